@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+
+#include "chromosome/ExpressionTree.h"
+#include "chromosome/RkaChromosomeConfig.h"
+#include "engine/GaChromosome.h"
+
+namespace RKA {
+
+// One candidate expression of the computer player's search: an expression tree plus
+// the stored fitness, pointing at the search's shared configuration block.
+class RkaChromosome : public GaDynamicOperationChromosome {
+ public:
+  // No tree and no backup; fitness 0.
+  explicit RkaChromosome(RkaChromosomeConfig* config);
+  ~RkaChromosome() override;
+  RkaChromosome(const RkaChromosome&) = delete;
+
+  GaChromosomePtr Duplicate(bool configOnly) const override;
+  GaChromosomePtr CreateRandom() const override;
+  int32_t GetSize() const override;
+  using GaDefaultChromosome::operator=;
+  bool operator==(const GaChromosome& other) const override;
+
+  void BackupBeforeMutation() override;
+  void KeepMutation() override;
+  void UndoMutation() override;
+
+  // The text form of the tree; empty without a tree.
+  std::string GetExpressionText() const;
+
+  const RkaChromosomeConfig& Config() const { return *static_cast<const RkaChromosomeConfig*>(config); }
+  const int32_t* Numbers() const { return Config().numbers; }
+
+  // The tree, owned by the chromosome. Crossover and mutation edit it in place and then
+  // normalise; whoever replaces root frees the old tree.
+  ExpressionNode* root = nullptr;
+  ExpressionNode* mutationBackup = nullptr;
+};
+
+}  // namespace RKA

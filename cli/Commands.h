@@ -1,0 +1,17 @@
+#pragma once
+#include <iosfwd>
+
+namespace CLI {
+class App;
+}
+
+namespace Cli {
+
+// Runs reckora-cli with the given arguments; returns the exit status.
+int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+int Run(int argc, char** argv);
+
+// Each subcommand adds itself to the application.
+void AddEvalCommand(CLI::App& app, std::ostream& out, std::ostream& err, int& status);
+
+}  // namespace Cli

@@ -1,0 +1,104 @@
+#pragma once
+// Reference-counted handle. The count is atomic, so handles to one object may be
+// copied and released on different threads; the last release deletes the object.
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+#include <utility>
+
+namespace GaDetail {
+
+struct GaSmartStorage {
+  std::atomic<int32_t> count{1};
+  void* object;
+  void (*destroy)(void*);
+};
+
+template <typename T>
+void DestroyObject(void* object) {
+  delete static_cast<T*>(object);
+}
+
+}  // namespace GaDetail
+
+template <typename T>
+class GaSmartPtr {
+ public:
+  GaSmartPtr() noexcept = default;
+  GaSmartPtr(std::nullptr_t) noexcept {}
+
+  // Takes ownership of a new object (null gives an empty handle).
+  template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+  explicit GaSmartPtr(U* object) : object_(object) {
+    if (object) storage_ = new GaDetail::GaSmartStorage{{1}, object, &GaDetail::DestroyObject<U>};
+  }
+
+  GaSmartPtr(const GaSmartPtr& other) noexcept : object_(other.object_), storage_(other.storage_) { AddRef(); }
+  GaSmartPtr(GaSmartPtr&& other) noexcept
+      : object_(std::exchange(other.object_, nullptr)), storage_(std::exchange(other.storage_, nullptr)) {}
+
+  template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+  GaSmartPtr(const GaSmartPtr<U>& other) noexcept : object_(other.object_), storage_(other.storage_) {
+    AddRef();
+  }
+  template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+  GaSmartPtr(GaSmartPtr<U>&& other) noexcept
+      : object_(std::exchange(other.object_, nullptr)), storage_(std::exchange(other.storage_, nullptr)) {}
+
+  ~GaSmartPtr() { Release(); }
+
+  GaSmartPtr& operator=(GaSmartPtr other) noexcept {
+    std::swap(object_, other.object_);
+    std::swap(storage_, other.storage_);
+    return *this;
+  }
+
+  T* operator->() const noexcept { return object_; }
+  T& operator*() const noexcept { return *object_; }
+  T* GetRawPtr() const noexcept { return object_; }
+  explicit operator bool() const noexcept { return object_ != nullptr; }
+  bool IsNull() const noexcept { return object_ == nullptr; }
+
+  // Number of handles sharing the object; 0 for an empty handle.
+  int32_t GetReferenceCount() const noexcept {
+    return storage_ ? storage_->count.load(std::memory_order_acquire) : 0;
+  }
+
+  void Reset() noexcept {
+    Release();
+    object_ = nullptr;
+    storage_ = nullptr;
+  }
+
+  // A handle to the same object viewed as another type (the caller vouches for it).
+  template <typename U>
+  GaSmartPtr<U> StaticCast() const noexcept {
+    GaSmartPtr<U> result;
+    result.object_ = static_cast<U*>(object_);
+    result.storage_ = storage_;
+    AddRef();
+    return result;
+  }
+
+  friend bool operator==(const GaSmartPtr& a, const GaSmartPtr& b) noexcept { return a.object_ == b.object_; }
+  friend bool operator==(const GaSmartPtr& a, std::nullptr_t) noexcept { return a.object_ == nullptr; }
+
+ private:
+  template <typename U>
+  friend class GaSmartPtr;
+
+  void AddRef() const noexcept {
+    if (storage_) storage_->count.fetch_add(1, std::memory_order_relaxed);
+  }
+  void Release() noexcept {
+    if (storage_ && storage_->count.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+      storage_->destroy(storage_->object);
+      delete storage_;
+    }
+  }
+
+  T* object_ = nullptr;
+  GaDetail::GaSmartStorage* storage_ = nullptr;
+};

@@ -1,0 +1,81 @@
+#pragma once
+// What the game logic needs of the window's controls. The window layer implements
+// these with real widgets; tests implement them with recording fakes.
+//
+// The calls may come from any thread. An implementation carries each out on the
+// window thread and returns when it is done, except after the dialog host's
+// StopDelivery(), from which on every call returns at once without effect.
+
+#include <string>
+#include <vector>
+
+namespace Game {
+
+struct GameResult;
+
+class ButtonPort {
+ public:
+  virtual ~ButtonPort() = default;
+  virtual void SetText(const std::string& text) = 0;
+  virtual void SetEnabled(bool enabled) = 0;
+  virtual void SetVisible(bool visible) = 0;
+  virtual void SetFocus() = 0;
+};
+
+class EditPort {
+ public:
+  virtual ~EditPort() = default;
+  // The text as UTF-16 code units, as the window holds it.
+  virtual std::u16string GetText() const = 0;
+  virtual void SetText(const std::string& text) = 0;
+  virtual void SetEnabled(bool enabled) = 0;
+  virtual void SetFocus() = 0;
+};
+
+class LabelPort {
+ public:
+  virtual ~LabelPort() = default;
+  virtual void SetText(const std::string& text) = 0;
+};
+
+class ProgressBarPort {
+ public:
+  virtual ~ProgressBarPort() = default;
+  virtual void SetRange(int minimum, int maximum) = 0;
+  virtual void SetPosition(int position) = 0;
+};
+
+// One row of the solutions list: the chromosome column and the fitness column.
+struct ListRow {
+  std::string chromosome;
+  std::string fitness;
+
+  bool operator==(const ListRow&) const = default;
+};
+
+class ListPort {
+ public:
+  virtual ~ListPort() = default;
+  virtual void DeleteAllRows() = 0;
+  // Inserts the rows as one block at the top of the list; rows[0] becomes the first row.
+  virtual void InsertRowsAtTop(const std::vector<ListRow>& rows) = 0;
+};
+
+enum class ResultsAnswer { Yes, No };
+
+class DialogHostPort {
+ public:
+  virtual ~DialogHostPort() = default;
+  // Game thread: has the window thread run the end-of-game handler and waits until it
+  // has returned (or returns at once once delivery has stopped).
+  virtual void DeliverGameEnded() = 0;
+  // Window thread: shows the results dialog modally and returns the player's answer.
+  virtual ResultsAnswer ShowResults(const GameResult& result) = 0;
+  // Window thread: closes the main window by the quit path (not the close request).
+  virtual void CloseWindow() = 0;
+  // Window thread, at shutdown: every later port call returns at once without
+  // effect, and calls waiting for the window thread are released.
+  virtual void StopDelivery() = 0;
+};
+
+}  // namespace Game

@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "game/DrawnNumbers.h"
+
+namespace Game {
+
+// The best expression of a search and its value.
+struct SolveOutcome {
+  int32_t value = 0;
+  std::string expression;  // text form of the expression tree
+};
+
+// The computer player as the game driver sees it.
+class Solver {
+ public:
+  virtual ~Solver() = default;
+  // Runs one search for the drawn numbers and returns when it has ended (its own
+  // time limit, an exact hit, or a stop request). One search at a time.
+  virtual void Solve(const DrawnNumbers& numbers) = 0;
+  // Any thread, never waits: ends the running search after its current step. The
+  // request is sticky: a search that starts after it ends at once, until
+  // ClearStopRequest().
+  virtual void StopSolving() = 0;
+  virtual void ClearStopRequest() = 0;
+  // The result of the last search that ended (0 and empty before the first).
+  virtual SolveOutcome Best() const = 0;
+};
+
+}  // namespace Game

@@ -1,0 +1,31 @@
+#include "game/SteadyClock.h"
+
+#include <chrono>
+
+namespace Game {
+
+namespace {
+int64_t SteadyNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+}  // namespace
+
+SteadyClock::SteadyClock() : originNs_(SteadyNs()) {}
+
+uint32_t SteadyClock::NowMs() const { return uint32_t((SteadyNs() - originNs_) / 1000000); }
+
+void SteadyClock::SleepMs(uint32_t ms) {
+  std::unique_lock<std::mutex> lock(lock_);
+  wake_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return interrupted_; });
+}
+
+void SteadyClock::Interrupt() {
+  {
+    std::lock_guard<std::mutex> lock(lock_);
+    interrupted_ = true;
+  }
+  wake_.notify_all();
+}
+
+}  // namespace Game

@@ -1,0 +1,24 @@
+#pragma once
+#include <condition_variable>
+#include <mutex>
+
+#include "game/Clock.h"
+
+namespace Game {
+
+// Real time: std::chrono::steady_clock, and sleeps that Interrupt() wakes.
+class SteadyClock : public Clock {
+ public:
+  SteadyClock();
+  uint32_t NowMs() const override;
+  void SleepMs(uint32_t ms) override;
+  void Interrupt() override;
+
+ private:
+  int64_t originNs_;
+  std::mutex lock_;
+  std::condition_variable wake_;
+  bool interrupted_ = false;
+};
+
+}  // namespace Game
