@@ -15,6 +15,8 @@ class RkaChromosome : public GaDynamicOperationChromosome {
   explicit RkaChromosome(RkaChromosomeConfig* config);
   ~RkaChromosome() override;
   RkaChromosome(const RkaChromosome&) = delete;
+  // Copies only the fitness and the configuration pointer: each chromosome keeps its own tree.
+  RkaChromosome& operator=(const RkaChromosome& other);
 
   GaChromosomePtr Duplicate(bool configOnly) const override;
   GaChromosomePtr CreateRandom() const override;
