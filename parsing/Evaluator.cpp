@@ -1,0 +1,11 @@
+#include "parsing/Evaluator.h"
+
+#include "parsing/ExpressionParser.h"
+
+namespace Parsing {
+
+int32_t Evaluate(std::string_view text, const std::array<int32_t, 6>& numbers) {
+  return ExpressionParser(text, numbers).Evaluate();
+}
+
+}  // namespace Parsing
