@@ -147,7 +147,7 @@ TEST(EvaluatorTest, NumberTooLongForThirtyTwoBitsSaturatesAndIsNeverDrawn) {
       {"99999999999", IllegalNumber(kInt32Max)},
       {"2+" + std::string(100000, '9'), IllegalNumber(kInt32Max)},
       {std::string(100000, '0') + "2", ValueOf(2)},
-      {"(2+99999999999", IllegalNumber(kInt32Max)},  // met before the open parenthesis
+      {"(2+99999999999", IllegalNumber(kInt32Max)},  // met before the end of the text
   });
 }
 
