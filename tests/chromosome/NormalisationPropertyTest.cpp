@@ -1,0 +1,107 @@
+// Normalisation over thousands of random trees and drawn numbers: the value, the
+// invariants and the sorted chains hold whatever the shape.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <random>
+#include <vector>
+
+#include "NormalFormCheck.h"
+#include "TreeNotation.h"
+#include "chromosome/RkaChromosome.h"
+#include "chromosome/TreeNormalisation.h"
+#include "engine/GaRandom.h"
+
+namespace {
+
+using RKA::ExpressionNode;
+using RKA::RkaChromosome;
+
+// Six numbers as a game draws them (four of 1..9, one of 10/15/20, one of
+// 25/50/75/100), in a random order.
+std::array<int32_t, 6> DrawNumbers(std::mt19937& engine) {
+  std::array<int32_t, 6> numbers{};
+  for (int32_t i = 0; i < 4; ++i) numbers[i] = std::uniform_int_distribution<int32_t>(1, 9)(engine);
+  numbers[4] = 10 + 5 * std::uniform_int_distribution<int32_t>(0, 2)(engine);
+  numbers[5] = 25 * std::uniform_int_distribution<int32_t>(1, 4)(engine);
+  std::shuffle(numbers.begin(), numbers.end(), engine);
+  return numbers;
+}
+
+// Any shape over the given distinct indexes, with random kinds.
+ExpressionNode* RandomTree(std::mt19937& engine, const int32_t* indexes, int32_t count) {
+  if (count == 1) return RKA::MakeLeaf(indexes[0]);
+  const int32_t split = std::uniform_int_distribution<int32_t>(1, count - 1)(engine);
+  const int32_t kind = std::uniform_int_distribution<int32_t>(RKA::Add, RKA::Divide)(engine);
+  ExpressionNode* left = RandomTree(engine, indexes, split);
+  ExpressionNode* right = RandomTree(engine, indexes + split, count - split);
+  return RKA::MakeOperator(kind, left, right);
+}
+
+void CollectIndexes(const ExpressionNode* node, std::vector<int32_t>& indexes) {
+  if (node->IsLeaf()) {
+    indexes.push_back(node->numberIndex);
+    return;
+  }
+  CollectIndexes(node->left, indexes);
+  CollectIndexes(node->right, indexes);
+}
+
+// Normalises the chromosome and checks everything that must hold afterwards.
+void NormaliseAndCheck(RkaChromosome& chromosome) {
+  const int32_t* numbers = chromosome.Numbers();
+  const std::string before = chromosome.GetExpressionText();
+  const int32_t value = RKA::EvaluateTree(chromosome.root, numbers);
+  std::vector<int32_t> indexesBefore;
+  CollectIndexes(chromosome.root, indexesBefore);
+
+  RKA::NormaliseTree(chromosome);
+
+  ASSERT_EQ(TreeNotation::CheckInvariants(chromosome.root), "") << before;
+  ASSERT_EQ(RKA::EvaluateTree(chromosome.root, numbers), value) << before << " -> " << chromosome.GetExpressionText();
+  ASSERT_EQ(TreeNotation::CheckNormalForm(chromosome.root, numbers), "")
+      << before << " -> " << chromosome.GetExpressionText();
+  std::vector<int32_t> indexes;
+  CollectIndexes(chromosome.root, indexes);
+  ASSERT_EQ(chromosome.GetSize(), 2 * static_cast<int32_t>(indexes.size()) - 1) << before;
+  for (int32_t index : indexes)
+    ASSERT_NE(std::find(indexesBefore.begin(), indexesBefore.end(), index), indexesBefore.end()) << before;
+}
+
+TEST(NormalisationProperty, HoldsForTreesOfEveryShape) {
+  std::mt19937 engine(7031);
+  for (int32_t round = 0; round < 20000; ++round) {
+    TreeNotation::TestConfig test(DrawNumbers(engine));
+    int32_t indexes[6] = {0, 1, 2, 3, 4, 5};
+    std::shuffle(std::begin(indexes), std::end(indexes), engine);
+    const int32_t leaves = std::uniform_int_distribution<int32_t>(1, 6)(engine);
+    RkaChromosome chromosome(&test.config);
+    chromosome.root = RandomTree(engine, indexes, leaves);
+    ASSERT_EQ(TreeNotation::CheckInvariants(chromosome.root), "");
+    NormaliseAndCheck(chromosome);
+    if (HasFatalFailure()) return;
+  }
+}
+
+TEST(NormalisationProperty, HoldsForRandomChromosomes) {
+  std::mt19937 engine(1187);
+  GaGlobalRandomGenerator.Seed(99);
+  for (int32_t round = 0; round < 20000; ++round) {
+    TreeNotation::TestConfig test(DrawNumbers(engine));
+    RkaChromosome prototype(&test.config);
+    GaChromosomePtr created = prototype.CreateRandom();
+    auto& chromosome = static_cast<RkaChromosome&>(*created);
+    ASSERT_EQ(TreeNotation::CheckInvariants(chromosome.root), "");
+    ASSERT_EQ(TreeNotation::CheckNormalForm(chromosome.root, test.config.numbers), "")
+        << chromosome.GetExpressionText();
+    // Normalising once more changes the shape at most where the regrouping made a
+    // prunable node, and keeps every property.
+    NormaliseAndCheck(chromosome);
+    if (HasFatalFailure()) break;
+  }
+  GaGlobalRandomGenerator.SeedFromDevice();
+}
+
+}  // namespace
