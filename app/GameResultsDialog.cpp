@@ -1,0 +1,109 @@
+#include "app/GameResultsDialog.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+
+#include "app/ControlIds.h"
+#include "app/DialogUnits.h"
+
+namespace App {
+namespace {
+
+constexpr int kWidthDlu = 316;
+constexpr int kHeightDlu = 170;
+
+struct ValueEdit {
+  int id;
+  DluRect rect;
+  bool rightAligned;
+};
+
+// Template order.
+constexpr ValueEdit kValueEdits[] = {
+    {kIdResultTarget, {195, 23, 30, 14}, false},       {kIdResultReported, {163, 38, 30, 14}, true},
+    {kIdResultEvaluated, {195, 38, 30, 14}, false},    {kIdResultCpuExpression, {76, 54, 117, 14}, true},
+    {kIdResultCpuResult, {195, 54, 30, 14}, false},    {kIdResultPlayerMiss, {195, 76, 30, 14}, false},
+    {kIdResultCpuMiss, {195, 92, 30, 14}, false},      {kIdResultWinner, {195, 108, 30, 14}, false},
+};
+
+struct Label {
+  const char* text;
+  DluRect rect;
+};
+
+constexpr Label kLabels[] = {
+    {"Do you want to play another game?", {100, 136, 116, 8}},
+    {"Evaluated expression", {227, 41, 70, 8}},
+    {"Target", {227, 26, 22, 8}},
+    {"Reported", {131, 41, 31, 8}},
+    {"CPU's result", {227, 57, 39, 8}},
+    {"CPU's expression", {19, 57, 56, 8}},
+    {"You missed by", {147, 79, 46, 8}},
+    {"CPU missed by", {145, 95, 48, 8}},
+    {"Winner is", {163, 111, 30, 8}},
+};
+
+QString Decimal(int32_t value) { return QString::number(value); }
+
+}  // namespace
+
+GameResultsDialog::GameResultsDialog(const Game::GameResult& result, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), result_(result) {
+  setWindowTitle(QStringLiteral("Game Results"));
+  BuildControls();
+  items_ = Game::Judge(result_);
+  ShowItems();
+}
+
+void GameResultsDialog::BuildControls() {
+  const DialogUnits units(font());
+  setFixedSize(units.ToPixels(kWidthDlu, kHeightDlu));
+
+  for (const ValueEdit& value : kValueEdits) {
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(ControlName(value.id));
+    edit->setGeometry(units.ToPixels(value.rect));
+    edit->setAlignment((value.rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    edit->setEnabled(false);
+  }
+
+  auto* yes = new QPushButton(QStringLiteral("Yes"), this);
+  yes->setObjectName(ControlName(kIdYes));
+  yes->setGeometry(units.ToPixels({106, 149, 50, 14}));
+  yes->setDefault(true);
+  connect(yes, &QPushButton::clicked, this, &QDialog::accept);
+
+  auto* no = new QPushButton(QStringLiteral("No"), this);
+  no->setObjectName(ControlName(kIdNo));
+  no->setGeometry(units.ToPixels({160, 149, 50, 14}));
+  connect(no, &QPushButton::clicked, this, &QDialog::reject);
+
+  for (const Label& label : kLabels) {
+    auto* widget = new QLabel(QString::fromUtf8(label.text), this);
+    widget->setGeometry(units.ToPixels(label.rect));
+    widget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  }
+
+  setTabOrder(yes, no);
+  yes->setFocus(Qt::OtherFocusReason);
+}
+
+void GameResultsDialog::ShowItems() {
+  const auto set = [this](int id, const QString& text) {
+    QLineEdit* edit = findChild<QLineEdit*>(ControlName(id));
+    edit->setText(text);
+    edit->setCursorPosition(0);  // a long expression shows its start
+  };
+  set(kIdResultTarget, Decimal(items_.target));
+  set(kIdResultReported, Decimal(items_.reported));
+  set(kIdResultEvaluated, QString::fromStdString(items_.evaluated));
+  set(kIdResultCpuExpression, QString::fromStdString(items_.cpuExpression));
+  set(kIdResultCpuResult, Decimal(items_.cpuResult));
+  set(kIdResultPlayerMiss, QString::fromStdString(items_.playerMiss));
+  set(kIdResultCpuMiss, Decimal(items_.cpuMiss));
+  set(kIdResultWinner, QString::fromStdString(items_.winner));
+}
+
+}  // namespace App

@@ -1,0 +1,84 @@
+#include "app/QtControlPorts.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QString>
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
+
+namespace App {
+namespace {
+
+QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+void QtButtonPort::SetText(const std::string& text) {
+  invoker_.Run([&] { button_.setText(FromUtf8(text)); });
+}
+
+void QtButtonPort::SetEnabled(bool enabled) {
+  invoker_.Run([&] { button_.setEnabled(enabled); });
+}
+
+void QtButtonPort::SetVisible(bool visible) {
+  invoker_.Run([&] { button_.setVisible(visible); });
+}
+
+void QtButtonPort::SetFocus() {
+  invoker_.Run([&] { button_.setFocus(Qt::OtherFocusReason); });
+}
+
+std::u16string QtEditPort::GetText() const {
+  std::u16string text;
+  invoker_.Run([&] { text = edit_.text().toStdU16String(); });
+  return text;
+}
+
+void QtEditPort::SetText(const std::string& text) {
+  invoker_.Run([&] { edit_.setText(FromUtf8(text)); });
+}
+
+void QtEditPort::SetEnabled(bool enabled) {
+  invoker_.Run([&] { edit_.setEnabled(enabled); });
+}
+
+void QtEditPort::SetFocus() {
+  invoker_.Run([&] { edit_.setFocus(Qt::OtherFocusReason); });
+}
+
+void QtLabelPort::SetText(const std::string& text) {
+  invoker_.Run([&] { label_.setText(FromUtf8(text)); });
+}
+
+void QtProgressBarPort::SetRange(int minimum, int maximum) {
+  invoker_.Run([&] { bar_.setRange(minimum, maximum); });
+}
+
+void QtProgressBarPort::SetPosition(int position) {
+  invoker_.Run([&] { bar_.setValue(position); });
+}
+
+void QtListPort::DeleteAllRows() {
+  invoker_.Run([&] { list_.clear(); });
+}
+
+void QtListPort::InsertRowsAtTop(const std::vector<Game::ListRow>& rows) {
+  if (rows.empty()) {
+    return;
+  }
+  QList<QTreeWidgetItem*> items;
+  items.reserve(static_cast<qsizetype>(rows.size()));
+  for (const Game::ListRow& row : rows) {
+    items.append(new QTreeWidgetItem(QStringList{FromUtf8(row.chromosome), FromUtf8(row.fitness)}));
+  }
+  const bool inserted = invoker_.Run([&] { list_.insertTopLevelItems(0, items); });
+  if (!inserted) {
+    qDeleteAll(items);
+  }
+}
+
+}  // namespace App

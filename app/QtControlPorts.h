@@ -1,0 +1,80 @@
+#pragma once
+// The game's control ports on Qt widgets. Every call goes through the window
+// invoker: it runs on the window thread, and does nothing once delivery has stopped.
+
+#include <string>
+#include <vector>
+
+#include "app/WindowInvoker.h"
+#include "game/Ports.h"
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTreeWidget;
+
+namespace App {
+
+class QtButtonPort final : public Game::ButtonPort {
+ public:
+  QtButtonPort(QPushButton& button, WindowInvoker& invoker) : button_(button), invoker_(invoker) {}
+  void SetText(const std::string& text) override;
+  void SetEnabled(bool enabled) override;
+  void SetVisible(bool visible) override;
+  void SetFocus() override;
+
+ private:
+  QPushButton& button_;
+  WindowInvoker& invoker_;
+};
+
+class QtEditPort final : public Game::EditPort {
+ public:
+  QtEditPort(QLineEdit& edit, WindowInvoker& invoker) : edit_(edit), invoker_(invoker) {}
+  // Empty once delivery has stopped.
+  std::u16string GetText() const override;
+  void SetText(const std::string& text) override;
+  void SetEnabled(bool enabled) override;
+  void SetFocus() override;
+
+ private:
+  QLineEdit& edit_;
+  WindowInvoker& invoker_;
+};
+
+class QtLabelPort final : public Game::LabelPort {
+ public:
+  QtLabelPort(QLabel& label, WindowInvoker& invoker) : label_(label), invoker_(invoker) {}
+  void SetText(const std::string& text) override;
+
+ private:
+  QLabel& label_;
+  WindowInvoker& invoker_;
+};
+
+class QtProgressBarPort final : public Game::ProgressBarPort {
+ public:
+  QtProgressBarPort(QProgressBar& bar, WindowInvoker& invoker) : bar_(bar), invoker_(invoker) {}
+  void SetRange(int minimum, int maximum) override;
+  void SetPosition(int position) override;
+
+ private:
+  QProgressBar& bar_;
+  WindowInvoker& invoker_;
+};
+
+// The solutions list: a block of rows goes in with one window call. The items are
+// built on the calling thread, so the window thread only links them in.
+class QtListPort final : public Game::ListPort {
+ public:
+  QtListPort(QTreeWidget& list, WindowInvoker& invoker) : list_(list), invoker_(invoker) {}
+  void DeleteAllRows() override;
+  void InsertRowsAtTop(const std::vector<Game::ListRow>& rows) override;
+
+ private:
+  QTreeWidget& list_;
+  WindowInvoker& invoker_;
+};
+
+}  // namespace App

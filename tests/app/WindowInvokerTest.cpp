@@ -1,0 +1,135 @@
+#include "app/WindowInvoker.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QObject>
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <memory>
+#include <thread>
+
+namespace App {
+namespace {
+
+// Serves the window thread's queue until done() holds (a bounded wait).
+template <typename Done>
+bool ProcessEventsUntil(Done done, int timeoutMs = 5000) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done()) {
+    if (timer.elapsed() > timeoutMs) {
+      return false;
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+  return true;
+}
+
+class WindowInvokerTest : public testing::Test {
+ protected:
+  QObject context_;
+  WindowInvoker invoker_{context_};
+};
+
+TEST_F(WindowInvokerTest, RunsDirectlyOnTheWindowThread) {
+  int calls = 0;
+  EXPECT_TRUE(invoker_.Run([&] { ++calls; }));
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(WindowInvokerTest, WorkerCallRunsOnTheWindowThreadAndWaitsForIt) {
+  const std::thread::id window = std::this_thread::get_id();
+  std::thread::id ranOn;
+  int value = 0;
+  std::atomic<bool> returned{false};
+  bool ran = false;
+  std::thread worker([&] {
+    ran = invoker_.Run([&] {
+      ranOn = std::this_thread::get_id();
+      value = 42;
+    });
+    // The caller sees the effect as soon as the call returns.
+    EXPECT_EQ(value, 42);
+    returned = true;
+  });
+  // Nothing runs before the window thread serves its queue.
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_FALSE(returned);
+  EXPECT_TRUE(ProcessEventsUntil([&] { return returned.load(); }));
+  worker.join();
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(ranOn, window);
+}
+
+TEST_F(WindowInvokerTest, StopReleasesAWaitingWorkerAndDropsItsWork) {
+  std::atomic<bool> returned{false};
+  bool ran = true;
+  int calls = 0;
+  std::thread worker([&] {
+    ran = invoker_.Run([&] { ++calls; });
+    returned = true;
+  });
+  // The worker is blocked: the window thread has not served the call.
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ASSERT_FALSE(returned);
+  invoker_.Stop();
+  worker.join();  // returns without the window thread serving anything
+  EXPECT_FALSE(ran);
+  // The queued functor is still in the queue; serving it now must not run the work.
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(&context_);
+  EXPECT_EQ(calls, 0);
+}
+
+TEST_F(WindowInvokerTest, AfterStopEveryCallReturnsAtOnce) {
+  invoker_.Stop();
+  int calls = 0;
+  EXPECT_FALSE(invoker_.Run([&] { ++calls; }));
+  auto fromWorker = std::async(std::launch::async, [&] { return invoker_.Run([&] { ++calls; }); });
+  ASSERT_EQ(fromWorker.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+  EXPECT_FALSE(fromWorker.get());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(calls, 0);
+}
+
+TEST_F(WindowInvokerTest, WorkThatHasStartedFinishesBeforeItsCallerIsReleased) {
+  // Work that itself stops delivery (the window closing from inside a delivered
+  // call) still runs to its end before its caller goes on.
+  std::atomic<bool> returned{false};
+  bool finishedWork = false;
+  bool ran = false;
+  std::thread worker([&] {
+    ran = invoker_.Run([&] {
+      invoker_.Stop();
+      EXPECT_FALSE(returned);
+      finishedWork = true;
+    });
+    returned = true;
+  });
+  EXPECT_TRUE(ProcessEventsUntil([&] { return returned.load(); }));
+  worker.join();
+  EXPECT_TRUE(finishedWork);
+  EXPECT_TRUE(ran);
+}
+
+TEST(WindowInvoker, ReleasesTheCallerWhenTheQueuedCallIsDiscarded) {
+  auto context = std::make_unique<QObject>();
+  WindowInvoker invoker(*context);
+  std::atomic<bool> returned{false};
+  bool ran = true;
+  std::thread worker([&] {
+    ran = invoker.Run([] {});
+    returned = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ASSERT_FALSE(returned);
+  context.reset();  // its posted events are thrown away unrun
+  worker.join();
+  EXPECT_FALSE(ran);
+}
+
+}  // namespace
+}  // namespace App
