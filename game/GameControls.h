@@ -1,0 +1,21 @@
+#pragma once
+#include <array>
+
+#include "game/DrawnNumbers.h"
+#include "game/Ports.h"
+
+namespace Game {
+
+// The controls of the main window that the game drives, as ports. All are
+// required and must outlive the game that uses them.
+struct GameControls {
+  std::array<ButtonPort*, kButtonCount> numberButtons{};  // the six numbers, then the target
+  ProgressBarPort* progressBar = nullptr;                 // the player's time
+  EditPort* expressionEdit = nullptr;
+  EditPort* reportedEdit = nullptr;  // the value the player reports for the expression
+  ButtonPort* doneButton = nullptr;
+  LabelPort* inputStatus = nullptr;  // the expression's status line
+  DialogHostPort* dialogHost = nullptr;
+};
+
+}  // namespace Game

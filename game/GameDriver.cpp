@@ -1,0 +1,161 @@
+#include "game/GameDriver.h"
+
+#include <utility>
+
+namespace Game {
+
+GameDriver::GameDriver(const GameControls& controls, Solver& solver, Clock& clock)
+    : clock_(clock), state_(controls, solver, clock) {}
+
+GameDriver::~GameDriver() { Shutdown(); }
+
+void GameDriver::StartGame() {
+  if (shuttingDown_.load() || gameUnderWay_) return;
+  gameUnderWay_ = true;
+  state_.playerDone.store(false);
+  state_.cpuFinished.store(false);
+  {
+    std::lock_guard<std::mutex> lock(searchLock_);
+    searchStarted_ = false;
+  }
+  stopGame_.store(false);
+  state_.input.SetEnabled(false);
+  // The previous game's thread may still be waiting for the end-of-game handler
+  // that called us; the new thread joins it once it has returned.
+  std::thread previous = std::move(gameThread_);
+  gameThread_ = std::thread([this, previous = std::move(previous)]() mutable {
+    if (previous.joinable()) previous.join();
+    RunGame();
+  });
+}
+
+void GameDriver::RunGame() {
+  GameState& s = state_;
+  const bool playerDraws = s.playerDraws.load();
+  s.drawer.Draw(playerDraws);
+  const DrawnNumbers numbers = s.drawer.Numbers();
+  s.result.target = numbers[kTargetIndex];
+
+  std::thread cpu;
+  if (!StartSearch(cpu, numbers)) return;  // shutting down
+
+  s.input.SetEnabled(true);
+  s.input.FocusExpression();
+  s.input.Clear();
+  s.countdown.Reset();
+  s.countdown.Begin();
+  // A close request that came after the search started, or shutdown, must not be
+  // undone by the line above.
+  if (stopGame_.load()) s.countdown.Stop();
+  RunCountdown();
+
+  s.input.CollectResult(s.result, NumbersOf(numbers));
+  FinishSearch(cpu);
+  const SolveOutcome best = s.cpuPlayer.Best();
+  s.result.cpuValue = best.value;
+  s.result.cpuText = best.expression;
+  s.result.playerDrew = playerDraws;
+  s.playerDraws.store(!playerDraws);
+
+  s.dialog.DeliverGameEnded();
+}
+
+void GameDriver::RunCountdown() { state_.countdown.Run(); }
+
+bool GameDriver::StartSearch(std::thread& cpu, const DrawnNumbers& numbers) {
+  std::lock_guard<std::mutex> lock(searchLock_);
+  if (shuttingDown_.load()) return false;
+  // A stop request from a close during the draw is dropped here: that game is
+  // played out. One from now on reaches this search, even before it has begun.
+  state_.cpuPlayer.ClearStopRequest();
+  searchStarted_ = true;
+  cpu = std::thread([this, numbers] { CpuThread(numbers); });
+  return true;
+}
+
+void GameDriver::FinishSearch(std::thread& cpu) {
+  // The countdown may end before the search has returned; its result is read only
+  // once it has, so that it belongs to this game.
+  if (!state_.cpuFinished.load()) state_.cpuPlayer.StopSolving();
+  cpu.join();
+}
+
+void GameDriver::CpuThread(DrawnNumbers numbers) {
+  GameState& s = state_;
+  s.cpuPlayer.Solve(numbers);
+  // Set our flag, then read the other: with OnDone doing the reverse, the second
+  // of the two always sees the first.
+  s.cpuFinished.store(true);
+  if (s.playerDone.load()) {
+    s.input.SetEnabled(false);
+    s.countdown.Stop();
+  }
+}
+
+void GameDriver::OnDone() {
+  if (shuttingDown_.load()) return;
+  GameState& s = state_;
+  s.playerDone.store(true);
+  s.input.SetEnabled(false);
+  if (s.cpuFinished.load()) s.countdown.Stop();
+}
+
+void GameDriver::OnGameEnded() {
+  gameUnderWay_ = false;
+  if (shuttingDown_.load()) return;
+  GameState& s = state_;
+  if (s.closing.load()) {
+    s.dialog.CloseWindow();
+    return;
+  }
+  const GameResult copy = s.result;
+  if (s.dialog.ShowResults(copy) == ResultsAnswer::Yes) {
+    StartGame();
+  } else {
+    s.dialog.CloseWindow();
+  }
+}
+
+bool GameDriver::OnCloseRequest() {
+  if (shuttingDown_.load() || state_.closing.load()) return true;
+  state_.closing.store(true);
+  // closing stays set, so this runs once and never overwrites a joinable thread.
+  closeThread_ = std::thread([this] { CloseThread(); });
+  return false;
+}
+
+void GameDriver::CloseThread() {
+  {
+    std::lock_guard<std::mutex> lock(searchLock_);
+    state_.cpuPlayer.StopSolving();
+    if (searchStarted_) stopGame_.store(true);
+  }
+  state_.countdown.Stop();
+}
+
+void GameDriver::OnNumberClicked() {
+  if (shuttingDown_.load()) return;
+  state_.drawer.StopCurrent();
+}
+
+void GameDriver::OnExpressionChanged() {
+  if (shuttingDown_.load()) return;
+  state_.input.CheckExpression(NumbersOf(state_.drawer.Numbers()));
+}
+
+void GameDriver::Shutdown() {
+  {
+    std::lock_guard<std::mutex> lock(searchLock_);
+    shuttingDown_.store(true);
+    state_.cpuPlayer.StopSolving();
+  }
+  stopGame_.store(true);
+  state_.countdown.Stop();
+  state_.drawer.StopRolling();
+  clock_.Interrupt();
+  state_.dialog.StopDelivery();
+  if (closeThread_.joinable()) closeThread_.join();
+  if (gameThread_.joinable()) gameThread_.join();
+}
+
+}  // namespace Game

@@ -1,0 +1,85 @@
+#pragma once
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+#include "game/Clock.h"
+#include "game/GameControls.h"
+#include "game/GameState.h"
+#include "game/Solver.h"
+
+namespace Game {
+
+// Runs the games: one game thread per game draws the numbers, starts the search
+// on a CPU thread, counts the player's time down, collects both results and hands
+// them to the window thread, which shows them and may start the next game.
+//
+// The public operations are the window's: call them on the window thread only.
+// Every thread the driver starts is owned and joined: a game's CPU thread by its
+// game thread before the result is read, a finished game thread by the next game's
+// thread, and the latest game thread and the close thread by Shutdown().
+class GameDriver {
+ public:
+  GameDriver(const GameControls& controls, Solver& solver, Clock& clock);
+  // Shuts down (joins every thread).
+  ~GameDriver();
+  GameDriver(const GameDriver&) = delete;
+  GameDriver& operator=(const GameDriver&) = delete;
+
+  // Starts a game: at the window's start and on "Yes" in the results dialog.
+  // Ignored while a game is under way and after Shutdown().
+  void StartGame();
+  // The Done button.
+  void OnDone();
+  // The end-of-game handler that the dialog host runs for DeliverGameEnded(): shows
+  // the results (or closes the window when a close request is pending) and starts
+  // the next game on "Yes".
+  void OnGameEnded();
+  // The window's close request. Returns true when the window is to close at once
+  // (a second request); otherwise the running game is stopped and the window is
+  // closed through the dialog host when it ends.
+  bool OnCloseRequest();
+  // A click on any number button.
+  void OnNumberClicked();
+  // Every change of the expression text: updates the input status line.
+  void OnExpressionChanged();
+  // The window is going away: stops a running search, ends the countdown and the
+  // rolling, wakes every sleeper, stops all delivery to the window (releasing calls
+  // in flight) and joins every thread. Afterwards nothing touches the state and the
+  // other operations do nothing. Calling it again is harmless.
+  void Shutdown();
+
+  GameState& State() { return state_; }
+  const GameState& State() const { return state_; }
+
+ private:
+  void RunGame();
+  void RunCountdown();
+  void CpuThread(DrawnNumbers numbers);
+  void CloseThread();
+  // Step 3 of a game: clears the stop request and starts the CPU thread, unless the
+  // driver is shutting down. Returns whether the thread was started.
+  bool StartSearch(std::thread& cpu, const DrawnNumbers& numbers);
+  // Stops the search if it has not returned, and joins its thread.
+  void FinishSearch(std::thread& cpu);
+
+  Clock& clock_;
+  GameState state_;
+
+  // Orders the start of a search against the stop requests of the close thread and
+  // of Shutdown(), so that a request is either before the start (and cleared by it)
+  // or reaches the search.
+  std::mutex searchLock_;
+  bool searchStarted_ = false;  // under searchLock_: this game's search has started
+
+  // A close request after this game's search has started, or shutdown: the game
+  // ends within a step even if the countdown is only about to begin.
+  std::atomic<bool> stopGame_{false};
+  std::atomic<bool> shuttingDown_{false};
+  bool gameUnderWay_ = false;  // window thread only
+
+  std::thread gameThread_;  // the latest game's thread; it joins the one before
+  std::thread closeThread_;
+};
+
+}  // namespace Game

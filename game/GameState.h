@@ -1,0 +1,34 @@
+#pragma once
+#include <atomic>
+
+#include "game/Clock.h"
+#include "game/Countdown.h"
+#include "game/GameControls.h"
+#include "game/GameResult.h"
+#include "game/InputPanel.h"
+#include "game/NumberDrawer.h"
+#include "game/Solver.h"
+
+namespace Game {
+
+// The block that the window thread and the game, CPU and close threads share.
+// The flags are atomic; the result is written by the game thread and read by the
+// window thread only while the game thread waits for the end-of-game handler.
+struct GameState {
+  GameState(const GameControls& controls, Solver& solver, Clock& clock);
+  GameState(const GameState&) = delete;
+  GameState& operator=(const GameState&) = delete;
+
+  std::atomic<bool> playerDraws{false};  // the next draw is stopped by the player
+  std::atomic<bool> playerDone{false};   // the player pressed Done in this game
+  std::atomic<bool> cpuFinished{false};  // this game's search has returned
+  NumberDrawer drawer;
+  Countdown countdown;
+  InputPanel input;
+  Solver& cpuPlayer;
+  GameResult result;  // of the current game
+  DialogHostPort& dialog;
+  std::atomic<bool> closing{false};  // a close request is pending; stays set
+};
+
+}  // namespace Game

@@ -1,0 +1,48 @@
+#include "game/InputPanel.h"
+
+#include <string>
+
+#include "game/ReadLeadingInt.h"
+#include "parsing/Evaluator.h"
+#include "parsing/ExpressionCheck.h"
+
+namespace Game {
+
+InputPanel::InputPanel(EditPort& expression, EditPort& reported, ButtonPort& done, LabelPort& status)
+    : expression_(expression), reported_(reported), done_(done), status_(status) {}
+
+void InputPanel::SetEnabled(bool enabled) {
+  expression_.SetEnabled(enabled);
+  reported_.SetEnabled(enabled);
+  done_.SetEnabled(enabled);
+}
+
+void InputPanel::FocusExpression() { expression_.SetFocus(); }
+
+void InputPanel::Clear() {
+  expression_.SetText("");
+  reported_.SetText("");
+  status_.SetText(kCorrectStatus);
+}
+
+void InputPanel::CollectResult(GameResult& result, const SixNumbers& numbers) {
+  SetEnabled(false);
+  const std::u16string expressionText = expression_.GetText();
+  const std::u16string reportedText = reported_.GetText();
+  try {
+    result.value = Parsing::Evaluate(Parsing::NarrowToBytes(expressionText), numbers);
+    result.reported = ReadLeadingInt(reportedText);
+    result.valid = true;
+  } catch (...) {
+    // Any failure makes the result invalid; it is reported nowhere else.
+    result.value = 0;
+    result.reported = 0;
+    result.valid = false;
+  }
+}
+
+void InputPanel::CheckExpression(const SixNumbers& numbers) {
+  status_.SetText(Parsing::CheckText(expression_.GetText(), numbers).status);
+}
+
+}  // namespace Game

@@ -1,0 +1,37 @@
+#pragma once
+#include "game/DrawnNumbers.h"
+#include "game/GameResult.h"
+#include "game/Ports.h"
+
+namespace Game {
+
+// The player's input: the expression edit, the reported-value edit, the Done
+// button and the input status line.
+class InputPanel {
+ public:
+  static constexpr const char* kCorrectStatus = "Input: Correct!";
+
+  InputPanel(EditPort& expression, EditPort& reported, ButtonPort& done, LabelPort& status);
+  InputPanel(const InputPanel&) = delete;
+  InputPanel& operator=(const InputPanel&) = delete;
+
+  // Enables or disables the expression edit, the reported-value edit and Done.
+  void SetEnabled(bool enabled);
+  // Moves the keyboard focus to the expression edit.
+  void FocusExpression();
+  // Empties both edits and sets the status line to "Input: Correct!".
+  void Clear();
+  // Game thread, at the end of a game: disables the input and evaluates the final
+  // expression and the reported value into result (valid, value, reported).
+  void CollectResult(GameResult& result, const SixNumbers& numbers);
+  // Window thread, on every change of the expression text: writes its status line.
+  void CheckExpression(const SixNumbers& numbers);
+
+ private:
+  EditPort& expression_;
+  EditPort& reported_;
+  ButtonPort& done_;
+  LabelPort& status_;
+};
+
+}  // namespace Game
