@@ -1,0 +1,99 @@
+#include "chromosome/RkaCrossover.h"
+
+#include "chromosome/TreeNormalisation.h"
+#include "chromosome/TreeOperations.h"
+#include "engine/GaRandom.h"
+
+namespace RKA {
+
+namespace {
+
+constexpr int32_t kMaxLeaves = AvailableNumbers::kCount;
+
+int32_t LeafCount(const ExpressionNode* node) { return (CountNodes(node) + 1) / 2; }
+
+// A node of the tree, every position in pre-order equally likely.
+ExpressionNode* DrawNode(ExpressionNode* root) {
+  const int32_t last = CountNodes(root) - 1;
+  const int32_t position = GaGlobalRandomIntegerGenerator.Generate(0, last);
+  return position == 0 ? root : NodeAtPreorderIndex(root, position);
+}
+
+// Leaves of a grafted subtree whose number is already taken, left to right.
+struct ClashList {
+  ExpressionNode* leaves[kMaxLeaves] = {};
+  int32_t count = 0;
+};
+
+// Left to right: a leaf whose number is free claims it; a leaf whose number is taken
+// (by the tree or by an earlier leaf of the subtree) is listed.
+void CollectClashes(ExpressionNode* node, AvailableNumbers& available, ClashList& clashes) {
+  if (node->IsLeaf()) {
+    // A valid subtree has at most six leaves, so the list never overflows; a longer
+    // list could not be renumbered anyway.
+    if (!available.IsFree(node->numberIndex) && clashes.count < kMaxLeaves) clashes.leaves[clashes.count++] = node;
+    available.Claim(node->numberIndex);
+    return;
+  }
+  CollectClashes(node->left, available, clashes);
+  CollectClashes(node->right, available, clashes);
+}
+
+}  // namespace
+
+CrossoverNodes SelectCrossoverNodes(RkaChromosome& offspring, const RkaChromosome& secondParent) {
+  const int32_t freeNumbers = kMaxLeaves - (offspring.GetSize() + 1) / 2;
+  // Only read: the donor is copied, never changed.
+  ExpressionNode* donorRoot = secondParent.root;
+  for (;;) {
+    ExpressionNode* replaced = DrawNode(offspring.root);
+    const ExpressionNode* source = DrawNode(donorRoot);
+    // Ends: a leaf donor always fits, and so does any donor when the root is replaced.
+    if (LeafCount(replaced) + freeNumbers >= LeafCount(source)) return {replaced, CopySubtree(source)};
+  }
+}
+
+void ExpressionNode::GraftSubtree(RkaChromosome& chromosome, ExpressionNode* incoming) {
+  AvailableNumbers available;
+  MarkUsedNumbers(available, chromosome.root, this);
+
+  ClashList clashes;
+  CollectClashes(incoming, available, clashes);
+  // The rightmost clashing leaf takes the highest free number, the next one to its left
+  // the next highest, and so on. The node selection leaves enough free numbers; were
+  // there none, the leaf would keep its number.
+  for (int32_t i = clashes.count - 1; i >= 0; --i) {
+    const int32_t index = available.HighestFree();
+    if (index < 0) break;
+    clashes.leaves[i]->numberIndex = index;
+    available.Claim(index);
+  }
+
+  ExpressionNode* holder = parent;
+  if (holder == nullptr) {
+    // This node is the root: the whole tree goes.
+    FreeSubtree(chromosome.root);
+    chromosome.root = incoming;
+    incoming->parent = nullptr;
+    return;
+  }
+  if (holder->left == this)
+    holder->left = incoming;
+  else
+    holder->right = incoming;
+  incoming->parent = holder;
+  parent = nullptr;
+  FreeSubtree(this);  // nothing of this node is touched afterwards
+}
+
+GaChromosomePtr RkaCrossover::Apply(const GaChromosome* firstParent, const GaChromosome* secondParent) const {
+  // A full copy of the first parent: configuration, stored fitness and tree.
+  GaChromosomePtr result = firstParent->Duplicate(false);
+  auto& offspring = static_cast<RkaChromosome&>(*result);
+  const CrossoverNodes nodes = SelectCrossoverNodes(offspring, static_cast<const RkaChromosome&>(*secondParent));
+  nodes.replaced->GraftSubtree(offspring, nodes.donor);
+  NormaliseTree(offspring);
+  return result;
+}
+
+}  // namespace RKA

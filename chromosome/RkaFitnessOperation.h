@@ -1,0 +1,20 @@
+#pragma once
+// Fitness of an expression chromosome: 1 / (d + 1) for the distance d between the
+// value of its tree and the target, so 1 is a hit and higher is better.
+
+#include <memory>
+
+#include "engine/GaGeneticOperations.h"
+
+namespace RKA {
+
+class RkaFitnessOperation : public GaFitnessOperation {
+ public:
+  // No parameters.
+  std::unique_ptr<GaParameters> CreateDefaultParams() const override { return nullptr; }
+  bool AcceptsParams(const GaParameters*) const override { return true; }
+  // The chromosome is an RkaChromosome with a tree; it is only read.
+  float Apply(const GaChromosome* chromosome) const override;
+};
+
+}  // namespace RKA
