@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "NormalFormCheck.h"
@@ -68,6 +70,19 @@ void NormaliseAndCheck(RkaChromosome& chromosome) {
   ASSERT_EQ(chromosome.GetSize(), 2 * static_cast<int32_t>(indexes.size()) - 1) << before;
   for (int32_t index : indexes)
     ASSERT_NE(std::find(indexesBefore.begin(), indexesBefore.end(), index), indexesBefore.end()) << before;
+
+  // The text has one "( " and one " )" per operator node.
+  const std::string text = chromosome.GetExpressionText();
+  const auto operators = static_cast<std::ptrdiff_t>(indexes.size()) - 1;
+  ASSERT_EQ(std::count(text.begin(), text.end(), '('), operators) << text;
+  ASSERT_EQ(std::count(text.begin(), text.end(), ')'), operators) << text;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '(') {
+      ASSERT_EQ(text.substr(i, 2), "( ") << text;
+    } else if (text[i] == ')') {
+      ASSERT_EQ(text.substr(i - 1, 2), " )") << text;
+    }
+  }
 }
 
 TEST(NormalisationProperty, HoldsForTreesOfEveryShape) {
