@@ -10,6 +10,7 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
   app.require_subcommand(1);
   int status = 0;
   AddEvalCommand(app, out, err, status);
+  AddBestCommand(app, out, err, status);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

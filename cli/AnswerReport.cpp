@@ -1,0 +1,54 @@
+#include "cli/AnswerReport.h"
+
+#include <charconv>
+#include <iomanip>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <sstream>
+
+namespace Cli {
+
+std::string FormatMs(double ms) {
+  std::ostringstream text;
+  text << std::fixed << std::setprecision(3) << ms;
+  return text.str();
+}
+
+std::optional<Game::DrawnNumbers> ParsePuzzle(const std::vector<std::string>& args, std::string& error) {
+  if (args.size() != Game::kButtonCount) {
+    error = "expected 7 values, N1 N2 N3 N4 N5 N6 TARGET, but got " + std::to_string(args.size());
+    return std::nullopt;
+  }
+  Game::DrawnNumbers drawn{};
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& text = args[i];
+    const char* end = text.data() + text.size();
+    const auto [stop, failure] = std::from_chars(text.data(), end, drawn[i]);
+    const std::string name = i == Game::kTargetIndex ? "TARGET" : "N" + std::to_string(i + 1);
+    if (failure != std::errc() || stop != end || drawn[i] < 0) {
+      error = name + " is not an integer from 0 to 2147483647: \"" + text + "\"";
+      return std::nullopt;
+    }
+  }
+  return drawn;
+}
+
+void PrintAnswer(std::ostream& out, const AnswerReport& report, bool json) {
+  if (json) {
+    const nlohmann::json object = {
+        {"expression", report.expression}, {"value", report.value},
+        {"target", report.target},         {"distance", report.distance},
+        {"generations", report.generations}, {"elapsed_ms", report.elapsedMs},
+    };
+    out << object.dump() << "\n";
+    return;
+  }
+  out << "expression  " << report.expression << "\n"
+      << "value       " << report.value << "\n"
+      << "target      " << report.target << "\n"
+      << "distance    " << report.distance << "\n"
+      << "generations " << report.generations << "\n"
+      << "elapsed_ms  " << FormatMs(report.elapsedMs) << "\n";
+}
+
+}  // namespace Cli

@@ -1,0 +1,83 @@
+#pragma once
+// The best possible answer to a puzzle, by exhaustive search under the game's
+// arithmetic: each number at most once, + - * and / where the division is exact and
+// by a non-zero value.
+//
+// The search keeps, for each of the 63 non-empty subsets of the numbers, the set of
+// values its numbers reach, built from the sets of smaller subsets. It keeps only
+// non-negative values: the absolute value of any expression is reachable by an
+// expression with no negative intermediate value (|x| - |y| where x + y mixes signs,
+// |x| * |y| for x * y, and so on), and a non-negative target is never closer to a
+// negative value than to its absolute value. So every printed expression is one the
+// player's evaluator accepts as it is: no intermediate value below zero, none above
+// 32 bits.
+//
+// Subsets are visited by increasing size, so the first expression found at the best
+// distance uses as few numbers as any; an exact hit ends the search at once.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Cli {
+
+struct BestAnswer {
+  // Fully parenthesised, e.g. "( ( 3+4 )*25 )"; a lone number has no parentheses.
+  std::string expression;
+  int32_t value = 0;
+  int64_t distance = 0;  // |target - value|
+  int numbersUsed = 0;
+};
+
+class ExhaustiveSearch {
+ public:
+  ExhaustiveSearch();
+
+  // numbers: six values, each from 0 to 2^31 - 1; target from 0 up.
+  BestAnswer Solve(const std::array<int32_t, 6>& numbers, int32_t target);
+
+ private:
+  // How a value of a subset was made: a drawn number, or first <op> second, where
+  // first is entry firstIndex of subset firstSet and second is entry secondIndex of
+  // the rest of the subset.
+  struct Entry {
+    int32_t value;
+    char op;  // 0 for a drawn number, otherwise '+', '-', '*' or '/'
+    uint8_t firstSet;
+    uint32_t firstIndex;
+    uint32_t secondIndex;
+  };
+
+  struct Candidate {
+    int64_t distance;
+    int32_t value;
+    int subset;
+    Entry entry;
+  };
+
+  void Combine(int subset, int32_t target, bool keep);
+  void Offer(int subset, const Entry& entry, int32_t target, bool keep);
+  void Consider(int subset, const Entry& entry, int32_t target);
+  bool Insert(int32_t value);
+  void Print(std::string& text, int subset, const Entry& entry) const;
+
+  std::array<int32_t, 6> numbers_{};
+  std::array<std::vector<Entry>, 64> values_;
+  // Open-addressing set of the values of the subset being built; a slot is in use
+  // when its stamp equals the current one, so clearing is one increment.
+  std::vector<int32_t> slotValue_;
+  std::vector<uint32_t> slotStamp_;
+  uint32_t stamp_ = 0;
+  std::size_t slotMask_ = 0;
+  std::size_t slotBits_ = 0;
+  std::size_t used_ = 0;
+  int current_ = 0;  // the subset being built
+  bool haveBest_ = false;
+  Candidate best_{};
+};
+
+// One search with its own scratch space.
+BestAnswer FindBestAnswer(const std::array<int32_t, 6>& numbers, int32_t target);
+
+}  // namespace Cli

@@ -1,0 +1,10 @@
+#pragma once
+#include "game/DrawnNumbers.h"
+
+namespace Cli {
+
+// Seven values drawn by the game's own rule (the number drawer's), from the engine's
+// global generator, in button order.
+Game::DrawnNumbers DrawPuzzle();
+
+}  // namespace Cli
