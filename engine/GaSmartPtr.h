@@ -32,7 +32,14 @@ class GaSmartPtr {
   // Takes ownership of a new object (null gives an empty handle).
   template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   explicit GaSmartPtr(U* object) : object_(object) {
-    if (object) storage_ = new GaDetail::GaSmartStorage{{1}, object, &GaDetail::DestroyObject<U>};
+    if (!object) return;
+    try {
+      storage_ = new GaDetail::GaSmartStorage{{1}, object, &GaDetail::DestroyObject<U>};
+    } catch (...) {
+      delete object;
+      object_ = nullptr;
+      throw;
+    }
   }
 
   GaSmartPtr(const GaSmartPtr& other) noexcept : object_(other.object_), storage_(other.storage_) { AddRef(); }
