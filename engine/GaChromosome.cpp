@@ -3,9 +3,14 @@
 #include "engine/GaGeneticOperations.h"
 #include "engine/GaRandom.h"
 
-GaChromosomePtr GaDefaultChromosome::Crossover(GaChromosomePtr secondParent) const {
-  if (GaGlobalRandomBoolGenerator.Generate(config->chromosomeParams->crossoverProbability))
-    return PerformCrossover(secondParent);
+GaChromosomePtr GaDefaultChromosome::Crossover(const GaChromosomePtr& secondParent) const {
+  bool fitnessCurrent = false;
+  return Crossover(secondParent, fitnessCurrent);
+}
+
+GaChromosomePtr GaDefaultChromosome::Crossover(const GaChromosomePtr& secondParent, bool& fitnessCurrent) const {
+  fitnessCurrent = !GaGlobalRandomBoolGenerator.Generate(config->chromosomeParams->crossoverProbability);
+  if (!fitnessCurrent) return PerformCrossover(secondParent);
   return Duplicate(false);
 }
 
@@ -47,6 +52,6 @@ float GaDynamicOperationChromosome::CalculateFitness() const { return config->fi
 
 void GaDynamicOperationChromosome::PerformMutation() { config->mutationOperation->Apply(this); }
 
-GaChromosomePtr GaDynamicOperationChromosome::PerformCrossover(GaChromosomePtr secondParent) const {
+GaChromosomePtr GaDynamicOperationChromosome::PerformCrossover(const GaChromosomePtr& secondParent) const {
   return config->crossoverOperation->Apply(this, secondParent.GetRawPtr());
 }

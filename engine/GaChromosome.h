@@ -48,7 +48,14 @@ class GaChromosome {
   virtual ~GaChromosome() = default;
 
   // Offspring of this chromosome and the second parent.
-  virtual GaChromosomePtr Crossover(GaChromosomePtr secondParent) const = 0;
+  virtual GaChromosomePtr Crossover(const GaChromosomePtr& secondParent) const = 0;
+  // The same, telling whether the offspring's stored fitness is already that of its
+  // genes (a copy of this parent) or still to be computed. The default cannot tell and
+  // answers false.
+  virtual GaChromosomePtr Crossover(const GaChromosomePtr& secondParent, bool& fitnessCurrent) const {
+    fitnessCurrent = false;
+    return Crossover(secondParent);
+  }
   virtual void Mutation() = 0;
   // A new chromosome sharing the configuration; with configOnly false also a copy of
   // the fitness and of the genes.
@@ -81,7 +88,9 @@ class GaDefaultChromosome : public GaChromosome {
   explicit GaDefaultChromosome(GaChromosomeOperationsBlock* config) : config(config) {}
 
   // With the crossover probability PerformCrossover, otherwise a full copy of this parent.
-  GaChromosomePtr Crossover(GaChromosomePtr secondParent) const override;
+  GaChromosomePtr Crossover(const GaChromosomePtr& secondParent) const override;
+  // fitnessCurrent is true for the copy, false for an offspring of PerformCrossover.
+  GaChromosomePtr Crossover(const GaChromosomePtr& secondParent, bool& fitnessCurrent) const override;
   // With the mutation probability, mutationSize changes. With improvingMutationsOnly the
   // change is kept only when the new fitness is strictly better than the stored one
   // (which must be current); otherwise it is undone and the old fitness restored.
@@ -109,7 +118,7 @@ class GaDefaultChromosome : public GaChromosome {
   }
 
   virtual void PerformMutation() = 0;
-  virtual GaChromosomePtr PerformCrossover(GaChromosomePtr secondParent) const = 0;
+  virtual GaChromosomePtr PerformCrossover(const GaChromosomePtr& secondParent) const = 0;
 
  public:
   virtual void BackupBeforeMutation() = 0;
@@ -134,5 +143,5 @@ class GaDynamicOperationChromosome : public GaDefaultChromosome {
 
   float CalculateFitness() const override;
   void PerformMutation() override;
-  GaChromosomePtr PerformCrossover(GaChromosomePtr secondParent) const override;
+  GaChromosomePtr PerformCrossover(const GaChromosomePtr& secondParent) const override;
 };

@@ -1,0 +1,49 @@
+#pragma once
+// Coupling: the offspring of one step, made from the selected parents.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/GaChromosome.h"
+#include "engine/GaOperation.h"
+#include "engine/GaParameters.h"
+
+class GaScaledChromosome;
+
+class GaCouplingParams : public GaCloneableParameters<GaCouplingParams> {
+ public:
+  GaCouplingParams(int32_t numberOfOffspring, bool checkForDuplicates)
+      : numberOfOffspring_(numberOfOffspring), checkForDuplicates_(checkForDuplicates) {}
+  int32_t GetNumberOfOffspring() const { return numberOfOffspring_; }
+  void SetNumberOfOffspring(int32_t number) { numberOfOffspring_ = number; }
+  // With the check, an offspring equal to a member that stays in the population or to
+  // an earlier offspring of the same step is dropped.
+  bool GetCheckForDuplicates() const { return checkForDuplicates_; }
+  void SetCheckForDuplicates(bool check) { checkForDuplicates_ = check; }
+
+ private:
+  int32_t numberOfOffspring_;
+  bool checkForDuplicates_;
+};
+
+// The offspring of one step, each with its fitness current. producer is the worker that
+// made them (-1 for none in particular); each worker reuses its own set.
+struct GaOffspringSet {
+  std::vector<GaChromosomePtr> chromosomes;
+  int32_t producer = -1;
+};
+
+class GaCouplingOperation : public GaOperation {
+ public:
+  // Makes offspring from the parents into offspring.chromosomes (cleared first).
+  // others are the members that stay in the population, checked for duplicates when
+  // the parameters ask for it. Neither parents nor others change.
+  virtual void Apply(const GaCouplingParams& parameters, std::span<const GaScaledChromosome* const> parents,
+                     std::span<const GaScaledChromosome* const> others, GaOffspringSet& offspring) const = 0;
+};
+
+// Chromosome equality as the duplicate check uses it: equal chromosomes have equal
+// fitness (fitness is a function of the genes), so the fitness is compared first and
+// the full equality test runs only when it matches.
+bool GaSameChromosome(const GaChromosome& a, float fitnessA, const GaChromosome& b, float fitnessB);

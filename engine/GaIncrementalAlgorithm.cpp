@@ -1,0 +1,223 @@
+#include "engine/GaIncrementalAlgorithm.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+namespace {
+constexpr int64_t notReading = std::numeric_limits<int64_t>::max();
+}
+
+// What one worker keeps from step to step; on its own cache lines.
+struct alignas(64) GaIncrementalAlgorithm::Worker {
+  int32_t index = 0;
+  // Insertion count of the population when this worker copied member pointers in the
+  // step in progress; notReading between steps. Under the lock.
+  int64_t readingSince = notReading;
+  // Chromosomes this worker made that left the population, for it to release. Under the lock.
+  std::vector<GaRetiredChromosome> inbox;
+
+  // The worker's own scratch, reused.
+  GaSelectionResultSet selection;
+  std::vector<const GaScaledChromosome*> parents;
+  std::vector<const GaScaledChromosome*> staying;
+  GaOffspringSet offspring;
+  std::vector<GaRetiredChromosome> retired;
+  std::vector<GaRetiredChromosome> release;
+  std::vector<GaChromosomePtr> dropped;
+
+  // Releases, outside the lock, what the step let go of.
+  void ReleaseAll() {
+    release.clear();
+    dropped.clear();
+  }
+};
+
+GaIncrementalAlgorithm::GaIncrementalAlgorithm(GaPopulation* population,
+                                               const GaMultithreadingAlgorithmParams& parameters)
+    : GaMultithreadingAlgorithm(parameters), population_(population) {
+  if (!population) throw std::invalid_argument("algorithm without a population");
+  for (int32_t i = 0; i < GetNumberOfWorkers(); ++i) {
+    workers_.push_back(std::make_unique<Worker>());
+    workers_.back()->index = i;
+    workers_.back()->offspring.producer = i;
+  }
+  int32_t count = population_->GetCount();
+  bestFitness_ = count > 0 ? population_->GetFitnessAt(0) : 0.0f;
+  SetStatistics({population_->GetCurrentGeneration(), bestFitness_});
+}
+
+GaIncrementalAlgorithm::~GaIncrementalAlgorithm() { StopAndJoin(); }
+
+void GaIncrementalAlgorithm::PrepareRun(bool continueSolving) {
+  std::lock_guard<std::mutex> lock(lock_);
+  if (!continueSolving || !everRun_) {
+    population_->SetCurrentGeneration(0);
+    bestFitness_ = population_->GetCount() > 0 ? population_->GetFitnessAt(0) : 0.0f;
+  }
+  everRun_ = true;
+  startDelivered_ = false;
+  ended_ = false;
+  population_->SetDeferredRelease(true);
+  SetStatistics({population_->GetCurrentGeneration(), bestFitness_});
+}
+
+void GaIncrementalAlgorithm::FinishRun() {
+  std::lock_guard<std::mutex> lock(lock_);
+  population_->SetDeferredRelease(false);
+  for (auto& worker : workers_) {
+    worker->inbox.clear();
+    worker->offspring.chromosomes.clear();
+    worker->parents.clear();
+    worker->staying.clear();
+    worker->readingSince = notReading;
+    worker->ReleaseAll();
+  }
+}
+
+void GaIncrementalAlgorithm::RunWorker(int32_t index) {
+  Worker& worker = *workers_[std::size_t(index)];
+  try {
+    while (Step(worker)) {
+    }
+  } catch (...) {
+    // End the run for the other workers too; the exception goes to WaitForThreads.
+    std::lock_guard<std::mutex> lock(lock_);
+    worker.readingSince = notReading;
+    if (!ended_) {
+      try {
+        EndRunLocked(GAS_FAILED);
+      } catch (...) {
+      }
+    }
+    throw;
+  }
+}
+
+bool GaIncrementalAlgorithm::Step(Worker& worker) {
+  const GaPopulationConfiguration& configuration = population_->GetConfiguration();
+  std::unique_lock<std::mutex> lock(lock_);
+  worker.release.swap(worker.inbox);
+  if (!startDelivered_) DeliverStartLocked();
+  if (ended_) {
+    lock.unlock();
+    worker.ReleaseAll();
+    return false;
+  }
+
+  // Selection, and pointers to the parents and to the members that stay.
+  configuration.GetSelection().Apply(*population_, configuration.GetSelectionParams(), worker.selection);
+  worker.parents.clear();
+  for (int32_t position : worker.selection.positions) worker.parents.push_back(&population_->GetAt(position));
+  worker.staying.clear();
+  if (configuration.GetCouplingParams().GetCheckForDuplicates()) {
+    int32_t staying = configuration.GetReplacement().CountStaying(configuration.GetReplacementParams(), *population_);
+    for (int32_t position = 0; position < staying; ++position) worker.staying.push_back(&population_->GetAt(position));
+  }
+  worker.readingSince = population_->GetInsertionCount();
+  lock.unlock();
+  worker.ReleaseAll();
+
+  // Offspring, outside the lock.
+  configuration.GetCoupling().Apply(configuration.GetCouplingParams(), worker.parents, worker.staying,
+                                    worker.offspring);
+
+  lock.lock();
+  if (ended_) {
+    worker.readingSince = notReading;
+    std::swap(worker.dropped, worker.offspring.chromosomes);
+    lock.unlock();
+    worker.ReleaseAll();
+    return false;
+  }
+  if (configuration.GetCouplingParams().GetCheckForDuplicates()) DropLateDuplicatesLocked(worker);
+  worker.readingSince = notReading;
+  worker.parents.clear();
+  worker.staying.clear();
+  configuration.GetReplacement().Apply(configuration.GetReplacementParams(), *population_, worker.offspring);
+  population_->NextGeneration();
+  RouteRetiredLocked(worker);
+  AfterGenerationLocked();
+  bool goOn = !ended_;
+  lock.unlock();
+  worker.ReleaseAll();
+  return goOn;
+}
+
+// Members that another worker put in while this one made its offspring were not among
+// those it checked: drop offspring equal to one of them that stays.
+void GaIncrementalAlgorithm::DropLateDuplicatesLocked(Worker& worker) {
+  const GaPopulationConfiguration& configuration = population_->GetConfiguration();
+  int32_t staying = configuration.GetReplacement().CountStaying(configuration.GetReplacementParams(), *population_);
+  std::vector<GaChromosomePtr>& offspring = worker.offspring.chromosomes;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < offspring.size(); ++i) {
+    const GaChromosome& child = *offspring[i];
+    float fitness = child.GetFitness();
+    bool duplicate = false;
+    for (int32_t position = 0; position < staying && !duplicate; ++position) {
+      const GaScaledChromosome& member = population_->GetAt(position);
+      if (member.GetInsertionNumber() <= worker.readingSince) continue;
+      duplicate = GaSameChromosome(child, fitness, *member.GetChromosome(), member.GetFitnessForComparison());
+    }
+    if (duplicate)
+      worker.dropped.push_back(std::move(offspring[i]));
+    else
+      offspring[kept++] = std::move(offspring[i]);
+  }
+  offspring.resize(kept);
+}
+
+// Hands every member that no worker can still be reading to the worker that made it.
+void GaIncrementalAlgorithm::RouteRetiredLocked(Worker& worker) {
+  int64_t oldestReader = notReading;
+  for (const auto& other : workers_) oldestReader = std::min(oldestReader, other->readingSince);
+  worker.retired.clear();
+  population_->TakeRetired(oldestReader, worker.retired);
+  int32_t workers = int32_t(workers_.size());
+  for (GaRetiredChromosome& retired : worker.retired) {
+    int32_t producer = retired.producer;
+    if (producer >= 0 && producer < workers && producer != worker.index)
+      workers_[std::size_t(producer)]->inbox.push_back(std::move(retired));
+    else
+      worker.release.push_back(std::move(retired));
+  }
+  worker.retired.clear();
+}
+
+void GaIncrementalAlgorithm::DeliverStartLocked() {
+  startDelivered_ = true;
+  Observers().AlgorithmStateChanged(GAS_RUNNING, *this);
+  Observers().StatisticsChanged(CurrentStatistics(), *this);
+  CheckStopLocked();
+}
+
+void GaIncrementalAlgorithm::AfterGenerationLocked() {
+  bool improved = false;
+  if (population_->GetCount() > 0) {
+    float best = population_->GetFitnessAt(0);
+    if (population_->CompareFitness(best, bestFitness_) > 0) {
+      bestFitness_ = best;
+      improved = true;
+    }
+  }
+  GaStatistics statistics{population_->GetCurrentGeneration(), bestFitness_};
+  SetStatistics(statistics);
+  Observers().StatisticsChanged(statistics, *this);
+  if (improved) Observers().BestChromosomeChanged(*population_->GetAt(0).GetChromosome(), *this);
+  CheckStopLocked();
+}
+
+void GaIncrementalAlgorithm::CheckStopLocked() {
+  if (IsStopRequested())
+    EndRunLocked(GAS_USER_STOPPED);
+  else if (CheckStopCriteria())
+    EndRunLocked(GAS_CRITERIA_STOPPED);
+}
+
+void GaIncrementalAlgorithm::EndRunLocked(int32_t state) {
+  ended_ = true;
+  ClearStopRequest();
+  SetState(state);
+  Observers().AlgorithmStateChanged(state, *this);
+}

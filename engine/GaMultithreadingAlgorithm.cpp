@@ -1,0 +1,87 @@
+#include "engine/GaMultithreadingAlgorithm.h"
+
+#include <stdexcept>
+#include <utility>
+
+GaMultithreadingAlgorithm::GaMultithreadingAlgorithm(const GaMultithreadingAlgorithmParams& parameters)
+    : parameters_(std::make_unique<GaMultithreadingAlgorithmParams>(parameters)) {
+  if (parameters.GetNumberOfWorkers() < 1) throw std::invalid_argument("an algorithm needs at least one worker");
+  workerIds_ = std::make_unique<std::atomic<std::thread::id>[]>(std::size_t(parameters.GetNumberOfWorkers()));
+}
+
+GaMultithreadingAlgorithm::~GaMultithreadingAlgorithm() { StopAndJoin(); }
+
+bool GaMultithreadingAlgorithm::OnWorkerThread() const {
+  std::thread::id self = std::this_thread::get_id();
+  for (int32_t i = 0; i < GetNumberOfWorkers(); ++i)
+    if (workerIds_[std::size_t(i)].load(std::memory_order_relaxed) == self) return true;
+  return false;
+}
+
+void GaMultithreadingAlgorithm::StartSolving(bool continueSolving) {
+  // From inside a notification the run is still going on (or ending on this thread).
+  if (OnWorkerThread()) return;
+  std::lock_guard<std::mutex> lock(control_);
+  if (GetState() == GAS_RUNNING) return;
+  JoinLocked();
+  {
+    std::lock_guard<std::mutex> errorLock(errorLock_);
+    error_ = nullptr;
+  }
+  PrepareRun(continueSolving);
+  SetState(GAS_RUNNING);
+  try {
+    for (int32_t i = 0; i < GetNumberOfWorkers(); ++i) threads_.emplace_back(&GaMultithreadingAlgorithm::WorkerMain, this, i);
+  } catch (...) {
+    // Could not start every worker: stop those that did start and report the failure.
+    StopSolving();
+    for (std::thread& thread : threads_) thread.join();
+    if (threads_.empty()) SetState(GAS_FAILED);
+    threads_.clear();
+    FinishRun();
+    throw;
+  }
+}
+
+void GaMultithreadingAlgorithm::StopSolving() { stopRequested_.store(true, std::memory_order_release); }
+
+void GaMultithreadingAlgorithm::WorkerMain(int32_t index) {
+  workerIds_[std::size_t(index)].store(std::this_thread::get_id(), std::memory_order_relaxed);
+  try {
+    RunWorker(index);
+  } catch (...) {
+    std::lock_guard<std::mutex> lock(errorLock_);
+    if (!error_) error_ = std::current_exception();
+  }
+}
+
+bool GaMultithreadingAlgorithm::WaitForThreads() {
+  if (OnWorkerThread()) return false;
+  std::lock_guard<std::mutex> lock(control_);
+  if (threads_.empty()) return false;
+  JoinLocked();
+  std::exception_ptr error;
+  {
+    std::lock_guard<std::mutex> errorLock(errorLock_);
+    error = std::exchange(error_, nullptr);
+  }
+  if (error) std::rethrow_exception(error);
+  return true;
+}
+
+void GaMultithreadingAlgorithm::JoinLocked() {
+  if (threads_.empty()) return;
+  for (std::thread& thread : threads_) thread.join();
+  threads_.clear();
+  for (int32_t i = 0; i < GetNumberOfWorkers(); ++i)
+    workerIds_[std::size_t(i)].store(std::thread::id(), std::memory_order_relaxed);
+  FinishRun();
+}
+
+void GaMultithreadingAlgorithm::StopAndJoin() noexcept {
+  StopSolving();
+  try {
+    WaitForThreads();
+  } catch (...) {
+  }
+}

@@ -1,0 +1,48 @@
+#include "engine/GaSimpleCoupling.h"
+
+#include "engine/GaPopulation.h"
+
+std::unique_ptr<GaParameters> GaSimpleCoupling::CreateDefaultParams() const {
+  return std::make_unique<GaCouplingParams>(2, false);
+}
+
+bool GaSimpleCoupling::AcceptsParams(const GaParameters* parameters) const {
+  return dynamic_cast<const GaCouplingParams*>(parameters) != nullptr;
+}
+
+void GaSimpleCoupling::Apply(const GaCouplingParams& parameters, std::span<const GaScaledChromosome* const> parents,
+                             std::span<const GaScaledChromosome* const> others, GaOffspringSet& offspring) const {
+  offspring.chromosomes.clear();
+  std::size_t count = parents.size();
+  if (count == 0) return;
+  bool checkDuplicates = parameters.GetCheckForDuplicates();
+  int32_t wanted = parameters.GetNumberOfOffspring();
+
+  for (int32_t i = 0; i < wanted; ++i) {
+    const GaScaledChromosome& first = *parents[std::size_t(i) % count];
+    const GaScaledChromosome& second = *parents[(std::size_t(i) + 1) % count];
+
+    bool fitnessCurrent = false;
+    GaChromosomePtr child = first.GetChromosome()->Crossover(second.GetChromosome(), fitnessCurrent);
+    if (!child) continue;
+    if (!fitnessCurrent) child->UpdateFitness();
+    child->Mutation();
+
+    if (checkDuplicates) {
+      float fitness = child->GetFitness();
+      bool duplicate = false;
+      for (const GaScaledChromosome* other : others) {
+        if (GaSameChromosome(*child, fitness, *other->GetChromosome(), other->GetFitnessForComparison())) {
+          duplicate = true;
+          break;
+        }
+      }
+      for (std::size_t j = 0; !duplicate && j < offspring.chromosomes.size(); ++j) {
+        const GaChromosome& earlier = *offspring.chromosomes[j];
+        duplicate = GaSameChromosome(*child, fitness, earlier, earlier.GetFitness());
+      }
+      if (duplicate) continue;
+    }
+    offspring.chromosomes.push_back(std::move(child));
+  }
+}

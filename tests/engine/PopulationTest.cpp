@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "EngineFixture.h"
+#include "engine/GaRandom.h"
+
+namespace EngineTest {
+namespace {
+
+class PopulationTest : public EngineFixture {};
+
+TEST_F(PopulationTest, FillsFromThePrototypeWithFitnessComputedAndSortsBestFirst) {
+  GaGlobalRandomGenerator.Seed(5);
+  GaPopulation population(&prototype, MakeConfiguration());
+
+  ASSERT_EQ(population.GetCount(), 32);
+  EXPECT_EQ(population.GetCurrentGeneration(), 0);
+  EXPECT_EQ(population.GetPrototype(), &prototype);
+  EXPECT_EQ(config.evaluations.load(), 32);
+  for (int32_t i = 0; i < population.GetCount(); ++i) {
+    const GaScaledChromosome& entry = population.GetAt(i);
+    EXPECT_NE(entry.GetChromosome().GetRawPtr(), &prototype);
+    EXPECT_EQ(entry.GetFitnessForComparison(), float(ValueAt(population, i) + 1)) << i;
+    EXPECT_EQ(population.GetFitnessAt(i), entry.GetFitnessForComparison());
+    if (i > 0) {
+      EXPECT_GE(population.GetFitnessAt(i - 1), population.GetFitnessAt(i)) << i;
+    }
+  }
+  EXPECT_EQ(config.alive.load(), 33);  // the members and the prototype
+}
+
+TEST_F(PopulationTest, TheComparatorDecidesWhichEndIsBest) {
+  Sizes sizes;
+  sizes.population = 16;
+  GaPopulation population(&prototype, MakeConfiguration(sizes, "GaMinFitnessComparator"));
+  for (int32_t i = 1; i < population.GetCount(); ++i)
+    EXPECT_LE(population.GetFitnessAt(i - 1), population.GetFitnessAt(i)) << i;
+}
+
+TEST_F(PopulationTest, ReplaceThenSortKeepsOrderAndRanksNewerFirstAmongEqualFitness) {
+  auto population = PopulationOf({50, 40, 30, 20});
+  const GaChromosome* older = population->GetAt(1).GetChromosome().GetRawPtr();  // value 40
+  population->Replace(3, Make(40));
+  population->Replace(2, Make(60));
+  population->Sort();
+
+  EXPECT_EQ(Values(*population), (std::vector<int32_t>{60, 50, 40, 40}));
+  EXPECT_NE(population->GetAt(2).GetChromosome().GetRawPtr(), older);
+  EXPECT_EQ(population->GetAt(3).GetChromosome().GetRawPtr(), older);
+  EXPECT_GT(population->GetAt(2).GetInsertionNumber(), population->GetAt(3).GetInsertionNumber());
+  EXPECT_EQ(config.alive.load(), 4 + 1);  // replaced members released at once
+}
+
+TEST_F(PopulationTest, RejectsBadArguments) {
+  auto population = PopulationOf({1, 2});
+  EXPECT_THROW(population->Replace(2, Make(5)), std::out_of_range);
+  EXPECT_THROW(population->Replace(-1, Make(5)), std::out_of_range);
+  EXPECT_THROW(population->Replace(0, GaChromosomePtr()), std::invalid_argument);
+  EXPECT_THROW(GaPopulation(nullptr, MakeConfiguration()), std::invalid_argument);
+}
+
+TEST_F(PopulationTest, DeferredReleaseKeepsLeaversAliveUntilNoReaderCanHoldThem) {
+  auto population = PopulationOf({10, 20, 30});
+  population->SetDeferredRelease(true);
+  int64_t readerStart = population->GetInsertionCount();  // a reader copies pointers now
+  const GaScaledChromosome* seen = &population->GetAt(2);
+  GaChromosomePtr watched = seen->GetChromosome();
+  population->Replace(2, Make(40));
+  population->Sort();
+  int64_t laterReader = population->GetInsertionCount();
+
+  EXPECT_EQ(population->GetRetiredCount(), 1);
+  std::vector<GaRetiredChromosome> taken;
+  population->TakeRetired(readerStart, taken);  // the first reader may still hold it
+  EXPECT_TRUE(taken.empty());
+  EXPECT_EQ(seen->GetChromosome().GetRawPtr(), watched.GetRawPtr());  // the entry is intact
+  population->TakeRetired(laterReader, taken);
+  ASSERT_EQ(taken.size(), 1u);
+  EXPECT_EQ(taken[0].chromosome.GetRawPtr(), watched.GetRawPtr());
+  EXPECT_EQ(population->GetRetiredCount(), 0);
+
+  population->Replace(0, Make(5));
+  EXPECT_EQ(population->GetRetiredCount(), 1);
+  population->SetDeferredRelease(false);  // releases every retired one
+  EXPECT_EQ(population->GetRetiredCount(), 0);
+  taken.clear();
+  watched.Reset();
+  EXPECT_EQ(config.alive.load(), 3 + 1);
+}
+
+TEST_F(PopulationTest, InitializeRefillsAndResetsTheGeneration) {
+  GaPopulation population(&prototype, MakeConfiguration());
+  population.NextGeneration();
+  population.NextGeneration();
+  EXPECT_EQ(population.GetCurrentGeneration(), 2);
+  const GaChromosome* before = population.GetAt(0).GetChromosome().GetRawPtr();
+  population.Initialize();
+  EXPECT_EQ(population.GetCurrentGeneration(), 0);
+  EXPECT_EQ(population.GetCount(), 32);
+  for (int32_t i = 0; i < population.GetCount(); ++i) EXPECT_NE(population.GetAt(i).GetChromosome().GetRawPtr(), before);
+  EXPECT_EQ(config.alive.load(), 32 + 1);
+}
+
+TEST_F(PopulationTest, ConfigurationKeepsItsOwnCopiesAndRejectsMissingOperations) {
+  GaSelectDuplicatesParams selection(8, false);
+  GaCouplingParams coupling(8, true);
+  GaReplacementParams replacement(8);
+  auto* roulette = GaCatalogue<GaSelectionOperation>::Instance()->GetEntryData("GaSelectRouletteWheel");
+  auto* worst = GaCatalogue<GaReplacementOperation>::Instance()->GetEntryData("GaReplaceWorst");
+  auto* simple = GaCatalogue<GaCouplingOperation>::Instance()->GetEntryData("GaSimpleCoupling");
+  GaPopulationConfiguration configuration(GaPopulationParameters(32, false, true, false, 0, 0), Comparator(), roulette,
+                                          selection, worst, replacement, simple, coupling);
+  selection.SetSelectionSize(3);
+  coupling.SetCheckForDuplicates(false);
+  replacement.SetReplacementSize(1);
+  EXPECT_EQ(configuration.GetSelectionParams().GetSelectionSize(), 8);
+  EXPECT_TRUE(configuration.GetCouplingParams().GetCheckForDuplicates());
+  EXPECT_EQ(configuration.GetReplacementParams().GetReplacementSize(), 8);
+  EXPECT_FALSE(dynamic_cast<const GaSelectDuplicatesParams&>(configuration.GetSelectionParams()).GetDuplicates());
+
+  GaPopulationConfiguration copy(configuration);
+  EXPECT_NE(&copy.GetCouplingParams(), &configuration.GetCouplingParams());
+  EXPECT_EQ(copy.GetCouplingParams().GetNumberOfOffspring(), 8);
+  EXPECT_EQ(&copy.GetSelection(), roulette);
+
+  EXPECT_THROW(GaPopulationConfiguration(GaPopulationParameters(32, false, true, false, 0, 0), Comparator(), nullptr,
+                                         selection, worst, replacement, simple, coupling),
+               std::invalid_argument);
+  EXPECT_THROW(GaPopulationConfiguration(GaPopulationParameters(32, false, true, false, 0, 0), nullptr, roulette,
+                                         selection, worst, replacement, simple, coupling),
+               std::invalid_argument);
+  EXPECT_THROW(configuration.SetCoupling(simple, GaCouplingParams(-1, true)), std::invalid_argument);
+  // Parameters of the wrong family are not accepted.
+  EXPECT_FALSE(roulette->AcceptsParams(&coupling));
+}
+
+}  // namespace
+}  // namespace EngineTest
