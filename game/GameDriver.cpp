@@ -144,6 +144,7 @@ void GameDriver::OnExpressionChanged() {
 }
 
 void GameDriver::Shutdown() {
+  if (shutDown_.load()) return;
   {
     std::lock_guard<std::mutex> lock(searchLock_);
     shuttingDown_.store(true);
@@ -156,6 +157,7 @@ void GameDriver::Shutdown() {
   state_.dialog.StopDelivery();
   if (closeThread_.joinable()) closeThread_.join();
   if (gameThread_.joinable()) gameThread_.join();
+  shutDown_.store(true);
 }
 
 }  // namespace Game

@@ -46,7 +46,8 @@ class GameDriver {
   // The window is going away: stops a running search, ends the countdown and the
   // rolling, wakes every sleeper, stops all delivery to the window (releasing calls
   // in flight) and joins every thread. Afterwards nothing touches the state and the
-  // other operations do nothing. Calling it again is harmless.
+  // other operations do nothing. Calling it again does nothing (it touches neither
+  // the solver nor the ports).
   void Shutdown();
 
   GameState& State() { return state_; }
@@ -76,6 +77,7 @@ class GameDriver {
   // ends within a step even if the countdown is only about to begin.
   std::atomic<bool> stopGame_{false};
   std::atomic<bool> shuttingDown_{false};
+  std::atomic<bool> shutDown_{false};  // Shutdown() has returned: later calls do nothing
   bool gameUnderWay_ = false;  // window thread only
 
   std::thread gameThread_;  // the latest game's thread; it joins the one before

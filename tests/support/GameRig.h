@@ -1,0 +1,80 @@
+#pragma once
+// A whole game without a window: a TestClock, a FakeWindowThread, routed recording
+// fakes of every control the game uses, a FakeDialogHost whose end-of-game handler
+// is the driver's, and the driver itself over a computer player of the test's
+// choosing (a ScriptedSolver, or the real one built on cpuStatus and solutions).
+//
+//   GameRig rig;
+//   ScriptedSolver solver(rig.clock);
+//   solver.Script({{58'000, {480, "..."}}});
+//   rig.Attach(solver);
+//   rig.host.ScriptAnswers({ScriptedAnswer::No});
+//   rig.Start();
+//   rig.clock.StepTo(60'000, 2);   // ...
+//
+// The window-thread actions (Start, Done, CloseRequest, Click, TypeExpression...)
+// run on the fake window thread and return when done. The rig shuts the driver down
+// on the window thread when it is destroyed, if the test has not.
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "game/GameControls.h"
+#include "game/GameDriver.h"
+#include "game/Solver.h"
+#include "support/FakeControls.h"
+#include "support/FakeDialogHost.h"
+#include "support/FakeWindowThread.h"
+#include "support/TestClock.h"
+
+namespace TestSupport {
+
+class GameRig {
+ public:
+  GameRig();
+  ~GameRig();
+  GameRig(const GameRig&) = delete;
+  GameRig& operator=(const GameRig&) = delete;
+
+  TestClock clock;
+  FakeWindowThread window;
+  std::array<std::unique_ptr<FakeButton>, Game::kButtonCount> buttons;
+  FakeProgressBar bar;
+  FakeEdit expression;
+  FakeEdit reported;
+  FakeButton done;
+  FakeLabel inputStatus;
+  FakeLabel cpuStatus;  // for a real computer player
+  FakeList solutions;   // for a real computer player
+  FakeDialogHost host;
+
+  Game::GameControls Controls();
+  // Builds the driver over the solver (once).
+  void Attach(Game::Solver& solver);
+  Game::GameDriver& Driver() { return *driver_; }
+  Game::GameState& State() { return driver_->State(); }
+
+  // Window-thread actions.
+  void Start();
+  void Done();
+  bool CloseRequest();
+  void Click();
+  // The player types (if the edit is enabled) and the window reports the change.
+  bool TypeExpression(const std::u16string& text);
+  bool TypeReported(const std::u16string& text);
+  void Shutdown();
+
+  // A player-stopped draw: before each of the seven clicks, lets the rolling button
+  // roll for rollMs of virtual time (the game thread being the only sleeper); then
+  // lets the last pause run out, so the draw is over. Returns the virtual time at
+  // which it ended (when the search and the countdown start).
+  uint32_t StopAllButtons(uint32_t rollMs = 200);
+  // The drawn values as the buttons show them.
+  std::array<std::string, Game::kButtonCount> ButtonTexts() const;
+
+ private:
+  std::unique_ptr<Game::GameDriver> driver_;
+};
+
+}  // namespace TestSupport

@@ -1,0 +1,39 @@
+#include "support/RealTimeLimit.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+namespace TestSupport {
+
+void FailHard(const std::string& message) {
+  std::fprintf(stderr, "FATAL (test harness): %s\n", message.c_str());
+  std::fflush(stderr);
+  std::abort();
+}
+
+void WaitUntil(const std::function<bool()>& condition, const std::string& description) {
+  const auto giveUp = std::chrono::steady_clock::now() + kRealTimeLimit;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > giveUp) FailHard("timed out waiting until " + description);
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+}
+
+bool Eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
+  const auto giveUp = std::chrono::steady_clock::now() + limit;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > giveUp) return false;
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  return true;
+}
+
+int ThreadCount() {
+  int count = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) ++count;
+  return count;
+}
+
+}  // namespace TestSupport

@@ -1,0 +1,82 @@
+#include "support/ScriptedSolver.h"
+
+#include "support/RealTimeLimit.h"
+
+namespace TestSupport {
+
+void ScriptedSolver::Script(std::initializer_list<SearchScript> searches) {
+  std::lock_guard<std::mutex> lock(lock_);
+  script_.insert(script_.end(), searches.begin(), searches.end());
+}
+
+void ScriptedSolver::Solve(const Game::DrawnNumbers& numbers) {
+  SearchScript search;
+  std::size_t index;
+  uint32_t startMs = clock_.NowMs();
+  {
+    std::lock_guard<std::mutex> lock(lock_);
+    if (active_ > 0) ++overlaps_;
+    ++active_;
+    if (!script_.empty()) {
+      search = script_.front();
+      script_.pop_front();
+    }
+    index = searches_.size();
+    searches_.push_back({numbers, startMs, std::nullopt, false});
+  }
+  changed_.notify_all();
+
+  bool reached = false;
+  if (search.finishAfterMs) {
+    uint64_t deadline = uint64_t(startMs) + *search.finishAfterMs;
+    reached = clock_.SleepUntil(deadline >= TestClock::kForever ? TestClock::kForever - 1 : uint32_t(deadline), &stop_);
+  } else {
+    clock_.SleepUntil(TestClock::kForever, &stop_);
+  }
+
+  {
+    std::lock_guard<std::mutex> lock(lock_);
+    best_ = search.outcome;
+    searches_[index].endMs = clock_.NowMs();
+    searches_[index].stopped = !reached;
+    --active_;
+  }
+  changed_.notify_all();
+}
+
+void ScriptedSolver::StopSolving() {
+  stop_.store(true);
+  ++stopRequests_;
+  clock_.WakeAll();
+}
+
+void ScriptedSolver::ClearStopRequest() { stop_.store(false); }
+
+Game::SolveOutcome ScriptedSolver::Best() const {
+  std::lock_guard<std::mutex> lock(lock_);
+  return best_;
+}
+
+std::vector<SearchRecord> ScriptedSolver::Searches() const {
+  std::lock_guard<std::mutex> lock(lock_);
+  return searches_;
+}
+
+bool ScriptedSolver::Searching() const {
+  std::lock_guard<std::mutex> lock(lock_);
+  return active_ > 0;
+}
+
+std::size_t ScriptedSolver::Overlaps() const {
+  std::lock_guard<std::mutex> lock(lock_);
+  return overlaps_;
+}
+
+void ScriptedSolver::WaitForSearches(std::size_t n) const {
+  std::unique_lock<std::mutex> lock(lock_);
+  if (!changed_.wait_for(lock, kRealTimeLimit, [&] { return searches_.size() >= n; })) {
+    FailHard("ScriptedSolver: waited for " + std::to_string(n) + " searches");
+  }
+}
+
+}  // namespace TestSupport
