@@ -1,0 +1,108 @@
+#pragma once
+// The main dialog: the number buttons, the expression and reported-value edits, Done,
+// the status lines, the vertical time bar and the solutions list that the check box
+// shows and hides. It owns the game and forwards the window's events to it.
+//
+// Closing (the close button, Escape, Enter outside the edits and push buttons) is a
+// close request to the game; a second one closes at once. Before any widget goes
+// away the game is shut down, so no worker thread outlives the dialog's controls.
+
+#include <QDialog>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "app/WindowInvoker.h"
+#include "game/Clock.h"
+#include "game/Ports.h"
+#include "game/Solver.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTreeWidget;
+
+namespace Game {
+class GameDriver;
+}
+
+namespace App {
+
+class CMathEdit;
+class QtButtonPort;
+class QtDialogHost;
+class QtEditPort;
+class QtLabelPort;
+class QtListPort;
+class QtProgressBarPort;
+
+class CReckoraDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Builds the computer player on the dialog's CPU status line and solutions list.
+  using SolverFactory =
+      std::function<std::unique_ptr<Game::Solver>(Game::LabelPort& statusText, Game::ListPort& solutionsList)>;
+
+  // The clock outlives the dialog. The first game starts at once (its worker waits
+  // for the event loop to run).
+  CReckoraDlg(Game::Clock& clock, const SolverFactory& makeSolver, QWidget* parent = nullptr);
+  ~CReckoraDlg() override;
+
+  // Shows the list if it is hidden, hides it otherwise; moves the CPU status line and
+  // the check box and resizes the time bar and the dialog by the list's height.
+  void ToggleSolutionsPanel();
+  bool SolutionsShown() const { return solutionsShown_; }
+
+  // Stops delivery to the window and ends the game's threads. Idempotent.
+  void ShutdownGame();
+
+ public slots:
+  void reject() override;  // Escape: a close request
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void BuildControls();
+  void ConnectControls();
+  void RequestClose();
+  void RequestFinish();
+  void FinishIfRequested();
+  void OnGameEnded();
+
+  // Controls, owned by the dialog as their parent.
+  std::array<QPushButton*, 7> numberButtons_{};
+  QProgressBar* progressBar_ = nullptr;
+  CMathEdit* expressionEdit_ = nullptr;
+  QLineEdit* reportedEdit_ = nullptr;
+  QPushButton* doneButton_ = nullptr;
+  QTreeWidget* solutionsList_ = nullptr;
+  QLabel* inputStatus_ = nullptr;
+  QLabel* cpuStatus_ = nullptr;
+  QCheckBox* solutionsCheck_ = nullptr;
+
+  bool solutionsShown_ = true;  // as the template has it; the constructor hides it
+  bool finishRequested_ = false;
+  bool finished_ = false;
+  bool shutDown_ = false;
+
+  // Destroyed in reverse: the game first, the ports after it, the invoker last.
+  WindowInvoker invoker_;
+  std::array<std::unique_ptr<QtButtonPort>, 7> buttonPorts_;
+  std::unique_ptr<QtProgressBarPort> progressPort_;
+  std::unique_ptr<QtEditPort> expressionPort_;
+  std::unique_ptr<QtEditPort> reportedPort_;
+  std::unique_ptr<QtButtonPort> donePort_;
+  std::unique_ptr<QtLabelPort> inputStatusPort_;
+  std::unique_ptr<QtLabelPort> cpuStatusPort_;
+  std::unique_ptr<QtListPort> solutionsPort_;
+  std::unique_ptr<QtDialogHost> dialogHost_;
+  std::unique_ptr<Game::Solver> solver_;
+  std::unique_ptr<Game::GameDriver> driver_;
+};
+
+}  // namespace App
