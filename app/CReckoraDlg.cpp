@@ -20,6 +20,7 @@
 #include "app/DialogUnits.h"
 #include "app/QtControlPorts.h"
 #include "app/QtDialogHost.h"
+#include "app/WidgetFitting.h"
 #include "game/GameDriver.h"
 
 namespace App {
@@ -108,6 +109,7 @@ void CReckoraDlg::BuildControls() {
     auto* button = new QPushButton(QString::fromUtf8(kNumberButtons[i].placeholder), this);
     button->setObjectName(ControlName(kIdNumber0 + i));
     button->setGeometry(units.ToPixels(kNumberButtons[i].rect));
+    KeepTextReadableWhenDisabled(*button);
     numberButtons_[i] = button;
   }
 
@@ -115,6 +117,7 @@ void CReckoraDlg::BuildControls() {
   expressionEdit_->setObjectName(ControlName(kIdExpressionEdit));
   expressionEdit_->setGeometry(units.ToPixels(kExpressionEditRect));
   expressionEdit_->setEnabled(false);
+  KeepTextReadableWhenDisabled(*expressionEdit_);
 
   reportedEdit_ = new QLineEdit(this);
   reportedEdit_->setObjectName(ControlName(kIdReportedEdit));
@@ -122,6 +125,7 @@ void CReckoraDlg::BuildControls() {
   reportedEdit_->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), reportedEdit_));
   reportedEdit_->setEnabled(false);
+  KeepTextReadableWhenDisabled(*reportedEdit_);
 
   doneButton_ = new QPushButton(QStringLiteral("&Done"), this);
   doneButton_->setObjectName(ControlName(kIdDoneButton));
@@ -152,6 +156,8 @@ void CReckoraDlg::BuildControls() {
   inputStatus_->setObjectName(ControlName(kIdInputStatus));
   inputStatus_->setGeometry(units.ToPixels(kInputStatusRect));
   inputStatus_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // A status too long for its line breaks between words and shows its first line.
+  inputStatus_->setWordWrap(true);
 
   auto* equals = new QLabel(QStringLiteral("="), this);
   equals->setGeometry(units.ToPixels(kEqualsLabelRect));
@@ -161,6 +167,7 @@ void CReckoraDlg::BuildControls() {
   cpuStatus_->setObjectName(ControlName(kIdCpuStatus));
   cpuStatus_->setGeometry(units.ToPixels(kCpuStatusRect));
   cpuStatus_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  cpuStatus_->setWordWrap(true);
 
   solutionsCheck_ = new QCheckBox(QStringLiteral("&Show CPU's solutions"), this);
   solutionsCheck_->setObjectName(ControlName(kIdSolutionsCheck));

@@ -7,6 +7,7 @@
 
 #include "app/ControlIds.h"
 #include "app/DialogUnits.h"
+#include "app/WidgetFitting.h"
 
 namespace App {
 namespace {
@@ -31,18 +32,21 @@ constexpr ValueEdit kValueEdits[] = {
 struct Label {
   const char* text;
   DluRect rect;
+  Grow grow;  // where a text wider than the template's place may spread
 };
 
+// A label that ends at its value grows to the left, one that follows its value to
+// the right; the question stays centred over the buttons.
 constexpr Label kLabels[] = {
-    {"Do you want to play another game?", {100, 136, 116, 8}},
-    {"Evaluated expression", {227, 41, 70, 8}},
-    {"Target", {227, 26, 22, 8}},
-    {"Reported", {131, 41, 31, 8}},
-    {"CPU's result", {227, 57, 39, 8}},
-    {"CPU's expression", {19, 57, 56, 8}},
-    {"You missed by", {147, 79, 46, 8}},
-    {"CPU missed by", {145, 95, 48, 8}},
-    {"Winner is", {163, 111, 30, 8}},
+    {"Do you want to play another game?", {100, 136, 116, 8}, Grow::Both},
+    {"Evaluated expression", {227, 41, 70, 8}, Grow::Right},
+    {"Target", {227, 26, 22, 8}, Grow::Right},
+    {"Reported", {131, 41, 31, 8}, Grow::Left},
+    {"CPU's result", {227, 57, 39, 8}, Grow::Right},
+    {"CPU's expression", {19, 57, 56, 8}, Grow::Left},
+    {"You missed by", {147, 79, 46, 8}, Grow::Left},
+    {"CPU missed by", {145, 95, 48, 8}, Grow::Left},
+    {"Winner is", {163, 111, 30, 8}, Grow::Left},
 };
 
 QString Decimal(int32_t value) { return QString::number(value); }
@@ -67,6 +71,7 @@ void GameResultsDialog::BuildControls() {
     edit->setGeometry(units.ToPixels(value.rect));
     edit->setAlignment((value.rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     edit->setEnabled(false);
+    KeepTextReadableWhenDisabled(*edit);
   }
 
   auto* yes = new QPushButton(QStringLiteral("Yes"), this);
@@ -82,7 +87,7 @@ void GameResultsDialog::BuildControls() {
 
   for (const Label& label : kLabels) {
     auto* widget = new QLabel(QString::fromUtf8(label.text), this);
-    widget->setGeometry(units.ToPixels(label.rect));
+    widget->setGeometry(WidenTo(units.ToPixels(label.rect), widget->sizeHint().width(), label.grow));
     widget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   }
 

@@ -110,6 +110,11 @@ TEST_F(CReckoraDlgTest, OpensWithTheListHiddenAndTheDialogShorterByItsHeight) {
   EXPECT_EQ(list->columnWidth(0), 240);
   EXPECT_EQ(list->columnWidth(1), 47);
 
+  // The check box's text fits, short of the CPU status line.
+  auto* check = Find<QCheckBox>(kIdSolutionsCheck);
+  EXPECT_GE(check->width(), check->sizeHint().width());
+  EXPECT_LT(check->geometry().right(), Find<QLabel>(kIdCpuStatus)->x());
+
   dialog_->show();
   EXPECT_FALSE(list->isVisible());
   EXPECT_EQ(dialog_->size(), units.ToPixels(233, 249) - QSize(0, h));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -77,6 +78,20 @@ TEST(GameResultsDialog, ValuesAreShownDisabledAtTheirTemplatePlaces) {
   EXPECT_TRUE(reported->alignment() & Qt::AlignRight);
   EXPECT_TRUE(cpuExpression->alignment() & Qt::AlignRight);
   EXPECT_TRUE(target->alignment() & Qt::AlignLeft);
+}
+
+TEST(GameResultsDialog, EveryLabelShowsItsWholeTextWithoutCoveringAValue) {
+  const GameResultsDialog dialog(Result(true, 495, 495, 480, 497));
+  const auto labels = dialog.findChildren<QLabel*>();
+  ASSERT_EQ(labels.size(), 9);
+  for (const QLabel* label : labels) {
+    EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+    EXPECT_TRUE(QRect(QPoint(0, 0), dialog.size()).contains(label->geometry())) << label->text().toStdString();
+    for (const QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
+      EXPECT_FALSE(label->geometry().intersects(edit->geometry()))
+          << label->text().toStdString() << " covers " << edit->objectName().toStdString();
+    }
+  }
 }
 
 struct AnswerCase {

@@ -1,0 +1,22 @@
+#pragma once
+// Small adjustments that keep the dialog templates readable with the fonts and the
+// style of this desktop, whose texts run wider than the templates' font.
+
+#include <QRect>
+
+class QWidget;
+
+namespace App {
+
+enum class Grow { Left, Right, Both };
+
+// rect widened to `needed` pixels when it is narrower: to the left (the right edge
+// stays, for a label that ends at its value), to the right, or evenly both ways.
+QRect WidenTo(const QRect& rect, int needed, Grow grow);
+
+// Disabled controls that still carry information (the drawn numbers, the results,
+// the final expression) keep their text legible: the style's disabled text is
+// drawn half way between its normal text and its background.
+void KeepTextReadableWhenDisabled(QWidget& widget);
+
+}  // namespace App
