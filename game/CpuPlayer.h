@@ -1,0 +1,96 @@
+#pragma once
+// The computer player: the genetic-algorithm configuration, fixed once, and one search
+// per game, reporting its progress to the CPU status label and the solutions list.
+
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <string>
+
+#include "chromosome/RkaChromosomeConfig.h"
+#include "chromosome/RkaCrossover.h"
+#include "chromosome/RkaFitnessOperation.h"
+#include "chromosome/RkaMutation.h"
+#include "chromosome/RkaStopCriteria.h"
+#include "engine/GaClock.h"
+#include "engine/GaIncrementalAlgorithm.h"
+#include "engine/GaMultithreadingAlgorithm.h"
+#include "engine/GaObserver.h"
+#include "engine/GaPopulation.h"
+#include "engine/GaPopulationConfiguration.h"
+#include "game/Ports.h"
+#include "game/Solver.h"
+
+namespace Game {
+
+// What the game fixes and the command line may change.
+struct CpuPlayerSettings {
+  uint32_t timeLimitSeconds = 58;  // longest search, in whole seconds (at least 1)
+  int32_t workers = 2;             // worker threads of the engine (at least 1)
+};
+
+class CpuPlayer : public GaObserver, public Solver {
+ public:
+  // Builds the whole configuration and looks the engine's operations up once;
+  // GaInitialize() must have run. The ports and the clock must outlive the player.
+  CpuPlayer(LabelPort& statusText, ListPort& solutionsList, const GaClock& clock,
+            const CpuPlayerSettings& settings = {});
+  // Asks a search in progress to stop and waits until Solve has returned. Its ports
+  // must not block by then (the window stops delivering before it destroys the player).
+  ~CpuPlayer() override;
+  CpuPlayer(const CpuPlayer&) = delete;
+  CpuPlayer& operator=(const CpuPlayer&) = delete;
+
+  // The game's search: ends after the time limit, on an exact hit, or on StopSolving.
+  // One search at a time (std::logic_error otherwise).
+  void Solve(const DrawnNumbers& numbers) override;
+  // The same search with another stop criterion and its parameters (cloned by the
+  // algorithm); the benchmark stops at a known optimum this way.
+  void Solve(const DrawnNumbers& numbers, const GaStopCriteria& criteria, const GaStopCriteriaParams& parameters);
+  void StopSolving() override;
+  void ClearStopRequest() override;
+  SolveOutcome Best() const override;
+  // Generations of the last search that ended (0 before the first).
+  int32_t LastGenerations() const;
+
+  // Engine notifications, on the engine's threads.
+  void OnStatisticsChanged(const GaStatistics& statistics, const GaAlgorithm& algorithm) override;
+  void OnBestChromosomeChanged(const GaChromosome& newBest, const GaAlgorithm& algorithm) override;
+  void OnAlgorithmStateChanged(int32_t newState, const GaAlgorithm& algorithm) override;
+
+  // Inserts one block at the top of the solutions list: a heading with the generation,
+  // then every member from the best down, each with its fitness.
+  void ShowPopulation(const GaPopulation& population);
+
+ private:
+  template <typename MakeParameters>
+  void Run(const DrawnNumbers& numbers, const GaStopCriteria& criteria, const MakeParameters& makeParameters);
+
+  std::string bestExpression;
+  int32_t bestValue = 0;
+  int32_t bestGenerations = 0;
+  LabelPort* statusText;
+  ListPort* solutionsList;
+  RKA::RkaCrossover crossoverOperation;
+  RKA::RkaMutation mutationOperation;
+  RKA::RkaFitnessOperation fitnessOperation;
+  RKA::RkaStopCriteria stopCriteria;
+  const GaClock& clock;
+  uint32_t timeLimitSeconds;
+  GaChromosomeParams chromosomeParams;
+  GaFitnessComparator* fitnessComparator;  // "GaMaxFitnessComparator"
+  RKA::RkaChromosomeConfig chromosomeConfig;
+  GaPopulationParameters populationParams;
+  GaPopulationConfiguration populationConfig;
+  GaMultithreadingAlgorithmParams algorithmParams;
+
+  // Guards the fields below and the best result. Held only briefly, never across a
+  // port call or a wait; the engine's StopSolving only sets a flag.
+  mutable std::mutex lock;
+  std::condition_variable solveEnded;
+  GaIncrementalAlgorithm* runningAlgorithm = nullptr;  // null when no search runs
+  bool stopRequested = false;                          // sticky until ClearStopRequest
+  bool solving = false;                                // inside Solve
+};
+
+}  // namespace Game

@@ -1,0 +1,307 @@
+#include "game/CpuPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/GaInitialization.h"
+#include "engine/GaRandom.h"
+#include "parsing/Evaluator.h"
+#include "support/RealTimeLimit.h"
+#include "support/TestClock.h"
+
+namespace {
+
+using Game::CpuPlayer;
+using Game::DrawnNumbers;
+using Game::ListRow;
+
+// Records every text; thread-safe, as notifications come on the engine's threads.
+class RecordingLabel : public Game::LabelPort {
+ public:
+  void SetText(const std::string& text) override {
+    std::lock_guard<std::mutex> guard(lock_);
+    texts_.push_back(text);
+  }
+  std::vector<std::string> Texts() const {
+    std::lock_guard<std::mutex> guard(lock_);
+    return texts_;
+  }
+  bool Saw(const std::string& text) const {
+    std::lock_guard<std::mutex> guard(lock_);
+    for (const std::string& t : texts_)
+      if (t == text) return true;
+    return false;
+  }
+
+ private:
+  mutable std::mutex lock_;
+  std::vector<std::string> texts_;
+};
+
+// Keeps the rows as the list shows them, and each inserted block on its own.
+class RecordingList : public Game::ListPort {
+ public:
+  void DeleteAllRows() override {
+    {
+      std::lock_guard<std::mutex> guard(lock_);
+      rows_.clear();
+      ++deletions_;
+    }
+    if (onDeleteAll) onDeleteAll();
+  }
+  void InsertRowsAtTop(const std::vector<ListRow>& rows) override {
+    std::lock_guard<std::mutex> guard(lock_);
+    rows_.insert(rows_.begin(), rows.begin(), rows.end());
+    blocks_.push_back(rows);
+  }
+  std::vector<ListRow> Rows() const {
+    std::lock_guard<std::mutex> guard(lock_);
+    return rows_;
+  }
+  std::vector<std::vector<ListRow>> Blocks() const {
+    std::lock_guard<std::mutex> guard(lock_);
+    return blocks_;
+  }
+  int Deletions() const {
+    std::lock_guard<std::mutex> guard(lock_);
+    return deletions_;
+  }
+
+  std::function<void()> onDeleteAll;  // runs at the start of each search
+
+ private:
+  mutable std::mutex lock_;
+  std::vector<ListRow> rows_;
+  std::vector<std::vector<ListRow>> blocks_;
+  int deletions_ = 0;
+};
+
+int32_t EvaluateText(const std::string& text, const DrawnNumbers& drawn) {
+  return Parsing::Evaluate(text, Game::NumbersOf(drawn));
+}
+
+// A puzzle the search solves in a few thousand generations, and one it cannot solve.
+constexpr DrawnNumbers kSolvable = {3, 7, 2, 8, 15, 75, 617};
+constexpr DrawnNumbers kUnsolvable = {1, 1, 1, 1, 10, 15, 999};  // 600 is the best
+
+constexpr uint32_t kStartMs = 5000;
+
+class CpuPlayerTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    GaInitialize();
+    GaGlobalRandomGenerator.Seed(1234);
+  }
+  void TearDown() override { GaGlobalRandomGenerator.SeedFromDevice(); }
+
+  std::unique_ptr<CpuPlayer> MakePlayer(int32_t workers = 1) {
+    Game::CpuPlayerSettings settings;
+    settings.workers = workers;
+    return std::make_unique<CpuPlayer>(label, list, clock, settings);
+  }
+
+  // Solve on its own thread, so that a search that never ends fails the test instead
+  // of hanging it.
+  void SolveToEnd(CpuPlayer& player, const DrawnNumbers& numbers) {
+    std::atomic<bool> done{false};
+    std::thread cpu([&] {
+      player.Solve(numbers);
+      done = true;
+    });
+    TestSupport::WaitUntil([&] { return done.load(); }, "the search to end");
+    cpu.join();
+  }
+
+  RecordingLabel label;
+  RecordingList list;
+  TestSupport::TestClock clock{kStartMs};
+};
+
+TEST_F(CpuPlayerTest, NothingBeforeTheFirstSearch) {
+  auto player = MakePlayer();
+  EXPECT_EQ(player->Best().value, 0);
+  EXPECT_EQ(player->Best().expression, "");
+  EXPECT_EQ(player->LastGenerations(), 0);
+  EXPECT_TRUE(label.Texts().empty());
+  EXPECT_EQ(list.Deletions(), 0);
+}
+
+// The clock never moves, so the search can only have ended by hitting the target.
+TEST_F(CpuPlayerTest, ExactHitEndsTheSearchWithItsExpression) {
+  auto player = MakePlayer();
+  SolveToEnd(*player, kSolvable);
+  const Game::SolveOutcome best = player->Best();
+  EXPECT_EQ(best.value, kSolvable[Game::kTargetIndex]);
+  EXPECT_EQ(EvaluateText(best.expression, kSolvable), best.value) << best.expression;
+  EXPECT_GT(player->LastGenerations(), 0);
+  EXPECT_EQ(clock.NowMs(), kStartMs);
+}
+
+TEST_F(CpuPlayerTest, StatusTextsInOrder) {
+  auto player = MakePlayer();
+  SolveToEnd(*player, kSolvable);
+  const std::vector<std::string> texts = label.Texts();
+  ASSERT_GE(texts.size(), 3u);
+  EXPECT_EQ(texts.front(), "CPU status: Solving!");
+  EXPECT_EQ(texts[1], "CPU status: 0 generation(s)");
+  EXPECT_EQ(texts.back(), "CPU status: Ready!");
+  // In between, one text per thousandth generation, in order.
+  for (std::size_t i = 2; i + 1 < texts.size(); ++i)
+    EXPECT_EQ(texts[i], "CPU status: " + std::to_string(1000 * (i - 1)) + " generation(s)");
+  EXPECT_EQ(texts.size() - 3, std::size_t(player->LastGenerations() / 1000));
+}
+
+TEST_F(CpuPlayerTest, ListBlocksNewestFirst) {
+  auto player = MakePlayer();
+  SolveToEnd(*player, kSolvable);
+  const std::vector<std::vector<ListRow>> blocks = list.Blocks();
+  // At least one better chromosome on the way, and the block of the end of the run.
+  ASSERT_GE(blocks.size(), 2u);
+  int previousGeneration = -1;
+  for (const std::vector<ListRow>& block : blocks) {
+    ASSERT_EQ(block.size(), 33u);
+    int generation = -1;
+    ASSERT_EQ(std::sscanf(block[0].chromosome.c_str(), "---- Generation %d ----", &generation), 1)
+        << block[0].chromosome;
+    EXPECT_EQ(block[0].chromosome, "---- Generation " + std::to_string(generation) + " ----");
+    EXPECT_EQ(block[0].fitness, "");
+    EXPECT_GE(generation, previousGeneration);
+    previousGeneration = generation;
+    double previousFitness = 2.0;
+    for (std::size_t i = 1; i < block.size(); ++i) {
+      const ListRow& row = block[i];
+      // "%5.2f" of 1 / (d + 1), and the best member first.
+      ASSERT_EQ(row.fitness.size(), 5u) << row.fitness;
+      EXPECT_EQ(row.fitness[0], ' ');
+      EXPECT_EQ(row.fitness[2], '.');
+      const double fitness = std::atof(row.fitness.c_str());
+      EXPECT_LE(fitness, previousFitness);
+      previousFitness = fitness;
+      const int32_t value = EvaluateText(row.chromosome, kSolvable);
+      const int32_t distance = std::abs(kSolvable[Game::kTargetIndex] - value);
+      char expected[16];
+      std::snprintf(expected, sizeof expected, "%5.2f", 1.0 / (distance + 1));
+      EXPECT_EQ(row.fitness, expected) << row.chromosome;
+    }
+  }
+  EXPECT_EQ(previousGeneration, player->LastGenerations());
+  // The list shows the blocks with the newest at the top.
+  const std::vector<ListRow> rows = list.Rows();
+  ASSERT_EQ(rows.size(), 33 * blocks.size());
+  for (std::size_t b = 0; b < blocks.size(); ++b) {
+    const std::vector<ListRow>& block = blocks[blocks.size() - 1 - b];
+    EXPECT_TRUE(std::equal(block.begin(), block.end(), rows.begin() + std::ptrdiff_t(33 * b)));
+  }
+  // The last block is the end of the run: the hit on top.
+  EXPECT_EQ(rows[1].fitness, " 1.00");
+  EXPECT_EQ(rows[1].chromosome, player->Best().expression);
+}
+
+TEST_F(CpuPlayerTest, TimeLimitEndsTheSearch) {
+  auto player = MakePlayer();
+  std::thread cpu([&] { player->Solve(kUnsolvable); });
+  TestSupport::WaitUntil([&] { return label.Saw("CPU status: 1000 generation(s)"); }, "generation 1000");
+  clock.AdvanceTo(kStartMs + 57'999);
+  TestSupport::WaitUntil([&] { return label.Saw("CPU status: 3000 generation(s)"); }, "generation 3000");
+  EXPECT_FALSE(label.Saw("CPU status: Ready!"));
+  clock.AdvanceTo(kStartMs + 58'000);
+  cpu.join();
+  EXPECT_EQ(label.Texts().back(), "CPU status: Ready!");
+  EXPECT_EQ(player->Best().value, 600);
+}
+
+// From the close handling's thread, while the two workers run.
+TEST_F(CpuPlayerTest, StopFromAnotherThreadStoresTheBestSoFar) {
+  auto player = MakePlayer(2);
+  std::thread cpu([&] { player->Solve(kUnsolvable); });
+  TestSupport::WaitUntil([&] { return label.Saw("CPU status: 1000 generation(s)"); }, "generation 1000");
+  std::thread([&] { player->StopSolving(); }).join();
+  cpu.join();
+  EXPECT_EQ(label.Texts().back(), "CPU status: Ready!");
+  const Game::SolveOutcome best = player->Best();
+  EXPECT_EQ(EvaluateText(best.expression, kUnsolvable), best.value);
+  const std::vector<ListRow> rows = list.Rows();
+  ASSERT_GE(rows.size(), 2u);
+  EXPECT_EQ(rows[0].chromosome, "---- Generation " + std::to_string(player->LastGenerations()) + " ----");
+  EXPECT_EQ(rows[1].chromosome, best.expression);
+  EXPECT_GE(player->LastGenerations(), 1000);
+}
+
+TEST_F(CpuPlayerTest, StopBeforeTheAlgorithmExistsEndsAtOnce) {
+  auto player = MakePlayer();
+  // The request comes from another thread while Solve is setting up, before it has
+  // built the population and the algorithm.
+  list.onDeleteAll = [&] { std::thread([&] { player->StopSolving(); }).join(); };
+  SolveToEnd(*player, kUnsolvable);
+  EXPECT_EQ(player->LastGenerations(), 0);
+  EXPECT_EQ(label.Texts(), (std::vector<std::string>{"CPU status: Solving!", "CPU status: 0 generation(s)",
+                                                     "CPU status: Ready!"}));
+  ASSERT_EQ(list.Blocks().size(), 1u);
+  EXPECT_EQ(list.Rows()[0].chromosome, "---- Generation 0 ----");
+  EXPECT_EQ(EvaluateText(player->Best().expression, kUnsolvable), player->Best().value);
+
+  // Sticky: the next search also ends at once, until the request is cleared.
+  list.onDeleteAll = nullptr;
+  SolveToEnd(*player, kUnsolvable);
+  EXPECT_EQ(player->LastGenerations(), 0);
+  player->ClearStopRequest();
+  SolveToEnd(*player, kSolvable);
+  EXPECT_EQ(player->Best().value, kSolvable[Game::kTargetIndex]);
+  EXPECT_GT(player->LastGenerations(), 0);
+}
+
+TEST_F(CpuPlayerTest, NothingIsCarriedFromOneSearchToTheNext) {
+  auto player = MakePlayer();
+  SolveToEnd(*player, kSolvable);
+  ASSERT_FALSE(list.Rows().empty());
+
+  // Numbers that share none with the first puzzle: any row left over from the first
+  // search would use a number that is not drawn now.
+  constexpr DrawnNumbers second = {4, 5, 6, 9, 20, 50, 555};
+  std::vector<std::size_t> rowsAtStart;
+  list.onDeleteAll = [&] { rowsAtStart.push_back(list.Rows().size()); };
+  SolveToEnd(*player, second);
+  EXPECT_EQ(rowsAtStart, std::vector<std::size_t>{0});
+  for (const ListRow& row : list.Rows()) {
+    if (row.fitness.empty()) continue;
+    EXPECT_NO_THROW(EvaluateText(row.chromosome, second)) << row.chromosome;
+  }
+  EXPECT_EQ(player->Best().value, 555);
+  const std::vector<std::string> texts = label.Texts();
+  // The second search reports from generation 0 again.
+  std::size_t secondStart = 0;
+  for (std::size_t i = 1; i < texts.size(); ++i)
+    if (texts[i] == "CPU status: Solving!") secondStart = i;
+  ASSERT_GT(secondStart, 0u);
+  EXPECT_EQ(texts[secondStart + 1], "CPU status: 0 generation(s)");
+}
+
+TEST_F(CpuPlayerTest, DestroyedDuringASearchStopsItFirst) {
+  auto player = MakePlayer(2);
+  std::thread cpu([&] { player->Solve(kUnsolvable); });
+  TestSupport::WaitUntil([&] { return label.Saw("CPU status: 1000 generation(s)"); }, "generation 1000");
+  player.reset();  // returns once Solve has finished with the player
+  EXPECT_EQ(label.Texts().back(), "CPU status: Ready!");
+  cpu.join();
+}
+
+TEST_F(CpuPlayerTest, OneSearchAtATime) {
+  auto player = MakePlayer();
+  std::thread cpu([&] { player->Solve(kUnsolvable); });
+  TestSupport::WaitUntil([&] { return label.Saw("CPU status: Solving!"); }, "the search to start");
+  EXPECT_THROW(player->Solve(kSolvable), std::logic_error);
+  player->StopSolving();
+  cpu.join();
+}
+
+}  // namespace
