@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
@@ -29,6 +31,9 @@ struct TypingCase {
   const char* name;
   QString typed;
   QString shown;
+
+  // Names the case in test listings (instead of its bytes).
+  friend void PrintTo(const TypingCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CMathEditTyping : public testing::TestWithParam<TypingCase> {};

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -118,6 +120,24 @@ TEST_F(CReckoraDlgTest, OpensWithTheListHiddenAndTheDialogShorterByItsHeight) {
   dialog_->show();
   EXPECT_FALSE(list->isVisible());
   EXPECT_EQ(dialog_->size(), units.ToPixels(233, 249) - QSize(0, h));
+}
+
+TEST_F(CReckoraDlgTest, TabGoesThroughTheControlsInTemplateOrder) {
+  Open(instant_);
+  std::vector<QString> order;
+  QWidget* widget = Find<QPushButton>(kIdNumber0);
+  do {
+    if ((widget->focusPolicy() & Qt::TabFocus) && widget->objectName().startsWith(QStringLiteral("control"))) {
+      order.push_back(widget->objectName());
+    }
+    widget = widget->nextInFocusChain();
+  } while (widget != Find<QPushButton>(kIdNumber0));
+  std::vector<QString> expected;
+  for (int id : {1000, 1001, 1002, 1003, 1004, 1005, 1006, kIdExpressionEdit, kIdReportedEdit, kIdDoneButton,
+                 kIdSolutionsList, kIdSolutionsCheck}) {
+    expected.push_back(ControlName(id));
+  }
+  EXPECT_EQ(order, expected);
 }
 
 TEST_F(CReckoraDlgTest, TheCheckBoxShowsTheListAndTwoClicksRestoreTheLayout) {
@@ -255,6 +275,9 @@ TEST_F(CReckoraDlgTest, ACloseRequestDuringTheSearchEndsTheGameWithoutResults) {
 struct SecondRequestCase {
   const char* name;
   std::function<void(CReckoraDlg&)> request;
+
+  // Names the case in test listings (instead of its bytes).
+  friend void PrintTo(const SecondRequestCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CReckoraDlgSecondRequest : public CReckoraDlgTest, public testing::WithParamInterface<SecondRequestCase> {};

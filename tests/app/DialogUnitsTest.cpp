@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QApplication>
 #include <QFontMetrics>
 
@@ -9,10 +11,14 @@ namespace App {
 namespace {
 
 struct MappingCase {
+  const char* name;
   int baseX;
   int baseY;
   DluRect rect;
   QRect pixels;
+
+  // Names the case in test listings (instead of its bytes).
+  friend void PrintTo(const MappingCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DialogUnitsMapping : public testing::TestWithParam<MappingCase> {};
@@ -24,13 +30,14 @@ TEST_P(DialogUnitsMapping, MapsEdgesNotSizes) {
 
 // Base units 6 x 13 are those of an 8-point dialog font at 96 dpi.
 INSTANTIATE_TEST_SUITE_P(Cases, DialogUnitsMapping,
-                         testing::Values(MappingCase{6, 13, {0, 0, 233, 249}, QRect(0, 0, 350, 405)},
+                         testing::Values(MappingCase{"WholeDialog", 6, 13, {0, 0, 233, 249}, QRect(0, 0, 350, 405)},
                                          // 7 * 6 / 4 = 10.5 rounds up; the right edge 27 * 6 / 4 = 40.5 too.
-                                         MappingCase{6, 13, {7, 7, 20, 20}, QRect(11, 11, 30, 33)},
+                                         MappingCase{"HalvesRoundUp", 6, 13, {7, 7, 20, 20}, QRect(11, 11, 30, 33)},
                                          // Adjacent buttons share an edge after mapping.
-                                         MappingCase{6, 13, {27, 7, 20, 20}, QRect(41, 11, 30, 33)},
-                                         MappingCase{8, 16, {220, 7, 6, 226}, QRect(440, 14, 12, 452)},
-                                         MappingCase{4, 8, {5, 3, 10, 2}, QRect(5, 3, 10, 2)}));
+                                         MappingCase{"NeighboursTouch", 6, 13, {27, 7, 20, 20}, QRect(41, 11, 30, 33)},
+                                         MappingCase{"LargerFont", 8, 16, {220, 7, 6, 226}, QRect(440, 14, 12, 452)},
+                                         MappingCase{"Identity", 4, 8, {5, 3, 10, 2}, QRect(5, 3, 10, 2)}),
+                         [](const testing::TestParamInfo<MappingCase>& info) { return std::string(info.param.name); });
 
 TEST(DialogUnits, BaseUnitsFollowTheFont) {
   QFont small = QApplication::font();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,6 +38,9 @@ struct ShownCase {
   Game::GameResult result;
   // target, reported, evaluated, CPU's expression, CPU's result, player's miss, CPU's miss, winner
   std::array<const char*, 8> shown;
+
+  // Names the case in test listings (instead of its bytes).
+  friend void PrintTo(const ShownCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class GameResultsDialogShows : public testing::TestWithParam<ShownCase> {};
@@ -98,6 +103,9 @@ struct AnswerCase {
   const char* name;
   std::function<void(GameResultsDialog&)> answer;
   int result;
+
+  // Names the case in test listings (instead of its bytes).
+  friend void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class GameResultsDialogAnswer : public testing::TestWithParam<AnswerCase> {};
