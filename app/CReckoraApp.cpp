@@ -1,0 +1,37 @@
+#include "app/CReckoraApp.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <memory>
+
+#include "app/CReckoraDlg.h"
+#include "engine/GaInitialization.h"
+#include "game/CpuPlayer.h"
+#include "game/SteadyClock.h"
+
+namespace App {
+
+CReckoraApp::CReckoraApp(int& argc, char** argv) : application_(argc, argv) {
+  QCoreApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
+  QCoreApplication::setApplicationName(QStringLiteral("Reckora"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("reckora"));
+  QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/reckora/reckora.svg")));
+  GaInitialize();
+}
+
+CReckoraApp::~CReckoraApp() { GaFinalize(); }
+
+int CReckoraApp::Run() {
+  Game::SteadyClock clock;
+  {
+    CReckoraDlg dialog(clock, [&clock](Game::LabelPort& statusText, Game::ListPort& solutionsList) {
+      return std::make_unique<Game::CpuPlayer>(statusText, solutionsList, clock);
+    });
+    dialog.show();
+    dialog.exec();
+  }
+  return 0;
+}
+
+}  // namespace App

@@ -1,0 +1,23 @@
+#pragma once
+// The application: owns the QApplication, initialises the engine before the main
+// dialog is built and finalises it after the dialog is destroyed. Run() shows the
+// main dialog for as many games as the player wants; the program ends when it closes.
+
+#include <QApplication>
+
+namespace App {
+
+class CReckoraApp {
+ public:
+  CReckoraApp(int& argc, char** argv);
+  ~CReckoraApp();
+  CReckoraApp(const CReckoraApp&) = delete;
+  CReckoraApp& operator=(const CReckoraApp&) = delete;
+
+  int Run();
+
+ private:
+  QApplication application_;
+};
+
+}  // namespace App
