@@ -73,6 +73,10 @@ class GaChromosome {
   virtual GaChromosome& operator=(const GaChromosome& other) = 0;
   virtual bool operator==(const GaChromosome& other) const = 0;
   virtual bool operator!=(const GaChromosome& other) const = 0;
+  // A hash of the genes, consistent with operator== (equal chromosomes give equal
+  // hashes), so that the duplicate check can skip most full comparisons. 0, the
+  // default, means the chromosome offers none and every candidate is compared.
+  virtual uint64_t GetGenesHash() const { return 0; }
 
  protected:
   GaChromosome() = default;

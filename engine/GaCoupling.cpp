@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-bool GaSameChromosome(const GaChromosome& a, float fitnessA, const GaChromosome& b, float fitnessB) {
-  bool sameFitness = fitnessA == fitnessB || (std::isnan(fitnessA) && std::isnan(fitnessB));
-  return sameFitness && a == b;
+bool GaSameChromosome(const GaChromosomeKey& a, const GaChromosomeKey& b) {
+  bool sameFitness = a.fitness == b.fitness || (std::isnan(a.fitness) && std::isnan(b.fitness));
+  return sameFitness && a.hash == b.hash && *a.chromosome == *b.chromosome;
 }

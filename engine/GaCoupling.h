@@ -27,16 +27,25 @@ class GaCouplingParams : public GaCloneableParameters<GaCouplingParams> {
   bool checkForDuplicates_;
 };
 
-// The offspring of one step, each with its fitness current. producer is the worker that
-// made them (-1 for none in particular); each worker reuses its own set.
+// The offspring of one step, each with its fitness current, and their genes hashes
+// (GetGenesHash, taken once; when hashes is shorter, the missing ones are taken again
+// where needed). producer is the worker that made them (-1 for none in particular);
+// each worker reuses its own set.
 struct GaOffspringSet {
   std::vector<GaChromosomePtr> chromosomes;
+  std::vector<uint64_t> hashes;
   int32_t producer = -1;
+
+  void Clear() {
+    chromosomes.clear();
+    hashes.clear();
+  }
+  uint64_t HashAt(std::size_t i) const { return i < hashes.size() ? hashes[i] : chromosomes[i]->GetGenesHash(); }
 };
 
 class GaCouplingOperation : public GaOperation {
  public:
-  // Makes offspring from the parents into offspring.chromosomes (cleared first).
+  // Makes offspring from the parents into offspring (cleared first).
   // others are the members that stay in the population, checked for duplicates when
   // the parameters ask for it. Neither parents nor others change.
   virtual void Apply(const GaCouplingParams& parameters, std::span<const GaScaledChromosome* const> parents,
@@ -44,6 +53,11 @@ class GaCouplingOperation : public GaOperation {
 };
 
 // Chromosome equality as the duplicate check uses it: equal chromosomes have equal
-// fitness (fitness is a function of the genes), so the fitness is compared first and
-// the full equality test runs only when it matches.
-bool GaSameChromosome(const GaChromosome& a, float fitnessA, const GaChromosome& b, float fitnessB);
+// fitness (fitness is a function of the genes) and equal genes hashes, so those are
+// compared first and the full equality test runs only when both match.
+struct GaChromosomeKey {
+  const GaChromosome* chromosome;
+  float fitness;
+  uint64_t hash;
+};
+bool GaSameChromosome(const GaChromosomeKey& a, const GaChromosomeKey& b);

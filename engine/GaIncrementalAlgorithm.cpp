@@ -67,7 +67,7 @@ void GaIncrementalAlgorithm::FinishRun() {
   population_->SetDeferredRelease(false);
   for (auto& worker : workers_) {
     worker->inbox.clear();
-    worker->offspring.chromosomes.clear();
+    worker->offspring.Clear();
     worker->parents.clear();
     worker->staying.clear();
     worker->readingSince = notReading;
@@ -126,6 +126,7 @@ bool GaIncrementalAlgorithm::Step(Worker& worker) {
   if (ended_) {
     worker.readingSince = notReading;
     std::swap(worker.dropped, worker.offspring.chromosomes);
+    worker.offspring.hashes.clear();
     lock.unlock();
     worker.ReleaseAll();
     return false;
@@ -150,22 +151,26 @@ void GaIncrementalAlgorithm::DropLateDuplicatesLocked(Worker& worker) {
   const GaPopulationConfiguration& configuration = population_->GetConfiguration();
   int32_t staying = configuration.GetReplacement().CountStaying(configuration.GetReplacementParams(), *population_);
   std::vector<GaChromosomePtr>& offspring = worker.offspring.chromosomes;
+  std::vector<uint64_t>& hashes = worker.offspring.hashes;
   std::size_t kept = 0;
   for (std::size_t i = 0; i < offspring.size(); ++i) {
-    const GaChromosome& child = *offspring[i];
-    float fitness = child.GetFitness();
+    GaChromosomeKey key{offspring[i].GetRawPtr(), offspring[i]->GetFitness(), worker.offspring.HashAt(i)};
     bool duplicate = false;
     for (int32_t position = 0; position < staying && !duplicate; ++position) {
       const GaScaledChromosome& member = population_->GetAt(position);
       if (member.GetInsertionNumber() <= worker.readingSince) continue;
-      duplicate = GaSameChromosome(child, fitness, *member.GetChromosome(), member.GetFitnessForComparison());
+      duplicate = GaSameChromosome(key, member.GetKey());
     }
-    if (duplicate)
+    if (duplicate) {
       worker.dropped.push_back(std::move(offspring[i]));
-    else
+    } else {
+      hashes.resize(std::max(hashes.size(), kept + 1));
+      hashes[kept] = key.hash;
       offspring[kept++] = std::move(offspring[i]);
+    }
   }
   offspring.resize(kept);
+  hashes.resize(kept);
 }
 
 // Hands every member that no worker can still be reading to the worker that made it.

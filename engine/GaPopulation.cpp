@@ -31,14 +31,15 @@ void GaPopulation::Fill() {
   for (int32_t i = 0; i < size; ++i) {
     GaChromosomePtr chromosome = prototype_->CreateRandom();
     chromosome->UpdateFitness();
-    GaScaledChromosome* entry = NewEntry(std::move(chromosome), -1);
+    uint64_t hash = chromosome->GetGenesHash();
+    GaScaledChromosome* entry = NewEntry(std::move(chromosome), -1, hash);
     slots_.push_back({entry, entry->insertion_, entry->fitness_});
   }
   generation_ = 0;
   Sort();
 }
 
-GaScaledChromosome* GaPopulation::NewEntry(GaChromosomePtr chromosome, int32_t producer) {
+GaScaledChromosome* GaPopulation::NewEntry(GaChromosomePtr chromosome, int32_t producer, uint64_t genesHash) {
   GaScaledChromosome* entry;
   if (free_.empty()) {
     entry = &storage_.emplace_back();
@@ -51,6 +52,7 @@ GaScaledChromosome* GaPopulation::NewEntry(GaChromosomePtr chromosome, int32_t p
   entry->producer_ = producer;
   entry->insertion_ = ++insertions_;
   entry->retiredAt_ = 0;
+  entry->hash_ = genesHash;
   return entry;
 }
 
@@ -69,11 +71,17 @@ void GaPopulation::Free(GaScaledChromosome* entry) {
 }
 
 void GaPopulation::Replace(int32_t position, GaChromosomePtr chromosome, int32_t producer) {
+  if (!chromosome) throw std::invalid_argument("null chromosome");
+  uint64_t hash = chromosome->GetGenesHash();
+  Replace(position, std::move(chromosome), producer, hash);
+}
+
+void GaPopulation::Replace(int32_t position, GaChromosomePtr chromosome, int32_t producer, uint64_t genesHash) {
   if (position < 0 || position >= GetCount()) throw std::out_of_range("population position");
   if (!chromosome) throw std::invalid_argument("null chromosome");
   Slot& slot = slots_[std::size_t(position)];
   GaScaledChromosome* old = slot.entry;
-  GaScaledChromosome* entry = NewEntry(std::move(chromosome), producer);
+  GaScaledChromosome* entry = NewEntry(std::move(chromosome), producer, genesHash);
   slot = {entry, entry->insertion_, entry->fitness_};
   // The old member retires at the number of the insertion that replaced it: readers
   // that copied pointers before that insertion may still hold it.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/GaChromosome.h"
+#include "engine/GaCoupling.h"
 #include "engine/GaPopulationConfiguration.h"
 
 // One member of a population: the chromosome and the fitness by which it is compared
@@ -18,6 +19,9 @@ class GaScaledChromosome {
   int32_t GetProducer() const { return producer_; }
   // Increases by one with every chromosome put into the population.
   int64_t GetInsertionNumber() const { return insertion_; }
+  // The chromosome's GetGenesHash, taken when it was put in.
+  uint64_t GetGenesHash() const { return hash_; }
+  GaChromosomeKey GetKey() const { return {chromosome_.GetRawPtr(), fitness_, hash_}; }
 
  private:
   friend class GaPopulation;
@@ -27,6 +31,7 @@ class GaScaledChromosome {
   int32_t producer_ = -1;
   int64_t insertion_ = 0;
   int64_t retiredAt_ = 0;
+  uint64_t hash_ = 0;
 };
 
 // A chromosome that has left the population, handed to whoever releases it.
@@ -63,8 +68,10 @@ class GaPopulation {
   void NextGeneration() { ++generation_; }
 
   // Puts a chromosome (its fitness current) at a position in place of the member there,
-  // which leaves the population. Call Sort() after a batch of replacements.
+  // which leaves the population. Call Sort() after a batch of replacements. The second
+  // form takes the chromosome's GetGenesHash, already known.
   void Replace(int32_t position, GaChromosomePtr chromosome, int32_t producer = -1);
+  void Replace(int32_t position, GaChromosomePtr chromosome, int32_t producer, uint64_t genesHash);
   // Best first; among equal fitness the later inserted first.
   void Sort();
 
@@ -89,7 +96,7 @@ class GaPopulation {
   };
 
   bool Before(const Slot& a, const Slot& b) const;
-  GaScaledChromosome* NewEntry(GaChromosomePtr chromosome, int32_t producer);
+  GaScaledChromosome* NewEntry(GaChromosomePtr chromosome, int32_t producer, uint64_t genesHash);
   void Retire(GaScaledChromosome* entry);
   void Free(GaScaledChromosome* entry);
   void Fill();

@@ -15,6 +15,8 @@ bool GaReplaceWorst::AcceptsParams(const GaParameters* parameters) const {
 void GaReplaceWorst::Apply(const GaReplacementParams& parameters, GaPopulation& population,
                            GaOffspringSet& offspring) const {
   std::vector<GaChromosomePtr>& chromosomes = offspring.chromosomes;
+  std::vector<uint64_t>& hashes = offspring.hashes;
+  for (std::size_t i = hashes.size(); i < chromosomes.size(); ++i) hashes.push_back(chromosomes[i]->GetGenesHash());
   int32_t count = population.GetCount();
   int32_t replaced = std::min({std::max(0, parameters.GetReplacementSize()), int32_t(chromosomes.size()), count});
   if (replaced < int32_t(chromosomes.size())) {
@@ -24,12 +26,14 @@ void GaReplaceWorst::Apply(const GaReplacementParams& parameters, GaPopulation& 
       for (std::size_t j = i; j > 0; --j) {
         if (population.CompareFitness(chromosomes[j]->GetFitness(), chromosomes[j - 1]->GetFitness()) <= 0) break;
         std::swap(chromosomes[j], chromosomes[j - 1]);
+        std::swap(hashes[j], hashes[j - 1]);
       }
     }
   }
   for (int32_t i = 0; i < replaced; ++i)
-    population.Replace(count - 1 - i, std::move(chromosomes[std::size_t(i)]), offspring.producer);
-  chromosomes.clear();
+    population.Replace(count - 1 - i, std::move(chromosomes[std::size_t(i)]), offspring.producer,
+                       hashes[std::size_t(i)]);
+  offspring.Clear();
   if (replaced > 0) population.Sort();
 }
 

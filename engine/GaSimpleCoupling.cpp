@@ -12,7 +12,7 @@ bool GaSimpleCoupling::AcceptsParams(const GaParameters* parameters) const {
 
 void GaSimpleCoupling::Apply(const GaCouplingParams& parameters, std::span<const GaScaledChromosome* const> parents,
                              std::span<const GaScaledChromosome* const> others, GaOffspringSet& offspring) const {
-  offspring.chromosomes.clear();
+  offspring.Clear();
   std::size_t count = parents.size();
   if (count == 0) return;
   bool checkDuplicates = parameters.GetCheckForDuplicates();
@@ -28,21 +28,23 @@ void GaSimpleCoupling::Apply(const GaCouplingParams& parameters, std::span<const
     if (!fitnessCurrent) child->UpdateFitness();
     child->Mutation();
 
+    uint64_t hash = child->GetGenesHash();
     if (checkDuplicates) {
-      float fitness = child->GetFitness();
+      GaChromosomeKey key{child.GetRawPtr(), child->GetFitness(), hash};
       bool duplicate = false;
       for (const GaScaledChromosome* other : others) {
-        if (GaSameChromosome(*child, fitness, *other->GetChromosome(), other->GetFitnessForComparison())) {
+        if (GaSameChromosome(key, other->GetKey())) {
           duplicate = true;
           break;
         }
       }
       for (std::size_t j = 0; !duplicate && j < offspring.chromosomes.size(); ++j) {
-        const GaChromosome& earlier = *offspring.chromosomes[j];
-        duplicate = GaSameChromosome(*child, fitness, earlier, earlier.GetFitness());
+        const GaChromosome* earlier = offspring.chromosomes[j].GetRawPtr();
+        duplicate = GaSameChromosome(key, {earlier, earlier->GetFitness(), offspring.hashes[j]});
       }
       if (duplicate) continue;
     }
     offspring.chromosomes.push_back(std::move(child));
+    offspring.hashes.push_back(hash);
   }
 }

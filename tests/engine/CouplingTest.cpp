@@ -26,7 +26,9 @@ class CouplingTest : public EngineFixture {
     coupling.Apply(GaCouplingParams(offspring, check), parents, others, result);
     std::vector<int32_t> values;
     for (const GaChromosomePtr& child : result.chromosomes) {
-      EXPECT_EQ(child->GetFitness(), float(ValueOf(*child) + 1)) << "offspring fitness must be current";
+      int32_t modulo = config.fitnessModulo;
+      int32_t value = ValueOf(*child);
+      EXPECT_EQ(child->GetFitness(), float((modulo > 0 ? value % modulo : value) + 1)) << "fitness must be current";
       values.push_back(ValueOf(*child));
     }
     return values;
@@ -96,6 +98,29 @@ TEST_F(CouplingTest, DuplicateCheckDropsOffspringEqualToStayingMembersOrEarlierO
   for (const Case& c : cases) {
     std::vector<const GaScaledChromosome*> parents = Entries(c.parents);
     EXPECT_EQ(Couple(parents, Entries(c.others), int32_t(parents.size()), c.check), c.expected);
+  }
+}
+
+TEST_F(CouplingTest, GenesHashesSpareFullComparisonsButFindTheSameDuplicates) {
+  // With fitness value % 10 + 1 different values tie: without hashes every tie costs a
+  // full comparison, with them only the true duplicates do.
+  config.fitnessModulo = 10;
+  struct Case {
+    bool hash;
+    int64_t comparisons;
+  };
+  for (Case c : {Case{false, 6}, Case{true, 2}}) {
+    config.offerHash = c.hash;
+    population = PopulationOf({40, 30, 20, 10});  // all tie: newest first, so 10, 20, 30, 40
+    config.comparisons = 0;
+    // Offspring 15, 25, 35, 25, 10: the second 25 repeats an earlier offspring and the 10
+    // a staying member.
+    EXPECT_EQ(Couple(Entries({0, 1, 2, 3, 0}), Entries({0, 1}), 5, true), (std::vector<int32_t>{15, 25, 35}))
+        << c.hash;
+    EXPECT_EQ(config.comparisons.load(), c.comparisons) << c.hash;
+    ASSERT_EQ(result.hashes.size(), result.chromosomes.size());
+    for (std::size_t i = 0; i < result.chromosomes.size(); ++i)
+      EXPECT_EQ(result.hashes[i], result.chromosomes[i]->GetGenesHash());
   }
 }
 

@@ -25,7 +25,12 @@ GaChromosomePtr ToyChromosome::CreateRandom() const {
 }
 
 bool ToyChromosome::operator==(const GaChromosome& other) const {
+  Config().comparisons.fetch_add(1, std::memory_order_relaxed);
   return value == static_cast<const ToyChromosome&>(other).value;
+}
+
+uint64_t ToyChromosome::GetGenesHash() const {
+  return Config().offerHash ? (uint64_t(uint32_t(value)) * 0x9E3779B97F4A7C15ull) | 1u : 0;
 }
 
 float ToyFitness::Apply(const GaChromosome* chromosome) const {
@@ -33,7 +38,8 @@ float ToyFitness::Apply(const GaChromosome* chromosome) const {
   int64_t done = toy.Config().evaluations.fetch_add(1, std::memory_order_relaxed);
   if (toy.Config().failAfterEvaluations >= 0 && done >= toy.Config().failAfterEvaluations)
     throw std::runtime_error("fitness failed");
-  return float(toy.value + 1);
+  int32_t modulo = toy.Config().fitnessModulo;
+  return float((modulo > 0 ? toy.value % modulo : toy.value) + 1);
 }
 
 GaChromosomePtr ToyCrossover::Apply(const GaChromosome* first, const GaChromosome* second) const {

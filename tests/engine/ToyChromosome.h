@@ -27,6 +27,7 @@ class ToyChromosome : public GaDynamicOperationChromosome {
   int32_t GetSize() const override { return 1; }
   using GaDefaultChromosome::operator=;
   bool operator==(const GaChromosome& other) const override;
+  uint64_t GetGenesHash() const override;
 
   void BackupBeforeMutation() override { backup = value; }
   void KeepMutation() override {}
@@ -39,7 +40,8 @@ class ToyChromosome : public GaDynamicOperationChromosome {
   int32_t backup = 0;
 };
 
-// fitness = value + 1, so that every value has a positive roulette weight.
+// fitness = value + 1, so that every value has a positive roulette weight (with a
+// fitness modulo m: value % m + 1, so that different values tie).
 class ToyFitness : public GaFitnessOperation {
  public:
   std::unique_ptr<GaParameters> CreateDefaultParams() const override { return nullptr; }
@@ -76,12 +78,15 @@ struct ToyConfig : GaChromosomeOperationsBlock {
   int32_t maxRandomValue = 1000;
   int32_t mutationStep = 10;
   int32_t fixedMutation = 0;  // when not 0, every mutation adds exactly this
+  int32_t fitnessModulo = 0;
+  bool offerHash = false;     // GetGenesHash from the value, or 0 (none)
   // Throws std::runtime_error from the fitness once this many evaluations are done (< 0: never).
   int64_t failAfterEvaluations = -1;
 
   std::atomic<int64_t> alive{0};
   std::atomic<int64_t> evaluations{0};
   std::atomic<int64_t> crossovers{0};
+  std::atomic<int64_t> comparisons{0};  // calls of the equality operator
   bool recordPairs = false;  // single-threaded tests only
   std::vector<std::pair<int32_t, int32_t>> pairs;
 };
