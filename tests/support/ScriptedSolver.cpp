@@ -26,18 +26,18 @@ void ScriptedSolver::Solve(const Game::DrawnNumbers& numbers) {
   }
   changed_.notify_all();
 
-  bool reached = false;
+  uint32_t deadline = TestClock::kForever;
   if (search.finishAfterMs) {
-    uint64_t deadline = uint64_t(startMs) + *search.finishAfterMs;
-    reached = clock_.SleepUntil(deadline >= TestClock::kForever ? TestClock::kForever - 1 : uint32_t(deadline), &stop_);
-  } else {
-    clock_.SleepUntil(TestClock::kForever, &stop_);
+    uint64_t finish = uint64_t(startMs) + *search.finishAfterMs;
+    deadline = finish >= TestClock::kForever ? TestClock::kForever - 1 : uint32_t(finish);
   }
+  uint32_t endMs = startMs;
+  const bool reached = clock_.SleepUntil(deadline, &stop_, &endMs);
 
   {
     std::lock_guard<std::mutex> lock(lock_);
     best_ = search.outcome;
-    searches_[index].endMs = clock_.NowMs();
+    searches_[index].endMs = endMs;
     searches_[index].stopped = !reached;
     --active_;
   }

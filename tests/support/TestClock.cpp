@@ -27,8 +27,9 @@ void TestClock::SleepMs(uint32_t ms) {
   SleepUntil(deadline);
 }
 
-bool TestClock::SleepUntil(uint32_t deadlineMs, const std::atomic<bool>* cancel) {
+bool TestClock::SleepUntil(uint32_t deadlineMs, const std::atomic<bool>* cancel, uint32_t* wokenAtMs) {
   std::unique_lock<std::mutex> lock(lock_);
+  if (wokenAtMs) *wokenAtMs = nowMs_;
   if (interrupted_ || (cancel && cancel->load())) return false;
   if (deadlineMs <= nowMs_) return true;
   auto self = sleepers_.insert(sleepers_.end(), Sleeper{deadlineMs, cancel});
@@ -36,6 +37,7 @@ bool TestClock::SleepUntil(uint32_t deadlineMs, const std::atomic<bool>* cancel)
   AutoAdvanceLocked();
   changed_.wait(lock, [&] { return self->woken; });
   bool reached = self->reached;
+  if (wokenAtMs) *wokenAtMs = self->wokenAtMs;
   sleepers_.erase(self);
   changed_.notify_all();
   AutoAdvanceLocked();
@@ -45,7 +47,10 @@ bool TestClock::SleepUntil(uint32_t deadlineMs, const std::atomic<bool>* cancel)
 void TestClock::WakeAll() {
   std::lock_guard<std::mutex> lock(lock_);
   for (Sleeper& sleeper : sleepers_) {
-    if (!sleeper.woken && sleeper.cancel && sleeper.cancel->load()) sleeper.woken = true;
+    if (!sleeper.woken && sleeper.cancel && sleeper.cancel->load()) {
+      sleeper.woken = true;
+      sleeper.wokenAtMs = nowMs_;
+    }
   }
   changed_.notify_all();
 }
@@ -53,7 +58,11 @@ void TestClock::WakeAll() {
 void TestClock::Interrupt() {
   std::lock_guard<std::mutex> lock(lock_);
   interrupted_ = true;
-  for (Sleeper& sleeper : sleepers_) sleeper.woken = true;
+  for (Sleeper& sleeper : sleepers_) {
+    if (sleeper.woken) continue;
+    sleeper.woken = true;
+    sleeper.wokenAtMs = nowMs_;
+  }
   changed_.notify_all();
 }
 
@@ -119,6 +128,7 @@ void TestClock::WakeDueLocked() {
     if (!sleeper.woken && sleeper.deadline <= nowMs_) {
       sleeper.woken = true;
       sleeper.reached = true;
+      sleeper.wokenAtMs = sleeper.deadline;
     }
   }
   changed_.notify_all();

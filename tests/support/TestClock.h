@@ -49,8 +49,9 @@ class TestClock : public Game::Clock {
 
   // Sleeps until virtual time reaches deadlineMs (true), or until the clock is
   // interrupted or *cancel is seen set (false). The flag is looked at on entry and
-  // whenever someone calls WakeAll() after setting it.
-  bool SleepUntil(uint32_t deadlineMs, const std::atomic<bool>* cancel = nullptr);
+  // whenever someone calls WakeAll() after setting it. *wokenAtMs, if given, gets
+  // the virtual time at which the sleep ended (time may have moved on since).
+  bool SleepUntil(uint32_t deadlineMs, const std::atomic<bool>* cancel = nullptr, uint32_t* wokenAtMs = nullptr);
   // Ends every sleep whose cancel flag is set, at once (not on its thread's time).
   void WakeAll();
   bool Interrupted() const;
@@ -79,6 +80,7 @@ class TestClock : public Game::Clock {
     const std::atomic<bool>* cancel;
     bool woken = false;
     bool reached = false;  // woken by time rather than interrupt or cancel
+    uint32_t wokenAtMs = 0;
   };
 
   // With lock_ held.

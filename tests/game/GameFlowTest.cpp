@@ -1,0 +1,362 @@
+// Whole games through the fake window, the recording controls, the scripted
+// computer player and the virtual clock.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/GameDriver.h"
+#include "support/GameRig.h"
+#include "support/RealTimeLimit.h"
+#include "support/ScriptedSolver.h"
+
+namespace {
+
+using TestSupport::ControlEvent;
+using TestSupport::Eventually;
+using TestSupport::GameRig;
+using TestSupport::ScriptedAnswer;
+using TestSupport::ScriptedSolver;
+using TestSupport::ThreadCount;
+using TestSupport::WaitUntil;
+using Kind = ControlEvent::Kind;
+
+std::u16string Widen(const std::string& text) { return std::u16string(text.begin(), text.end()); }
+
+class GameFlowTest : public ::testing::Test {
+ protected:
+  void SetUp() override { rig.Attach(solver); }
+  void TearDown() override { rig.Shutdown(); }
+
+  std::vector<int> FullCountdownFrom(int last) const {
+    std::vector<int> positions;
+    for (int p = 60; p >= last; --p) positions.push_back(p);
+    return positions;
+  }
+  // The player types "a+b" over the first two drawn numbers, and its value.
+  int32_t TypeSumOfFirstTwo() {
+    const Game::DrawnNumbers numbers = rig.State().drawer.Numbers();
+    const int32_t sum = numbers[0] + numbers[1];
+    EXPECT_TRUE(rig.TypeExpression(Widen(std::to_string(numbers[0]) + "+" + std::to_string(numbers[1]))));
+    EXPECT_EQ(rig.inputStatus.Text(), "Input: Correct!");
+    EXPECT_TRUE(rig.TypeReported(Widen(std::to_string(sum))));
+    return sum;
+  }
+  void ExpectDrawnNumbersShown(const Game::DrawnNumbers& numbers) {
+    for (int i = 0; i < Game::kButtonCount; ++i) EXPECT_EQ(rig.buttons[i]->Text(), std::to_string(numbers[i])) << i;
+  }
+
+  GameRig rig;
+  ScriptedSolver solver{rig.clock};
+  TestSupport::TestClock& clock = rig.clock;
+};
+
+class GameWithoutDone : public GameFlowTest, public ::testing::WithParamInterface<uint32_t> {};
+
+TEST_P(GameWithoutDone, EndsAfterTheSixtiethStepWithTheBarEmpty) {
+  const uint32_t searchEnd = GetParam();
+  solver.Script({{searchEnd, {497, "((100*5)-3)"}}});
+  rig.host.ScriptAnswers({ScriptedAnswer::No});
+  rig.Start();
+  clock.StepTo(searchEnd, 2);
+  clock.StepTo(60'000, 1);
+  rig.host.WaitForClose();
+
+  const auto shown = rig.host.Results();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].timeMs, 60'000u);
+  EXPECT_EQ(rig.bar.Minimum(), 0);
+  EXPECT_EQ(rig.bar.Maximum(), 60);
+  EXPECT_EQ(rig.bar.Positions(), FullCountdownFrom(0));
+  EXPECT_EQ(rig.State().countdown.Remaining(), 0);
+
+  const Game::DrawnNumbers numbers = rig.State().drawer.Numbers();
+  ExpectDrawnNumbersShown(numbers);
+  const Game::GameResult& result = shown[0].result;
+  EXPECT_EQ(result.target, numbers[Game::kTargetIndex]);
+  EXPECT_TRUE(result.valid);  // the empty expression
+  EXPECT_EQ(result.value, 0);
+  EXPECT_EQ(result.reported, 0);
+  EXPECT_EQ(result.cpuValue, 497);
+  EXPECT_EQ(result.cpuText, "((100*5)-3)");
+  EXPECT_FALSE(result.playerDrew);
+
+  const auto searches = solver.Searches();
+  ASSERT_EQ(searches.size(), 1u);
+  EXPECT_EQ(searches[0].numbers, numbers);
+  EXPECT_EQ(searches[0].startMs, 0u);
+  EXPECT_EQ(searches[0].endMs, searchEnd);
+  EXPECT_FALSE(searches[0].stopped);
+
+  EXPECT_FALSE(rig.expression.Enabled());
+  EXPECT_FALSE(rig.reported.Enabled());
+  EXPECT_FALSE(rig.done.Enabled());
+  EXPECT_TRUE(rig.State().playerDraws.load());
+  EXPECT_EQ(rig.host.CloseTimeMs(), 60'000u);
+}
+
+INSTANTIATE_TEST_SUITE_P(SearchEndingEarlyOrLate, GameWithoutDone, ::testing::Values(5'000u, 58'000u));
+
+TEST_F(GameFlowTest, DoneWhileTheSearchRunsEndsTheGameWhenTheSearchReturns) {
+  solver.Script({{58'500, {480, "(100*5)-20"}}});
+  rig.host.ScriptAnswers({ScriptedAnswer::No});
+  rig.Start();
+  clock.WaitForSleepers(2);
+
+  // The input is open: enabled, focused, emptied, marked correct.
+  EXPECT_TRUE(rig.expression.Enabled());
+  EXPECT_TRUE(rig.reported.Enabled());
+  EXPECT_TRUE(rig.done.Enabled());
+  EXPECT_EQ(rig.expression.FocusCount(), 1);
+  EXPECT_EQ(rig.inputStatus.Text(), "Input: Correct!");
+  const int32_t sum = TypeSumOfFirstTwo();
+
+  clock.StepTo(10'000, 2);
+  clock.WaitForSleepers(2);
+  rig.Done();
+  EXPECT_FALSE(rig.done.Enabled());
+  EXPECT_FALSE(rig.TypeExpression(u"1"));  // no more changes after Done
+  EXPECT_FALSE(rig.TypeReported(u"1"));
+
+  clock.StepTo(58'500, 2);  // the search returns half-way through a step
+  WaitUntil([&] { return !rig.State().countdown.Running(); }, "the CPU thread ends the countdown");
+  clock.StepTo(59'000, 1);
+  rig.host.WaitForClose();
+
+  const auto shown = rig.host.Results();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].timeMs, 59'000u);
+  EXPECT_EQ(rig.bar.Position(), 1);
+  EXPECT_TRUE(shown[0].result.valid);
+  EXPECT_EQ(shown[0].result.value, sum);
+  EXPECT_EQ(shown[0].result.reported, sum);
+  EXPECT_EQ(shown[0].result.cpuValue, 480);
+  EXPECT_FALSE(solver.Searches()[0].stopped);
+}
+
+TEST_F(GameFlowTest, DoneAfterTheSearchReturnedEndsTheGameWithinASecond) {
+  solver.Script({{30'000, {480, "x"}}});
+  rig.host.ScriptAnswers({ScriptedAnswer::No});
+  rig.Start();
+  clock.StepTo(30'000, 2);
+  clock.StepTo(40'000, 1);
+  clock.WaitForSleepers(1);
+  EXPECT_TRUE(rig.State().countdown.Running());
+  rig.Done();
+  clock.StepTo(41'000, 1);
+  rig.host.WaitForClose();
+
+  const auto shown = rig.host.Results();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].timeMs, 41'000u);
+  EXPECT_EQ(rig.bar.Positions(), FullCountdownFrom(19));
+  EXPECT_EQ(solver.Searches()[0].endMs, 30'000u);
+}
+
+TEST_F(GameFlowTest, CountdownStartsOnlyAfterTheSeventhButtonIsStopped) {
+  rig.State().playerDraws.store(true);
+  solver.Script({{10'000, {480, "x"}}});
+  rig.host.ScriptAnswers({ScriptedAnswer::No});
+  rig.Start();
+  for (int i = 0; i < Game::kButtonCount; ++i) {
+    SCOPED_TRACE(i);
+    clock.StepBy(500, 1);
+    clock.WaitForSleepers(1);
+    EXPECT_TRUE(solver.Searches().empty());
+    EXPECT_TRUE(rig.bar.Events(Kind::Range).empty());
+    EXPECT_FALSE(rig.expression.Enabled());
+    EXPECT_EQ(rig.State().drawer.RollingIndex(), i);
+    rig.Click();
+  }
+  const uint32_t seventhClick = clock.NowMs();
+  clock.StepBy(Game::NumberDrawer::kRollPauseMs, 1);  // the pause under way ends the rolling
+  clock.WaitForSleepers(2);
+  const uint32_t start = seventhClick + Game::NumberDrawer::kRollPauseMs;
+
+  const auto searches = solver.Searches();
+  ASSERT_EQ(searches.size(), 1u);
+  EXPECT_EQ(searches[0].startMs, start);
+  const auto ranges = rig.bar.Events(Kind::Range);
+  ASSERT_EQ(ranges.size(), 1u);
+  EXPECT_EQ(ranges[0].timeMs, start);
+  const Game::DrawnNumbers numbers = rig.State().drawer.Numbers();
+  EXPECT_EQ(searches[0].numbers, numbers);
+  ExpectDrawnNumbersShown(numbers);
+  for (int i = 0; i < Game::kButtonCount; ++i) EXPECT_EQ(rig.buttons[i]->FocusCount(), 1) << i;
+
+  clock.StepTo(start + 10'000, 2);
+  clock.StepTo(start + 60'000, 1);
+  rig.host.WaitForClose();
+  const auto shown = rig.host.Results();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].timeMs, start + 60'000);
+  EXPECT_TRUE(shown[0].result.playerDrew);
+}
+
+TEST_F(GameFlowTest, CloseRequestDuringTheCountdownStopsTheSearchAndClosesWithoutResults) {
+  solver.Script({{58'000, {480, "x"}}});
+  rig.Start();
+  clock.StepTo(5'000, 2);
+  clock.WaitForSleepers(2);
+  EXPECT_FALSE(rig.CloseRequest());
+  WaitUntil([&] { return !rig.State().countdown.Running() && !solver.Searching(); }, "the close request is carried out");
+  clock.StepTo(6'000, 1);
+  rig.host.WaitForClose();
+
+  EXPECT_TRUE(rig.host.Results().empty());
+  EXPECT_EQ(rig.host.CloseTimeMs(), 6'000u);
+  EXPECT_EQ(rig.bar.Position(), 54);
+  const auto searches = solver.Searches();
+  ASSERT_EQ(searches.size(), 1u);
+  EXPECT_TRUE(searches[0].stopped);
+  EXPECT_EQ(searches[0].endMs, 5'000u);
+}
+
+TEST_F(GameFlowTest, CloseRequestDuringThePlayerStoppedDrawPlaysTheGameOut) {
+  rig.State().playerDraws.store(true);
+  solver.Script({{58'000, {480, "x"}}});
+  const int threadsBefore = ThreadCount();
+  rig.Start();
+  clock.StepBy(500, 1);
+  clock.WaitForSleepers(1);
+  EXPECT_FALSE(rig.CloseRequest());
+  WaitUntil([&] { return ThreadCount() == threadsBefore + 1; }, "the close thread has ended");
+
+  const uint32_t start = rig.StopAllButtons();
+  clock.StepTo(start + 58'000, 2);
+  clock.StepTo(start + 60'000, 1);
+  rig.host.WaitForClose();
+
+  EXPECT_TRUE(rig.host.Results().empty());
+  EXPECT_EQ(rig.host.CloseTimeMs(), start + 60'000);
+  EXPECT_EQ(rig.bar.Position(), 0);
+  const auto searches = solver.Searches();
+  ASSERT_EQ(searches.size(), 1u);
+  EXPECT_FALSE(searches[0].stopped);  // the search ran its full time
+  EXPECT_EQ(searches[0].endMs, start + 58'000);
+}
+
+TEST_F(GameFlowTest, SecondCloseRequestClosesAtOnce) {
+  solver.Script({{58'000, {480, "x"}}});
+  const int threadsBefore = ThreadCount();
+  rig.Start();
+  clock.StepTo(3'000, 2);
+  clock.WaitForSleepers(2);
+  EXPECT_FALSE(rig.CloseRequest());
+  EXPECT_TRUE(rig.CloseRequest());
+  // The window closes at once, and shuts the game down as it goes.
+  rig.Shutdown();
+  EXPECT_EQ(clock.NowMs(), 3'000u);
+  EXPECT_EQ(ThreadCount(), threadsBefore);
+  EXPECT_TRUE(rig.host.Results().empty());
+  EXPECT_FALSE(solver.Searching());
+}
+
+TEST_F(GameFlowTest, CloseRequestAsTheSearchStartsEndsTheGame) {
+  // The request arrives while the game thread opens the input, after the search has
+  // started and before the countdown has begun: it must not be undone.
+  solver.Script({{58'000, {480, "x"}}});
+  const int threadsBefore = ThreadCount();
+  std::atomic<bool> requested{false};
+  bool closeAtOnce = true;
+  rig.expression.SetHook([&](const ControlEvent& event) {
+    if (event.kind != Kind::Focus) return;
+    closeAtOnce = rig.Driver().OnCloseRequest();
+    requested.store(true);
+  });
+  rig.Start();
+  WaitUntil([&] { return requested.load(); }, "the close request is made");
+  // The close and CPU threads end; the game thread either ended the game before its
+  // countdown began or sleeps in the first step.
+  WaitUntil(
+      [&] { return rig.host.Closes() == 1 || (ThreadCount() == threadsBefore + 1 && clock.Sleepers() == 1); },
+      "the game has closed, or only the game thread is left, asleep");
+  if (rig.host.Closes() == 0) clock.AdvanceTo(*clock.NextDeadline());
+  EXPECT_TRUE(Eventually([&] { return rig.host.Closes() == 1; }));
+  EXPECT_FALSE(closeAtOnce);
+  EXPECT_LE(rig.host.CloseTimeMs().value_or(UINT32_MAX), 1'000u);
+  EXPECT_TRUE(rig.host.Results().empty());
+  ASSERT_EQ(solver.Searches().size(), 1u);
+  EXPECT_TRUE(solver.Searches()[0].stopped);
+}
+
+TEST_F(GameFlowTest, YesStartsAGameWithTheOtherDrawingModeAndNoCloses) {
+  solver.Script({{10'000, {101, "g1"}}, {20'000, {202, "g2"}}, {5'000, {303, "g3"}}});
+  rig.host.ScriptAnswers({ScriptedAnswer::Yes, ScriptedAnswer::Yes, ScriptedAnswer::No});
+  rig.Start();
+
+  // Game 1: drawn automatically.
+  clock.StepTo(10'000, 2);
+  clock.StepTo(60'000, 1);
+  rig.host.WaitForResults(1);
+  EXPECT_EQ(rig.host.Closes(), 0u);
+  const Game::DrawnNumbers first = solver.Searches()[0].numbers;
+
+  // Game 2: stopped by the player.
+  const uint32_t start2 = rig.StopAllButtons();
+  const Game::DrawnNumbers second = rig.State().drawer.Numbers();
+  ExpectDrawnNumbersShown(second);
+  clock.StepTo(start2 + 20'000, 2);
+  clock.StepTo(start2 + 60'000, 1);
+  rig.host.WaitForResults(2);
+
+  // Game 3: automatic again.
+  clock.WaitForSleepers(2);
+  const uint32_t start3 = clock.NowMs();
+  EXPECT_EQ(start3, start2 + 60'000);
+  clock.StepTo(start3 + 5'000, 2);
+  clock.StepTo(start3 + 60'000, 1);
+  rig.host.WaitForClose();
+
+  const auto shown = rig.host.Results();
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_FALSE(shown[0].result.playerDrew);
+  EXPECT_TRUE(shown[1].result.playerDrew);
+  EXPECT_FALSE(shown[2].result.playerDrew);
+  EXPECT_EQ(shown[0].result.cpuText, "g1");
+  EXPECT_EQ(shown[1].result.cpuText, "g2");
+  EXPECT_EQ(shown[2].result.cpuText, "g3");
+  EXPECT_EQ(shown[2].timeMs, start3 + 60'000);
+  EXPECT_EQ(shown[0].result.target, first[Game::kTargetIndex]);
+  EXPECT_EQ(shown[1].result.target, second[Game::kTargetIndex]);
+  // Only the player-stopped draw focused the buttons, once each.
+  for (int i = 0; i < Game::kButtonCount; ++i) EXPECT_EQ(rig.buttons[i]->FocusCount(), 1) << i;
+
+  const auto searches = solver.Searches();
+  ASSERT_EQ(searches.size(), 3u);
+  EXPECT_EQ(solver.Overlaps(), 0u);
+  EXPECT_EQ(searches[1].numbers, second);
+  EXPECT_EQ(rig.host.Closes(), 1u);
+  EXPECT_EQ(rig.host.UnscriptedAnswers(), 0u);
+  EXPECT_TRUE(rig.State().playerDraws.load());
+}
+
+TEST_F(GameFlowTest, SearchStillRunningWhenTheCountdownEndsIsStoppedAndItsOwnResultShown) {
+  solver.Script({{10'000, {111, "first"}}, {std::nullopt, {222, "second"}}});
+  rig.host.ScriptAnswers({ScriptedAnswer::Yes, ScriptedAnswer::No});
+  rig.Start();
+  clock.StepTo(10'000, 2);
+  clock.StepTo(60'000, 1);
+  rig.host.WaitForResults(1);
+
+  const uint32_t start = rig.StopAllButtons();
+  clock.StepTo(start + 60'000, 2);  // this search never returns by itself
+  rig.host.WaitForClose();
+
+  const auto shown = rig.host.Results();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].result.cpuValue, 111);
+  EXPECT_EQ(shown[1].result.cpuValue, 222);
+  EXPECT_EQ(shown[1].result.cpuText, "second");
+  EXPECT_EQ(shown[1].timeMs, start + 60'000);
+  const auto searches = solver.Searches();
+  ASSERT_EQ(searches.size(), 2u);
+  EXPECT_TRUE(searches[1].stopped);
+  EXPECT_EQ(searches[1].endMs, start + 60'000);
+}
+
+}  // namespace
