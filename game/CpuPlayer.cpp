@@ -85,10 +85,12 @@ CpuPlayer::~CpuPlayer() {
 
 void CpuPlayer::Solve(const DrawnNumbers& numbers) {
   Run(numbers, stopCriteria, [this] {
-    // The criterion does not accept a start of 0; a clock that reads 0 at this moment
-    // starts the limit one millisecond later.
+    // The criterion does not accept a start of 0. A clock that reads 0 now (a steady
+    // clock made a moment ago) starts the search one millisecond earlier, as the
+    // reading 2^32 - 1 (times are taken modulo 2^32): the limit may come 1 ms early,
+    // never late and never at once.
     uint32_t start = clock.NowMs();
-    if (start == 0) start = 1;
+    if (start == 0) start = UINT32_MAX;
     return RKA::RkaStopCriteriaParams(start, timeLimitSeconds);
   });
 }

@@ -220,6 +220,23 @@ TEST_F(CpuPlayerTest, TimeLimitEndsTheSearch) {
   EXPECT_EQ(player->Best().value, 600);
 }
 
+// A clock made just before the search reads 0, which the stop criterion does not take
+// as a start: the search still runs its time.
+TEST_F(CpuPlayerTest, ClockAtZeroStillGivesTheFullTime) {
+  TestSupport::TestClock fresh(0);
+  Game::CpuPlayerSettings settings;
+  settings.workers = 1;
+  CpuPlayer player(label, list, fresh, settings);
+  std::thread cpu([&] { player.Solve(kUnsolvable); });
+  TestSupport::WaitUntil([&] { return label.Saw("CPU status: 1000 generation(s)"); }, "generation 1000");
+  fresh.AdvanceTo(57'998);
+  TestSupport::WaitUntil([&] { return label.Saw("CPU status: 3000 generation(s)"); }, "generation 3000");
+  EXPECT_FALSE(label.Saw("CPU status: Ready!"));
+  fresh.AdvanceTo(58'000);
+  cpu.join();
+  EXPECT_EQ(label.Texts().back(), "CPU status: Ready!");
+}
+
 // From the close handling's thread, while the two workers run.
 TEST_F(CpuPlayerTest, StopFromAnotherThreadStoresTheBestSoFar) {
   auto player = MakePlayer(2);
