@@ -11,6 +11,8 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
   int status = 0;
   AddEvalCommand(app, out, err, status);
   AddBestCommand(app, out, err, status);
+  AddSolveCommand(app, out, err, status);
+  AddBenchCommand(app, out, err, status);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

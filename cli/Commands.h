@@ -14,5 +14,7 @@ int Run(int argc, char** argv);
 // Each subcommand adds itself to the application.
 void AddEvalCommand(CLI::App& app, std::ostream& out, std::ostream& err, int& status);
 void AddBestCommand(CLI::App& app, std::ostream& out, std::ostream& err, int& status);
+void AddSolveCommand(CLI::App& app, std::ostream& out, std::ostream& err, int& status);
+void AddBenchCommand(CLI::App& app, std::ostream& out, std::ostream& err, int& status);
 
 }  // namespace Cli

@@ -1,28 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "cli/Commands.h"
+#include "cli/CliTestRun.h"
 
 namespace {
 
-struct Result {
-  int status;
-  std::string out;
-  std::string err;
-};
+using Result = CliResult;
 
-Result RunCli(std::vector<std::string> args) {
-  args.insert(args.begin(), "reckora-cli");
-  std::vector<const char*> argv;
-  for (const std::string& arg : args) argv.push_back(arg.c_str());
-  std::ostringstream out, err;
-  const int status = Cli::Run(static_cast<int>(argv.size()), argv.data(), out, err);
-  return {status, out.str(), err.str()};
-}
+Result RunCli(std::vector<std::string> args) { return RunReckoraCli(std::move(args)); }
 
 TEST(BestCommandTest, PrintsTheAnswerAsLines) {
   const Result result = RunCli({"best", "2", "3", "5", "5", "10", "100", "105"});
@@ -63,8 +51,7 @@ TEST(BestCommandTest, BadArgumentsGiveOneLineAndStatusTwo) {
     const Result result = RunCli(args);
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
-    ASSERT_FALSE(result.err.empty());
-    EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
+    EXPECT_TRUE(IsOneLine(result.err)) << result.err;
   }
 }
 

@@ -1,0 +1,80 @@
+// reckora-cli bench [--draws N] [--seed S] [--seconds S] [--workers W] [--json]
+
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <ostream>
+
+#include "cli/Benchmark.h"
+#include "cli/Commands.h"
+#include "cli/EngineSession.h"
+
+namespace Cli {
+
+namespace {
+
+constexpr int32_t kMostDraws = 1000000;
+constexpr int32_t kMostWorkers = 64;
+constexpr double kLongestSeconds = 86400.0;
+
+struct BenchCommandOptions {
+  BenchOptions bench;
+  std::string seed = "11";
+  bool json = false;
+};
+
+bool ParseSeed(const std::string& text, uint64_t& seed) {
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, seed);
+  return error == std::errc() && stop == end;
+}
+
+int RunBench(const BenchCommandOptions& options, std::ostream& out, std::ostream& err) {
+  BenchOptions bench = options.bench;
+  if (!ParseSeed(options.seed, bench.seed)) {
+    err << "reckora-cli bench: --seed must be an integer from 0 to 18446744073709551615\n";
+    return 2;
+  }
+  if (bench.draws < 1 || bench.draws > kMostDraws) {
+    err << "reckora-cli bench: --draws must be from 1 to " << kMostDraws << "\n";
+    return 2;
+  }
+  if (!(bench.seconds >= 0.001 && bench.seconds <= kLongestSeconds)) {
+    err << "reckora-cli bench: --seconds must be from 0.001 to " << kLongestSeconds << "\n";
+    return 2;
+  }
+  if (bench.workers < 1 || bench.workers > kMostWorkers) {
+    err << "reckora-cli bench: --workers must be from 1 to " << kMostWorkers << "\n";
+    return 2;
+  }
+  EngineSession engine;
+  const std::vector<DrawResult> results = RunBenchmark(bench, err);
+  const BenchSummary summary = Summarise(results);
+  if (options.json)
+    PrintBenchJson(out, summary);
+  else
+    PrintBenchTable(out, results, summary);
+  return 0;
+}
+
+}  // namespace
+
+void AddBenchCommand(CLI::App& app, std::ostream& out, std::ostream& err, int& status) {
+  auto options = std::make_shared<BenchCommandOptions>();
+  CLI::App* bench = app.add_subcommand("bench", "Compare the computer player's search with the best possible answers");
+  bench->add_option("--draws", options->bench.draws, "Games to draw (default 200)");
+  bench->add_option("--seed", options->seed, "Seed of the draws (default 11)");
+  bench->add_option("--seconds", options->bench.seconds, "Longest search per game, in seconds (default 5)");
+  bench->add_option("--workers", options->bench.workers, "Worker threads of the search (default 2)");
+  bench->add_flag("--json", options->json, "Print one JSON object with the summary");
+  bench->footer(
+      "Draws games by the game's rule from the seed; for each, the exhaustive optimum, then a search that "
+      "stops once it reaches the optimum or after --seconds. A progress line goes to standard error. "
+      "Exit status: 0 done, 2 usage error.");
+  bench->callback([options, &out, &err, &status] { status = RunBench(*options, out, err); });
+}
+
+}  // namespace Cli

@@ -1,0 +1,157 @@
+#include "cli/Benchmark.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <iomanip>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <sstream>
+#include <string>
+
+#include "cli/AnswerReport.h"
+#include "cli/CliPorts.h"
+#include "cli/OptimumStopCriteria.h"
+#include "cli/PuzzleDraw.h"
+#include "engine/GaRandom.h"
+#include "game/CpuPlayer.h"
+#include "game/SteadyClock.h"
+
+namespace Cli {
+
+namespace {
+
+using Steady = std::chrono::steady_clock;
+
+double MsBetween(Steady::time_point from, Steady::time_point to) {
+  return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+int64_t DistanceOf(int32_t value, int32_t target) {
+  return value > target ? int64_t{value} - target : int64_t{target} - value;
+}
+
+nlohmann::json OrNull(const std::optional<double>& value) {
+  return value ? nlohmann::json(*value) : nlohmann::json(nullptr);
+}
+
+std::string Cell(const std::optional<double>& value) { return value ? FormatMs(*value) : "-"; }
+
+}  // namespace
+
+std::optional<double> NearestRank(std::vector<double> values, double p) {
+  if (values.empty()) return std::nullopt;
+  std::sort(values.begin(), values.end());
+  const double rank = std::ceil(p * double(values.size()));
+  const std::size_t index = rank < 1.0 ? 0 : std::min(values.size(), std::size_t(rank)) - 1;
+  return values[index];
+}
+
+std::vector<DrawResult> RunBenchmark(const BenchOptions& options, std::ostream& progress) {
+  std::vector<DrawResult> results(std::size_t(std::max(options.draws, 0)));
+  GaGlobalRandomGenerator.Seed(options.seed);
+  for (DrawResult& result : results) result.drawn = DrawPuzzle();
+
+  TimingLabel status;
+  DiscardingList solutions;
+  Game::SteadyClock clock;
+  Game::CpuPlayerSettings settings;
+  settings.workers = options.workers;
+  Game::CpuPlayer player(status, solutions, clock, settings);
+  const OptimumStopCriteria criteria(clock);
+  const auto limitMs = uint32_t(std::max(1.0, std::round(options.seconds * 1000.0)));
+  ExhaustiveSearch exhaustive;
+
+  int32_t reached = 0;
+  for (std::size_t i = 0; i < results.size(); ++i) {
+    DrawResult& result = results[i];
+    const int32_t target = result.drawn[Game::kTargetIndex];
+
+    const Steady::time_point exhaustiveStart = Steady::now();
+    result.optimum = exhaustive.Solve(Game::NumbersOf(result.drawn), target);
+    result.exhaustiveMs = MsBetween(exhaustiveStart, Steady::now());
+
+    const Steady::time_point searchStart = Steady::now();
+    player.Solve(result.drawn, criteria, OptimumStopCriteriaParams(clock.NowMs(), limitMs, result.optimum.distance));
+    result.found = player.Best();
+    result.foundDistance = DistanceOf(result.found.value, target);
+    result.reached = result.foundDistance <= result.optimum.distance;
+    result.searchMs = MsBetween(searchStart, status.Ended());
+    result.generations = player.LastGenerations();
+    const double runSeconds = MsBetween(status.Started(), status.Ended()) / 1000.0;
+    result.generationsPerSecond = result.generations > 0 && runSeconds > 0.0 ? result.generations / runSeconds : 0.0;
+    if (result.reached) ++reached;
+
+    progress << "\rbench: draw " << i + 1 << "/" << results.size() << ", optimum reached in " << reached
+             << std::flush;
+  }
+  progress << "\n";
+  return results;
+}
+
+BenchSummary Summarise(const std::vector<DrawResult>& results) {
+  BenchSummary summary;
+  std::vector<double> searchMs, exhaustiveMs, rates;
+  for (const DrawResult& result : results) {
+    ++summary.draws;
+    if (result.optimum.distance == 0) ++summary.exactSolvable;
+    if (result.reached) {
+      ++summary.reachedOptimum;
+      searchMs.push_back(result.searchMs);
+    }
+    exhaustiveMs.push_back(result.exhaustiveMs);
+    if (result.generations > 0) rates.push_back(result.generationsPerSecond);
+  }
+  summary.searchMsMedian = NearestRank(searchMs, 0.5);
+  summary.searchMsP90 = NearestRank(searchMs, 0.9);
+  summary.searchMsP99 = NearestRank(searchMs, 0.99);
+  summary.searchMsMax = NearestRank(searchMs, 1.0);
+  summary.exhaustiveMsMedian = NearestRank(exhaustiveMs, 0.5);
+  summary.generationsPerSecondMedian = NearestRank(rates, 0.5);
+  return summary;
+}
+
+void PrintBenchTable(std::ostream& out, const std::vector<DrawResult>& results, const BenchSummary& summary) {
+  out << std::left << std::setw(6) << "draw" << std::setw(22) << "numbers" << std::setw(8) << "target"
+      << std::setw(9) << "optimum" << std::setw(9) << "found" << std::setw(9) << "reached" << std::setw(12)
+      << "search_ms" << std::setw(13) << "generations" << std::setw(12) << "gen/s" << "exhaustive_ms\n";
+  for (std::size_t i = 0; i < results.size(); ++i) {
+    const DrawResult& r = results[i];
+    std::ostringstream numbers;
+    for (int n = 0; n < 6; ++n) numbers << (n ? " " : "") << r.drawn[n];
+    out << std::setw(6) << i + 1 << std::setw(22) << numbers.str() << std::setw(8) << r.drawn[Game::kTargetIndex]
+        << std::setw(9) << r.optimum.value << std::setw(9) << r.found.value << std::setw(9)
+        << (r.reached ? "yes" : "no") << std::setw(12) << FormatMs(r.searchMs) << std::setw(13) << r.generations
+        << std::setw(12) << std::llround(r.generationsPerSecond) << FormatMs(r.exhaustiveMs) << "\n";
+  }
+  out << "\ndraws                         " << summary.draws << "\n"
+      << "exact_solvable                " << summary.exactSolvable << "\n"
+      << "ga_reached_optimum            " << summary.reachedOptimum << "\n"
+      << "ga_ms_median                  " << Cell(summary.searchMsMedian) << "\n"
+      << "ga_ms_p90                     " << Cell(summary.searchMsP90) << "\n"
+      << "ga_ms_p99                     " << Cell(summary.searchMsP99) << "\n"
+      << "ga_ms_max                     " << Cell(summary.searchMsMax) << "\n"
+      << "exhaustive_ms_median          " << Cell(summary.exhaustiveMsMedian) << "\n"
+      << "generations_per_second_median "
+      << (summary.generationsPerSecondMedian ? std::to_string(std::llround(*summary.generationsPerSecondMedian))
+                                             : std::string("-"))
+      << "\n";
+  out << std::right;
+}
+
+void PrintBenchJson(std::ostream& out, const BenchSummary& summary) {
+  const nlohmann::json object = {
+      {"draws", summary.draws},
+      {"exact_solvable", summary.exactSolvable},
+      {"ga_reached_optimum", summary.reachedOptimum},
+      {"ga_ms_median", OrNull(summary.searchMsMedian)},
+      {"ga_ms_p90", OrNull(summary.searchMsP90)},
+      {"ga_ms_p99", OrNull(summary.searchMsP99)},
+      {"ga_ms_max", OrNull(summary.searchMsMax)},
+      {"exhaustive_ms_median", OrNull(summary.exhaustiveMsMedian)},
+      {"generations_per_second_median", OrNull(summary.generationsPerSecondMedian)},
+  };
+  out << object.dump() << "\n";
+}
+
+}  // namespace Cli

@@ -1,0 +1,61 @@
+#pragma once
+// reckora-cli bench: how close the computer player's search comes to the best
+// possible answer, and how fast, over games drawn by the game's rule.
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <vector>
+
+#include "cli/ExhaustiveSearch.h"
+#include "game/DrawnNumbers.h"
+#include "game/Solver.h"
+
+namespace Cli {
+
+struct BenchOptions {
+  int32_t draws = 200;
+  uint64_t seed = 11;
+  double seconds = 5.0;  // longest search per draw
+  int32_t workers = 2;
+};
+
+struct DrawResult {
+  Game::DrawnNumbers drawn{};
+  BestAnswer optimum;
+  double exhaustiveMs = 0.0;
+  Game::SolveOutcome found;
+  int64_t foundDistance = 0;
+  bool reached = false;     // the search found an answer as close as the optimum
+  double searchMs = 0.0;    // from the call of Solve to the end of the run
+  int32_t generations = 0;
+  double generationsPerSecond = 0.0;  // over the run itself; 0 without a generation
+};
+
+struct BenchSummary {
+  int32_t draws = 0;
+  int32_t exactSolvable = 0;  // draws whose optimum is the target itself
+  int32_t reachedOptimum = 0;
+  // Times to the optimum over the draws that reached it (nearest rank); none if none did.
+  std::optional<double> searchMsMedian, searchMsP90, searchMsP99, searchMsMax;
+  std::optional<double> exhaustiveMsMedian;
+  std::optional<double> generationsPerSecondMedian;  // over draws with a generation
+};
+
+// The value at fraction p (0 < p <= 1) of the sorted values by nearest rank: the
+// smallest value with at least p of all values at or below it. None for no values.
+std::optional<double> NearestRank(std::vector<double> values, double p);
+
+// Draws options.draws games from the seed (all before the first search, so that the
+// draws depend on the seed alone), then for each the exhaustive optimum and a search
+// that stops at the optimum or after options.seconds. progress gets one line, rewritten
+// after each draw. The engine must be initialised.
+std::vector<DrawResult> RunBenchmark(const BenchOptions& options, std::ostream& progress);
+
+BenchSummary Summarise(const std::vector<DrawResult>& results);
+
+// A table, one row per draw, then the summary; or one JSON object with the summary.
+void PrintBenchTable(std::ostream& out, const std::vector<DrawResult>& results, const BenchSummary& summary);
+void PrintBenchJson(std::ostream& out, const BenchSummary& summary);
+
+}  // namespace Cli

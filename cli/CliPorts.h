@@ -1,0 +1,37 @@
+#pragma once
+// The computer player's two ports without a window: the list is dropped, and the
+// status label notes when the search started and ended.
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "game/Ports.h"
+
+namespace Cli {
+
+class DiscardingList : public Game::ListPort {
+ public:
+  void DeleteAllRows() override {}
+  void InsertRowsAtTop(const std::vector<Game::ListRow>&) override {}
+};
+
+class TimingLabel : public Game::LabelPort {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  void SetText(const std::string& text) override {
+    if (text == "CPU status: Solving!") started_ = Clock::now();
+    if (text == "CPU status: Ready!") ended_ = Clock::now();
+  }
+  // Valid once the search has ended (the player's Solve has returned).
+  Clock::time_point Started() const { return started_; }
+  Clock::time_point Ended() const { return ended_; }
+
+ private:
+  // Written by the engine's threads, read after Solve has joined them.
+  Clock::time_point started_{};
+  Clock::time_point ended_{};
+};
+
+}  // namespace Cli

@@ -1,0 +1,25 @@
+#include "cli/OptimumStopCriteria.h"
+
+namespace Cli {
+
+std::unique_ptr<GaParameters> OptimumStopCriteria::CreateDefaultParams() const {
+  return std::make_unique<OptimumStopCriteriaParams>(0, 1000, 0);
+}
+
+bool OptimumStopCriteria::AcceptsParams(const GaParameters* parameters) const {
+  const auto* own = dynamic_cast<const OptimumStopCriteriaParams*>(parameters);
+  return own != nullptr && own->limitMs > 0 && own->optimumDistance >= 0;
+}
+
+bool OptimumStopCriteria::Apply(const GaAlgorithm& algorithm, const GaStopCriteriaParams& parameters) const {
+  const auto& own = static_cast<const OptimumStopCriteriaParams&>(parameters);
+  if (clock_.NowMs() - own.startMs >= own.limitMs) return true;
+  // Fitness values are 1 / (d + 1) as floats, which fall as d grows.
+  return algorithm.CurrentStatistics().bestFitness >= FitnessOfDistance(own.optimumDistance);
+}
+
+float OptimumStopCriteria::FitnessOfDistance(int64_t distance) {
+  return static_cast<float>(1.0 / (static_cast<double>(distance) + 1.0));
+}
+
+}  // namespace Cli

@@ -1,0 +1,26 @@
+#pragma once
+// Runs reckora-cli in the test process and keeps what it printed.
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/Commands.h"
+
+struct CliResult {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+inline CliResult RunReckoraCli(std::vector<std::string> args) {
+  args.insert(args.begin(), "reckora-cli");
+  std::vector<const char*> argv;
+  for (const std::string& arg : args) argv.push_back(arg.c_str());
+  std::ostringstream out, err;
+  const int status = Cli::Run(static_cast<int>(argv.size()), argv.data(), out, err);
+  return {status, out.str(), err.str()};
+}
+
+// Exactly one line, ending in a newline.
+inline bool IsOneLine(const std::string& text) { return !text.empty() && text.find('\n') == text.size() - 1; }
