@@ -21,6 +21,7 @@ using TestSupport::Eventually;
 using TestSupport::GameRig;
 using TestSupport::ScriptedAnswer;
 using TestSupport::ScriptedSolver;
+using TestSupport::SettledThreadCount;
 using TestSupport::ThreadCount;
 using TestSupport::WaitUntil;
 using Kind = ControlEvent::Kind;
@@ -143,6 +144,7 @@ TEST_F(GameFlowTest, DoneAfterTheSearchReturnedEndsTheGameWithinASecond) {
   rig.host.ScriptAnswers({ScriptedAnswer::No});
   rig.Start();
   clock.StepTo(30'000, 2);
+  WaitUntil([&] { return rig.State().cpuFinished.load(); }, "the CPU thread has marked its search finished");
   clock.StepTo(40'000, 1);
   clock.WaitForSleepers(1);
   EXPECT_TRUE(rig.State().countdown.Running());
@@ -219,7 +221,7 @@ TEST_F(GameFlowTest, CloseRequestDuringTheCountdownStopsTheSearchAndClosesWithou
 TEST_F(GameFlowTest, CloseRequestDuringThePlayerStoppedDrawPlaysTheGameOut) {
   rig.State().playerDraws.store(true);
   solver.Script({{58'000, {480, "x"}}});
-  const int threadsBefore = ThreadCount();
+  const int threadsBefore = SettledThreadCount();
   rig.Start();
   clock.StepBy(500, 1);
   clock.WaitForSleepers(1);
@@ -242,7 +244,7 @@ TEST_F(GameFlowTest, CloseRequestDuringThePlayerStoppedDrawPlaysTheGameOut) {
 
 TEST_F(GameFlowTest, SecondCloseRequestClosesAtOnce) {
   solver.Script({{58'000, {480, "x"}}});
-  const int threadsBefore = ThreadCount();
+  const int threadsBefore = SettledThreadCount();
   rig.Start();
   clock.StepTo(3'000, 2);
   clock.WaitForSleepers(2);
@@ -251,7 +253,7 @@ TEST_F(GameFlowTest, SecondCloseRequestClosesAtOnce) {
   // The window closes at once, and shuts the game down as it goes.
   rig.Shutdown();
   EXPECT_EQ(clock.NowMs(), 3'000u);
-  EXPECT_EQ(ThreadCount(), threadsBefore);
+  EXPECT_TRUE(Eventually([&] { return ThreadCount() == threadsBefore; })) << ThreadCount();
   EXPECT_TRUE(rig.host.Results().empty());
   EXPECT_FALSE(solver.Searching());
 }
@@ -260,7 +262,7 @@ TEST_F(GameFlowTest, CloseRequestAsTheSearchStartsEndsTheGame) {
   // The request arrives while the game thread opens the input, after the search has
   // started and before the countdown has begun: it must not be undone.
   solver.Script({{58'000, {480, "x"}}});
-  const int threadsBefore = ThreadCount();
+  const int threadsBefore = SettledThreadCount();
   std::atomic<bool> requested{false};
   bool closeAtOnce = true;
   rig.expression.SetHook([&](const ControlEvent& event) {

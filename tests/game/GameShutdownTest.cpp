@@ -16,12 +16,14 @@ namespace {
 using TestSupport::GameRig;
 using TestSupport::ScriptedAnswer;
 using TestSupport::ScriptedSolver;
+using TestSupport::Eventually;
+using TestSupport::SettledThreadCount;
 using TestSupport::ThreadCount;
 
 class GameShutdownTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    threadsBefore = ThreadCount();
+    threadsBefore = SettledThreadCount();
     rig.Attach(solver);
   }
   void TearDown() override { rig.Shutdown(); }
@@ -34,7 +36,7 @@ class GameShutdownTest : public ::testing::Test {
   // events (a second shutdown included) do nothing.
   void ExpectNothingRunning() {
     EXPECT_EQ(clock.NowMs(), shutdownAtMs);
-    EXPECT_EQ(ThreadCount(), threadsBefore);
+    EXPECT_TRUE(Eventually([&] { return ThreadCount() == threadsBefore; })) << ThreadCount();
     EXPECT_EQ(clock.Sleepers(), 0u);
     EXPECT_FALSE(solver.Searching());
     EXPECT_EQ(rig.window.WaitingCalls(), 0u);
@@ -47,7 +49,7 @@ class GameShutdownTest : public ::testing::Test {
     rig.Click();
     EXPECT_TRUE(rig.CloseRequest());
     rig.Shutdown();
-    EXPECT_EQ(ThreadCount(), threadsBefore);
+    EXPECT_TRUE(Eventually([&] { return ThreadCount() == threadsBefore; })) << ThreadCount();
     EXPECT_EQ(solver.Searches().size(), searches);
     EXPECT_EQ(rig.host.Results().size(), shown);
     EXPECT_EQ(rig.host.Closes(), 0u);
@@ -169,7 +171,7 @@ TEST_F(GameShutdownTest, AfterTheWindowClosed) {
   rig.host.WaitForClose();
   ShutDown();
   EXPECT_EQ(clock.NowMs(), shutdownAtMs);
-  EXPECT_EQ(ThreadCount(), threadsBefore);
+  EXPECT_TRUE(Eventually([&] { return ThreadCount() == threadsBefore; })) << ThreadCount();
   EXPECT_EQ(rig.host.Closes(), 1u);
 }
 

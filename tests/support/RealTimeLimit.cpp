@@ -37,3 +37,18 @@ int ThreadCount() {
 }
 
 }  // namespace TestSupport
+
+namespace TestSupport {
+
+int SettledThreadCount() {
+  int count = ThreadCount();
+  for (int same = 0; same < 5;) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    int now = ThreadCount();
+    same = now == count ? same + 1 : 0;
+    count = now;
+  }
+  return count;
+}
+
+}  // namespace TestSupport

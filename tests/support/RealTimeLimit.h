@@ -23,6 +23,10 @@ void WaitUntil(const std::function<bool()>& condition, const std::string& descri
 bool Eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit = kRealTimeLimit);
 
 // The number of threads of this process (Linux: the entries of /proc/self/task).
+// A thread that has just been joined can still be listed for a moment, so compare
+// with Eventually, and take a baseline with SettledThreadCount.
 int ThreadCount();
+// ThreadCount once it has stayed the same for a few milliseconds.
+int SettledThreadCount();
 
 }  // namespace TestSupport
