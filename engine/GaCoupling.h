@@ -43,15 +43,6 @@ struct GaOffspringSet {
   uint64_t HashAt(std::size_t i) const { return i < hashes.size() ? hashes[i] : chromosomes[i]->GetGenesHash(); }
 };
 
-class GaCouplingOperation : public GaOperation {
- public:
-  // Makes offspring from the parents into offspring (cleared first).
-  // others are the members that stay in the population, checked for duplicates when
-  // the parameters ask for it. Neither parents nor others change.
-  virtual void Apply(const GaCouplingParams& parameters, std::span<const GaScaledChromosome* const> parents,
-                     std::span<const GaScaledChromosome* const> others, GaOffspringSet& offspring) const = 0;
-};
-
 // Chromosome equality as the duplicate check uses it: equal chromosomes have equal
 // fitness (fitness is a function of the genes) and equal genes hashes, so those are
 // compared first and the full equality test runs only when both match.
@@ -61,3 +52,12 @@ struct GaChromosomeKey {
   uint64_t hash;
 };
 bool GaSameChromosome(const GaChromosomeKey& a, const GaChromosomeKey& b);
+
+class GaCouplingOperation : public GaOperation {
+ public:
+  // Makes offspring from the parents into offspring (cleared first). others are the
+  // members that stay in the population, checked for duplicates when the parameters ask
+  // for it. Neither parents nor others change.
+  virtual void Apply(const GaCouplingParams& parameters, std::span<const GaScaledChromosome* const> parents,
+                     std::span<const GaChromosomeKey> others, GaOffspringSet& offspring) const = 0;
+};

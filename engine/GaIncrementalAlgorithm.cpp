@@ -20,7 +20,7 @@ struct alignas(64) GaIncrementalAlgorithm::Worker {
   // The worker's own scratch, reused.
   GaSelectionResultSet selection;
   std::vector<const GaScaledChromosome*> parents;
-  std::vector<const GaScaledChromosome*> staying;
+  std::vector<GaChromosomeKey> staying;
   GaOffspringSet offspring;
   std::vector<GaRetiredChromosome> retired;
   std::vector<GaRetiredChromosome> release;
@@ -112,7 +112,7 @@ bool GaIncrementalAlgorithm::Step(Worker& worker) {
   worker.staying.clear();
   if (configuration.GetCouplingParams().GetCheckForDuplicates()) {
     int32_t staying = configuration.GetReplacement().CountStaying(configuration.GetReplacementParams(), *population_);
-    for (int32_t position = 0; position < staying; ++position) worker.staying.push_back(&population_->GetAt(position));
+    for (int32_t position = 0; position < staying; ++position) worker.staying.push_back(population_->GetKeyAt(position));
   }
   worker.readingSince = population_->GetInsertionCount();
   lock.unlock();
@@ -157,9 +157,8 @@ void GaIncrementalAlgorithm::DropLateDuplicatesLocked(Worker& worker) {
     GaChromosomeKey key{offspring[i].GetRawPtr(), offspring[i]->GetFitness(), worker.offspring.HashAt(i)};
     bool duplicate = false;
     for (int32_t position = 0; position < staying && !duplicate; ++position) {
-      const GaScaledChromosome& member = population_->GetAt(position);
-      if (member.GetInsertionNumber() <= worker.readingSince) continue;
-      duplicate = GaSameChromosome(key, member.GetKey());
+      if (population_->GetInsertionNumberAt(position) <= worker.readingSince) continue;
+      duplicate = GaSameChromosome(key, population_->GetKeyAt(position));
     }
     if (duplicate) {
       worker.dropped.push_back(std::move(offspring[i]));

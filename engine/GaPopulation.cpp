@@ -33,7 +33,7 @@ void GaPopulation::Fill() {
     chromosome->UpdateFitness();
     uint64_t hash = chromosome->GetGenesHash();
     GaScaledChromosome* entry = NewEntry(std::move(chromosome), -1, hash);
-    slots_.push_back({entry, entry->insertion_, entry->fitness_});
+    slots_.push_back({entry, entry->insertion_, entry->GetKey()});
   }
   generation_ = 0;
   Sort();
@@ -82,14 +82,14 @@ void GaPopulation::Replace(int32_t position, GaChromosomePtr chromosome, int32_t
   Slot& slot = slots_[std::size_t(position)];
   GaScaledChromosome* old = slot.entry;
   GaScaledChromosome* entry = NewEntry(std::move(chromosome), producer, genesHash);
-  slot = {entry, entry->insertion_, entry->fitness_};
+  slot = {entry, entry->insertion_, entry->GetKey()};
   // The old member retires at the number of the insertion that replaced it: readers
   // that copied pointers before that insertion may still hold it.
   Retire(old);
 }
 
 bool GaPopulation::Before(const Slot& a, const Slot& b) const {
-  int32_t order = comparator_->Apply(a.fitness, b.fitness);
+  int32_t order = comparator_->Apply(a.key.fitness, b.key.fitness);
   if (order != 0) return order > 0;
   return a.insertion > b.insertion;
 }

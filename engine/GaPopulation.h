@@ -55,7 +55,11 @@ class GaPopulation {
   // The member at a position: 0 is the best, GetCount() - 1 the worst.
   const GaScaledChromosome& GetAt(int32_t position) const { return *slots_[std::size_t(position)].entry; }
   const GaScaledChromosome& operator[](int32_t position) const { return GetAt(position); }
-  float GetFitnessAt(int32_t position) const { return slots_[std::size_t(position)].fitness; }
+  // The same as GetAt(position).GetFitnessForComparison() and GetKey() and
+  // GetInsertionNumber(), read from the population's own sorted array.
+  float GetFitnessAt(int32_t position) const { return slots_[std::size_t(position)].key.fitness; }
+  const GaChromosomeKey& GetKeyAt(int32_t position) const { return slots_[std::size_t(position)].key; }
+  int64_t GetInsertionNumberAt(int32_t position) const { return slots_[std::size_t(position)].insertion; }
   int32_t GetCurrentGeneration() const;
   const GaChromosome* GetPrototype() const { return prototype_; }
   const GaPopulationConfiguration& GetConfiguration() const { return configuration_; }
@@ -89,10 +93,12 @@ class GaPopulation {
   int32_t GetRetiredCount() const { return int32_t(retired_.size()); }
 
  private:
+  // What the sorted order and the readers need, next to each other: the entries
+  // themselves live wherever they were made.
   struct Slot {
     GaScaledChromosome* entry;
     int64_t insertion;
-    float fitness;
+    GaChromosomeKey key;
   };
 
   bool Before(const Slot& a, const Slot& b) const;

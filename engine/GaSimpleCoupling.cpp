@@ -11,7 +11,7 @@ bool GaSimpleCoupling::AcceptsParams(const GaParameters* parameters) const {
 }
 
 void GaSimpleCoupling::Apply(const GaCouplingParams& parameters, std::span<const GaScaledChromosome* const> parents,
-                             std::span<const GaScaledChromosome* const> others, GaOffspringSet& offspring) const {
+                             std::span<const GaChromosomeKey> others, GaOffspringSet& offspring) const {
   offspring.Clear();
   std::size_t count = parents.size();
   if (count == 0) return;
@@ -32,8 +32,8 @@ void GaSimpleCoupling::Apply(const GaCouplingParams& parameters, std::span<const
     if (checkDuplicates) {
       GaChromosomeKey key{child.GetRawPtr(), child->GetFitness(), hash};
       bool duplicate = false;
-      for (const GaScaledChromosome* other : others) {
-        if (GaSameChromosome(key, other->GetKey())) {
+      for (const GaChromosomeKey& other : others) {
+        if (GaSameChromosome(key, other)) {
           duplicate = true;
           break;
         }

@@ -14,5 +14,5 @@ class GaSimpleCoupling : public GaCouplingOperation {
   std::unique_ptr<GaParameters> CreateDefaultParams() const override;
   bool AcceptsParams(const GaParameters* parameters) const override;
   void Apply(const GaCouplingParams& parameters, std::span<const GaScaledChromosome* const> parents,
-             std::span<const GaScaledChromosome* const> others, GaOffspringSet& offspring) const override;
+             std::span<const GaChromosomeKey> others, GaOffspringSet& offspring) const override;
 };

@@ -21,8 +21,15 @@ class CouplingTest : public EngineFixture {
     return entries;
   }
 
+  // The keys of the members at these positions, as the algorithm passes the staying ones.
+  std::vector<GaChromosomeKey> Keys(std::initializer_list<int32_t> positions) {
+    std::vector<GaChromosomeKey> keys;
+    for (int32_t position : positions) keys.push_back(population->GetKeyAt(position));
+    return keys;
+  }
+
   std::vector<int32_t> Couple(const std::vector<const GaScaledChromosome*>& parents,
-                              const std::vector<const GaScaledChromosome*>& others, int32_t offspring, bool check) {
+                              const std::vector<GaChromosomeKey>& others, int32_t offspring, bool check) {
     coupling.Apply(GaCouplingParams(offspring, check), parents, others, result);
     std::vector<int32_t> values;
     for (const GaChromosomePtr& child : result.chromosomes) {
@@ -97,7 +104,7 @@ TEST_F(CouplingTest, DuplicateCheckDropsOffspringEqualToStayingMembersOrEarlierO
   };
   for (const Case& c : cases) {
     std::vector<const GaScaledChromosome*> parents = Entries(c.parents);
-    EXPECT_EQ(Couple(parents, Entries(c.others), int32_t(parents.size()), c.check), c.expected);
+    EXPECT_EQ(Couple(parents, Keys(c.others), int32_t(parents.size()), c.check), c.expected);
   }
 }
 
@@ -115,7 +122,7 @@ TEST_F(CouplingTest, GenesHashesSpareFullComparisonsButFindTheSameDuplicates) {
     config.comparisons = 0;
     // Offspring 15, 25, 35, 25, 10: the second 25 repeats an earlier offspring and the 10
     // a staying member.
-    EXPECT_EQ(Couple(Entries({0, 1, 2, 3, 0}), Entries({0, 1}), 5, true), (std::vector<int32_t>{15, 25, 35}))
+    EXPECT_EQ(Couple(Entries({0, 1, 2, 3, 0}), Keys({0, 1}), 5, true), (std::vector<int32_t>{15, 25, 35}))
         << c.hash;
     EXPECT_EQ(config.comparisons.load(), c.comparisons) << c.hash;
     ASSERT_EQ(result.hashes.size(), result.chromosomes.size());

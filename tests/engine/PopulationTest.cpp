@@ -24,6 +24,9 @@ TEST_F(PopulationTest, FillsFromThePrototypeWithFitnessComputedAndSortsBestFirst
     EXPECT_NE(entry.GetChromosome().GetRawPtr(), &prototype);
     EXPECT_EQ(entry.GetFitnessForComparison(), float(ValueAt(population, i) + 1)) << i;
     EXPECT_EQ(population.GetFitnessAt(i), entry.GetFitnessForComparison());
+    EXPECT_EQ(population.GetKeyAt(i).chromosome, entry.GetChromosome().GetRawPtr());
+    EXPECT_EQ(population.GetKeyAt(i).hash, entry.GetGenesHash());
+    EXPECT_EQ(population.GetInsertionNumberAt(i), entry.GetInsertionNumber());
     if (i > 0) {
       EXPECT_GE(population.GetFitnessAt(i - 1), population.GetFitnessAt(i)) << i;
     }
