@@ -61,24 +61,37 @@ struct Rig {
 RkaChromosome& Rka(const GaChromosomePtr& chromosome) { return static_cast<RkaChromosome&>(*chromosome); }
 
 std::string Show(const Rig& rig, const RKA::ExpressionNode* root) {
-  return PlainTrees::Describe(*PlainTrees::FromExpression(root)) + " = " + TreeNotation::Print(root, rig.numbers.data());
+  return PlainTrees::Describe(*PlainTrees::FromExpression(root)) + " = " +
+         TreeNotation::Print(root, rig.numbers.data());
 }
 
-// Invariants, then the normal form, then the value and the leaves the tree may use.
-void CheckResult(const Rig& rig, const RkaChromosome& chromosome, const char* step, int32_t value,
-                 const std::vector<int32_t>& allowedLeaves) {
+std::string JoinDraws(const std::vector<int32_t>& draws) {
+  std::string text;
+  for (int32_t draw : draws) text += " " + std::to_string(draw);
+  return text;
+}
+
+// The result of a step that ends in normalisation, against the tree that the step makes
+// before normalising: the invariants, the normal form, the same value, and no number
+// that that tree does not use.
+void CheckResult(const Rig& rig, const RkaChromosome& chromosome, const char* step, const PlainTrees::Node& expected) {
+  const auto fail = [&](const std::string& what) {
+    rig.Fail(std::string(step) + ": " + what + "\n  before normalisation: " + PlainTrees::Describe(expected));
+  };
   const std::string broken = TreeNotation::CheckInvariants(chromosome.root);
-  if (!broken.empty()) rig.Fail(std::string(step) + ": invariant broken: " + broken);
+  if (!broken.empty()) fail("invariant broken: " + broken);
   const std::string fault = TreeNotation::CheckNormalForm(chromosome.root, rig.numbers.data());
-  if (!fault.empty()) rig.Fail(std::string(step) + ": not in normal form: " + fault + " in " + Show(rig, chromosome.root));
+  if (!fault.empty()) fail("not in normal form: " + fault + " in " + Show(rig, chromosome.root));
+  const int32_t value = PlainTrees::Value(expected, rig.numbers);
   const int32_t actual = RKA::EvaluateTree(chromosome.root, rig.numbers.data());
   if (actual != value)
-    rig.Fail(std::string(step) + ": value " + std::to_string(actual) + " instead of " + std::to_string(value) + " in " +
-             Show(rig, chromosome.root));
+    fail("value " + std::to_string(actual) + " instead of " + std::to_string(value) + " in " +
+         Show(rig, chromosome.root));
+  const std::vector<int32_t> allowed = PlainTrees::LeafIndices(expected);
   for (int32_t index : PlainTrees::LeafIndices(*PlainTrees::FromExpression(chromosome.root))) {
-    bool allowed = false;
-    for (int32_t candidate : allowedLeaves) allowed = allowed || candidate == index;
-    if (!allowed) rig.Fail(std::string(step) + ": number " + std::to_string(index) + " appeared in " + Show(rig, chromosome.root));
+    bool found = false;
+    for (int32_t candidate : allowed) found = found || candidate == index;
+    if (!found) fail("number " + std::to_string(index) + " appeared in " + Show(rig, chromosome.root));
   }
 }
 
@@ -110,13 +123,14 @@ struct Snapshot {
 
 void CheckedNormalise(Rig& rig, RkaChromosome& chromosome) {
   const Tree before = PlainTrees::FromExpression(chromosome.root);
-  rig.trail += "\n    normalise " + PlainTrees::Describe(*before);
+  rig.trail += ", normalised";
   RKA::NormaliseTree(chromosome);
-  CheckResult(rig, chromosome, "normalisation", PlainTrees::Value(*before, rig.numbers), PlainTrees::LeafIndices(*before));
+  CheckResult(rig, chromosome, "normalisation", *before);
 }
 
 GaChromosomePtr DecodedChromosome(Rig& rig, ByteReader& reader, bool normalise) {
   Tree tree = PlainTrees::Decode(reader);
+  rig.trail += "\n    decoded tree " + PlainTrees::Describe(*tree);
   GaChromosomePtr chromosome(new RkaChromosome(&rig.config));
   Rka(chromosome).root = PlainTrees::ToExpression(*tree);
   const std::string broken = TreeNotation::CheckInvariants(Rka(chromosome).root);
@@ -134,7 +148,7 @@ GaChromosomePtr RandomChromosome(Rig& rig, ByteReader& reader) {
     draws.push_back(1 + reader.Below(4));
   }
   const Tree expected = PlainTrees::Generate(draws);
-  rig.trail += "\n    random tree " + PlainTrees::Describe(*expected);
+  rig.trail += "\n    random tree, draws" + JoinDraws(draws);
 
   RkaChromosome prototype(&rig.config);
   GaChromosomePtr chromosome;
@@ -144,13 +158,13 @@ GaChromosomePtr RandomChromosome(Rig& rig, ByteReader& reader) {
     CheckScriptUsed(rig, script, "random tree");
   }
   if (Rka(chromosome).GetConfig() != &rig.config) rig.Fail("random tree: another configuration");
-  CheckResult(rig, Rka(chromosome), "random tree", PlainTrees::Value(*expected, rig.numbers),
-              PlainTrees::LeafIndices(*expected));
+  CheckResult(rig, Rka(chromosome), "random tree", *expected);
   chromosome->UpdateFitness();
   return chromosome;
 }
 
-GaChromosomePtr CheckedCrossover(Rig& rig, const RkaChromosome& first, const RkaChromosome& second, ByteReader& reader) {
+GaChromosomePtr CheckedCrossover(Rig& rig, const RkaChromosome& first, const RkaChromosome& second,
+                                 ByteReader& reader) {
   const Tree firstTree = PlainTrees::FromExpression(first.root);
   const Tree secondTree = PlainTrees::FromExpression(second.root);
   const int32_t firstNodes = PlainTrees::CountNodes(*firstTree);
@@ -169,9 +183,7 @@ GaChromosomePtr CheckedCrossover(Rig& rig, const RkaChromosome& first, const Rka
     if (PlainTrees::CrossoverFits(*firstTree, *secondTree, replaced, donor)) break;
   }
   const Tree expected = PlainTrees::Crossover(*firstTree, *secondTree, replaced, donor);
-  rig.trail += "\n    crossover " + PlainTrees::Describe(*firstTree) + " with " + PlainTrees::Describe(*secondTree) +
-               " at " + std::to_string(replaced) + ", " + std::to_string(donor) + " (" +
-               std::to_string(draws.size() / 2) + " pairs drawn)";
+  rig.trail += "crossover, draws" + JoinDraws(draws);
 
   const Snapshot firstBefore(first);
   const Snapshot secondBefore(second);
@@ -181,13 +193,13 @@ GaChromosomePtr CheckedCrossover(Rig& rig, const RkaChromosome& first, const Rka
     offspring = rig.crossover.Apply(&first, &second);
     CheckScriptUsed(rig, script, "crossover");
   }
-  if (!firstBefore.Same(first)) rig.Fail("crossover changed its first parent");
-  if (!secondBefore.Same(second)) rig.Fail("crossover changed its second parent");
+  if (!firstBefore.Same(first)) rig.Fail("crossover changed its first parent " + firstBefore.tree);
+  if (!secondBefore.Same(second)) rig.Fail("crossover changed its second parent " + secondBefore.tree);
   if (!offspring || offspring.GetReferenceCount() != 1) rig.Fail("crossover: offspring not held once");
-  if (!SameBits(offspring->GetFitness(), first.GetFitness())) rig.Fail("crossover: offspring's fitness not the first parent's");
+  if (!SameBits(offspring->GetFitness(), first.GetFitness()))
+    rig.Fail("crossover: offspring's fitness not the first parent's");
   if (Rka(offspring).GetConfig() != first.GetConfig()) rig.Fail("crossover: offspring on another configuration");
-  CheckResult(rig, Rka(offspring), "crossover", PlainTrees::Value(*expected, rig.numbers),
-              PlainTrees::LeafIndices(*expected));
+  CheckResult(rig, Rka(offspring), "crossover", *expected);
   return offspring;
 }
 
@@ -224,9 +236,8 @@ void CheckedMutation(Rig& rig, RkaChromosome& chromosome, ByteReader& reader, ui
   }
   const bool backUp = (operation & 4) != 0;
   const bool undo = (operation & 8) != 0;
-  rig.trail += "\n    mutation of " + PlainTrees::Describe(*PlainTrees::FromExpression(chromosome.root)) + " (choice " +
-               std::to_string(choice) + ", " + std::to_string(draws.size()) + " draws" + (backUp ? ", backup" : "") +
-               (backUp && undo ? ", undo" : "") + ")";
+  rig.trail += "mutation, choice " + std::to_string(choice) + ", draws" + JoinDraws(draws) +
+               (backUp ? (undo ? ", undone" : ", kept") : "");
 
   const Snapshot before(chromosome);
   const Tree original = PlainTrees::FromExpression(chromosome.root);
@@ -238,7 +249,7 @@ void CheckedMutation(Rig& rig, RkaChromosome& chromosome, ByteReader& reader, ui
   }
   if (!SameBits(chromosome.GetFitness(), before.fitness)) rig.Fail("mutation changed the stored fitness");
   if (backUp != (chromosome.mutationBackup != nullptr)) rig.Fail("mutation touched the backup");
-  CheckResult(rig, chromosome, "mutation", PlainTrees::Value(*expected, rig.numbers), PlainTrees::LeafIndices(*expected));
+  CheckResult(rig, chromosome, "mutation", *expected);
   if (!backUp) return;
   if (undo) {
     chromosome.UndoMutation();
@@ -281,6 +292,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   for (int32_t round = 0; round < kRounds && !reader.Exhausted(); ++round) {
     const uint8_t operation = reader.Next();
     const std::size_t which = (operation >> 1) & 1;
+    rig.trail += "\n    tree " + std::to_string(which) + ": ";
     if ((operation & 1) == 0) {
       // The offspring takes the first parent's place.
       trees[which] = CheckedCrossover(rig, Rka(trees[which]), Rka(trees[1 - which]), reader);

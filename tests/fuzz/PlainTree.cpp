@@ -68,7 +68,9 @@ std::array<bool, kNumbers> FreeWithout(Tree& root, int32_t excluded) {
 
 Tree Leaf(int32_t index) { return Tree(new Node{0, index, nullptr, nullptr}); }
 
-Tree Operator(int32_t kind, Tree left, Tree right) { return Tree(new Node{kind, -1, std::move(left), std::move(right)}); }
+Tree Operator(int32_t kind, Tree left, Tree right) {
+  return Tree(new Node{kind, -1, std::move(left), std::move(right)});
+}
 
 Tree Copy(const Node& node) {
   if (node.kind == 0) return Leaf(node.index);
