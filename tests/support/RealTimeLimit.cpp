@@ -36,10 +36,6 @@ int ThreadCount() {
   return count;
 }
 
-}  // namespace TestSupport
-
-namespace TestSupport {
-
 int SettledThreadCount() {
   int count = ThreadCount();
   for (int same = 0; same < 5;) {
