@@ -178,6 +178,20 @@ void CReckoraDlg::BuildControls() {
   checkRect.setWidth(std::max(checkRect.width(), std::min(solutionsCheck_->sizeHint().width(), room)));
   solutionsCheck_->setGeometry(checkRect);
 
+  // Likewise the CPU status line: its longest text ("CPU status: 1234567
+  // generation(s)") would otherwise wrap and lose its last word. It widens to the
+  // left into the free space after the check box and, if that is not enough, to the
+  // right up to the time bar.
+  const int statusNeeded =
+      cpuStatus_->fontMetrics().horizontalAdvance(QStringLiteral("CPU status: 9999999 generation(s)")) +
+      units.ToPixelsX(2);
+  QRect statusRect = WidenTo(cpuStatus_->geometry(), statusNeeded, Grow::Left);
+  statusRect.setLeft(std::max(statusRect.left(), checkRect.right() + units.ToPixelsX(2)));
+  if (statusRect.width() < statusNeeded) {
+    statusRect.setRight(std::min(statusRect.left() + statusNeeded - 1, progressBar_->x() - units.ToPixelsX(1)));
+  }
+  cpuStatus_->setGeometry(statusRect);
+
   QWidget* previous = numberButtons_[0];
   for (QWidget* next : std::initializer_list<QWidget*>{numberButtons_[1], numberButtons_[2], numberButtons_[3],
                                                        numberButtons_[4], numberButtons_[5], numberButtons_[6],

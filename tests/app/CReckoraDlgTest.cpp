@@ -69,6 +69,21 @@ class CReckoraDlgTest : public testing::Test {
 
   int Number(int index) const { return Find<QPushButton>(kIdNumber0 + index)->text().toInt(); }
 
+  // The CPU status line stands at the template's height, widened into the space
+  // between the check box and the time bar so that its longest text fits one line.
+  void ExpectStatusLineAt(const QRect& templateRect) const {
+    auto* status = Find<QLabel>(kIdCpuStatus);
+    EXPECT_EQ(status->geometry().top(), templateRect.top());
+    EXPECT_EQ(status->geometry().bottom(), templateRect.bottom());
+    EXPECT_LE(status->x(), templateRect.x());
+    EXPECT_GE(status->geometry().right(), templateRect.right());
+    EXPECT_GT(status->x(), Find<QCheckBox>(kIdSolutionsCheck)->geometry().right());
+    EXPECT_LT(status->geometry().right(), Find<QProgressBar>(kIdProgressBar)->x());
+    const int longest =
+        status->fontMetrics().horizontalAdvance(QStringLiteral("CPU status: 1234567 generation(s)"));
+    EXPECT_GE(status->width(), longest);
+  }
+
   std::map<QString, QRect> Geometries() const {
     std::map<QString, QRect> all;
     for (const QWidget* child : dialog_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -97,7 +112,7 @@ TEST_F(CReckoraDlgTest, OpensWithTheListHiddenAndTheDialogShorterByItsHeight) {
   EXPECT_TRUE(list->isHidden());
   EXPECT_EQ(list->geometry(), units.ToPixels({7, 83, 206, 148}));
   EXPECT_EQ(dialog_->size(), units.ToPixels(233, 249) - QSize(0, h));
-  EXPECT_EQ(Find<QLabel>(kIdCpuStatus)->geometry(), units.ToPixels({110, 233, 103, 8}).translated(0, -h));
+  ExpectStatusLineAt(units.ToPixels({110, 233, 103, 8}).translated(0, -h));
   EXPECT_EQ(Find<QCheckBox>(kIdSolutionsCheck)->y(), units.ToPixelsY(232) - h);
   EXPECT_EQ(Find<QProgressBar>(kIdProgressBar)->geometry(), units.ToPixels({220, 7, 6, 226}).adjusted(0, 0, 0, -h));
   // With the list hidden the status line and the check box sit just below Done.
@@ -153,7 +168,7 @@ TEST_F(CReckoraDlgTest, TheCheckBoxShowsTheListAndTwoClicksRestoreTheLayout) {
   EXPECT_TRUE(check->isChecked());
   // Shown, the layout is the template's.
   EXPECT_EQ(dialog_->size(), units.ToPixels(233, 249));
-  EXPECT_EQ(Find<QLabel>(kIdCpuStatus)->geometry(), units.ToPixels({110, 233, 103, 8}));
+  ExpectStatusLineAt(units.ToPixels({110, 233, 103, 8}));
   EXPECT_EQ(check->y(), units.ToPixelsY(232));
   EXPECT_EQ(Find<QProgressBar>(kIdProgressBar)->geometry(), units.ToPixels({220, 7, 6, 226}));
 
