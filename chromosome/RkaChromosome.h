@@ -23,6 +23,11 @@ class RkaChromosome : public GaDynamicOperationChromosome {
   int32_t GetSize() const override;
   using GaDefaultChromosome::operator=;
   bool operator==(const GaChromosome& other) const override;
+  // Between two expression chromosomes: an exact match, so that C++20's reversed
+  // candidates of the base's operator do not make the comparison ambiguous.
+  bool operator==(const RkaChromosome& other) const { return *this == static_cast<const GaChromosome&>(other); }
+  bool operator!=(const RkaChromosome& other) const { return !(*this == other); }
+  using GaDefaultChromosome::operator!=;
 
   void BackupBeforeMutation() override;
   void KeepMutation() override;
