@@ -1,6 +1,7 @@
 #include "engine/GaInitialization.h"
 
 #include <memory>
+#include <mutex>
 
 #include "engine/GaCatalogue.h"
 #include "engine/GaCoupling.h"
@@ -12,10 +13,13 @@
 #include "engine/GaSimpleCoupling.h"
 
 namespace {
+// Initialisation and finalisation may be called from any thread; they take turns.
+std::mutex initializationLock;
 bool initialized = false;
-}
+}  // namespace
 
 void GaInitialize() {
+  std::lock_guard<std::mutex> lock(initializationLock);
   if (initialized) return;
   initialized = true;
 
@@ -36,6 +40,7 @@ void GaInitialize() {
 }
 
 void GaFinalize() {
+  std::lock_guard<std::mutex> lock(initializationLock);
   if (!initialized) return;
   GaCatalogue<GaReplacementOperation>::FreeInstance();
   GaCatalogue<GaCouplingOperation>::FreeInstance();
@@ -44,4 +49,7 @@ void GaFinalize() {
   initialized = false;
 }
 
-bool GaIsInitialized() { return initialized; }
+bool GaIsInitialized() {
+  std::lock_guard<std::mutex> lock(initializationLock);
+  return initialized;
+}
