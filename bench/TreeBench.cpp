@@ -13,11 +13,13 @@
 #include "chromosome/RkaChromosomeConfig.h"
 #include "chromosome/TreeNormalisation.h"
 #include "engine/GaRandom.h"
+#include "tests/chromosome/RandomTrees.h"
 
 namespace {
 
 using RKA::ExpressionNode;
 using RKA::RkaChromosome;
+using TreeNotation::RandomTree;
 
 constexpr std::size_t kPoolSize = 1024;  // a power of two, cycled through by the loops
 
@@ -27,16 +29,6 @@ RKA::RkaChromosomeConfig MakeConfig() {
   for (int32_t i = 0; i < 6; ++i) config.numbers[i] = numbers[i];
   config.target = 523;
   return config;
-}
-
-// Any shape over six distinct indexes, unnormalised, as crossover and mutation leave them.
-ExpressionNode* RandomTree(std::mt19937& engine, const int32_t* indexes, int32_t count) {
-  if (count == 1) return RKA::MakeLeaf(indexes[0]);
-  const int32_t split = std::uniform_int_distribution<int32_t>(1, count - 1)(engine);
-  const int32_t kind = std::uniform_int_distribution<int32_t>(RKA::Add, RKA::Divide)(engine);
-  ExpressionNode* left = RandomTree(engine, indexes, split);
-  ExpressionNode* right = RandomTree(engine, indexes + split, count - split);
-  return RKA::MakeOperator(kind, left, right);
 }
 
 struct TreePool {

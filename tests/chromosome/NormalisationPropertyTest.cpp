@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "NormalFormCheck.h"
+#include "RandomTrees.h"
 #include "TreeNotation.h"
 #include "chromosome/RkaChromosome.h"
 #include "chromosome/TreeNormalisation.h"
@@ -18,38 +19,12 @@
 
 namespace {
 
+using TreeNotation::CollectIndexes;
+using TreeNotation::DrawNumbers;
+using TreeNotation::RandomTree;
+
 using RKA::ExpressionNode;
 using RKA::RkaChromosome;
-
-// Six numbers as a game draws them (four of 1..9, one of 10/15/20, one of
-// 25/50/75/100), in a random order.
-std::array<int32_t, 6> DrawNumbers(std::mt19937& engine) {
-  std::array<int32_t, 6> numbers{};
-  for (int32_t i = 0; i < 4; ++i) numbers[i] = std::uniform_int_distribution<int32_t>(1, 9)(engine);
-  numbers[4] = 10 + 5 * std::uniform_int_distribution<int32_t>(0, 2)(engine);
-  numbers[5] = 25 * std::uniform_int_distribution<int32_t>(1, 4)(engine);
-  std::shuffle(numbers.begin(), numbers.end(), engine);
-  return numbers;
-}
-
-// Any shape over the given distinct indexes, with random kinds.
-ExpressionNode* RandomTree(std::mt19937& engine, const int32_t* indexes, int32_t count) {
-  if (count == 1) return RKA::MakeLeaf(indexes[0]);
-  const int32_t split = std::uniform_int_distribution<int32_t>(1, count - 1)(engine);
-  const int32_t kind = std::uniform_int_distribution<int32_t>(RKA::Add, RKA::Divide)(engine);
-  ExpressionNode* left = RandomTree(engine, indexes, split);
-  ExpressionNode* right = RandomTree(engine, indexes + split, count - split);
-  return RKA::MakeOperator(kind, left, right);
-}
-
-void CollectIndexes(const ExpressionNode* node, std::vector<int32_t>& indexes) {
-  if (node->IsLeaf()) {
-    indexes.push_back(node->numberIndex);
-    return;
-  }
-  CollectIndexes(node->left, indexes);
-  CollectIndexes(node->right, indexes);
-}
 
 // Normalises the chromosome and checks everything that must hold afterwards.
 void NormaliseAndCheck(RkaChromosome& chromosome) {

@@ -16,6 +16,7 @@
 
 #include "NormalFormCheck.h"
 #include "TreeLetters.h"
+#include "RandomTrees.h"
 #include "TreeNotation.h"
 #include "chromosome/RkaChromosome.h"
 #include "chromosome/RkaCrossover.h"
@@ -24,6 +25,8 @@
 #include "engine/GaRandom.h"
 
 namespace {
+
+using TreeNotation::DrawNumbers;
 
 using RKA::ExpressionNode;
 using RKA::RkaChromosome;
@@ -37,16 +40,6 @@ int64_t OperationCount() {
   if (text == nullptr || *text == '\0') return kDefaultOperations;
   const long long count = std::strtoll(text, nullptr, 10);
   return count > 0 ? count : kDefaultOperations;
-}
-
-// Six numbers as a game draws them, in a random order; equal values are common.
-std::array<int32_t, 6> DrawNumbers(std::mt19937& engine) {
-  std::array<int32_t, 6> numbers{};
-  for (int32_t i = 0; i < 4; ++i) numbers[i] = std::uniform_int_distribution<int32_t>(1, 9)(engine);
-  numbers[4] = 10 + 5 * std::uniform_int_distribution<int32_t>(0, 2)(engine);
-  numbers[5] = 25 * std::uniform_int_distribution<int32_t>(1, 4)(engine);
-  std::shuffle(numbers.begin(), numbers.end(), engine);
-  return numbers;
 }
 
 // Every node of a tree as it stands: address, links, kind and number, in pre-order.

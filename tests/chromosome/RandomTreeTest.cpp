@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "NormalFormCheck.h"
+#include "RandomTrees.h"
 #include "TreeNotation.h"
 #include "chromosome/RkaChromosome.h"
 #include "engine/GaRandom.h"
 
 namespace {
+
+using TreeNotation::CollectIndexes;
 
 using RKA::ExpressionNode;
 using RKA::RkaChromosome;
@@ -112,15 +115,6 @@ TEST(RandomTree, NewChromosomeSharesTheConfigWithFitnessZeroAndNoBackup) {
   EXPECT_EQ(chromosome.mutationBackup, nullptr);
   EXPECT_EQ(chromosome.root->parent, nullptr);
   EXPECT_EQ(prototype.root, nullptr);  // the prototype is left as it was
-}
-
-void CollectIndexes(const ExpressionNode* node, std::vector<int32_t>& indexes) {
-  if (node->IsLeaf()) {
-    indexes.push_back(node->numberIndex);
-    return;
-  }
-  CollectIndexes(node->left, indexes);
-  CollectIndexes(node->right, indexes);
 }
 
 TEST(RandomTree, ScriptedRandomDrawsUseOnlyTheFirstNNumbersOnceEach) {
