@@ -52,6 +52,10 @@ void NumberDrawer::PlayerStoppedDraw() {
 bool NumberDrawer::StopCurrent() {
   int32_t index = rollingIndex_.load();
   if (index < 0 || index >= kButtonCount) return index >= kAllStopped;
+  // A button stops on a value it has shown. A click before its first roll (a second
+  // click or a key repeat within one pause) is ignored: it would leave the button
+  // with no text and the game with an undrawn number.
+  if (values_[index].load() < 0) return false;
   Advance(index);
   return index + 1 >= kAllStopped;
 }

@@ -35,7 +35,8 @@ class NumberDrawer {
   // Returns when all seven values are final, or early once StopRolling() is called.
   void Draw(bool playerDraws);
   // A click on a number button: stops the rolling button and starts the next one.
-  // A click while no button rolls is ignored. Returns whether all seven are stopped.
+  // A click while no button rolls, or before the rolling button has shown its first
+  // value, is ignored. Returns whether all seven are stopped.
   bool StopCurrent();
   // The rolling loop of the player-stopped draw.
   void Roll();
