@@ -10,7 +10,7 @@
 
 #include "cli/Benchmark.h"
 #include "cli/Commands.h"
-#include "cli/EngineSession.h"
+#include "cli/EngineScope.h"
 
 namespace Cli {
 
@@ -50,7 +50,7 @@ int RunBench(const BenchCommandOptions& options, std::ostream& out, std::ostream
     err << "reckora-cli bench: --workers must be from 1 to " << kMostWorkers << "\n";
     return 2;
   }
-  EngineSession engine;
+  EngineScope engine;
   const std::vector<DrawResult> results = RunBenchmark(bench, err);
   const BenchSummary summary = Summarise(results);
   if (options.json)

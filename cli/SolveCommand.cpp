@@ -14,7 +14,7 @@
 #include "cli/AnswerReport.h"
 #include "cli/CliPorts.h"
 #include "cli/Commands.h"
-#include "cli/EngineSession.h"
+#include "cli/EngineScope.h"
 #include "game/CpuPlayer.h"
 #include "game/SteadyClock.h"
 
@@ -57,7 +57,7 @@ int RunSolve(const SolveOptions& options, std::ostream& out, std::ostream& err) 
     return 2;
   }
 
-  EngineSession engine;
+  EngineScope engine;
   TimingLabel status;
   DiscardingList solutions;
   Game::SteadyClock clock;

@@ -2,15 +2,15 @@
 // acting at random moments: typing valid and broken expressions, reporting values,
 // pressing Done, clicking number buttons when nothing rolls, answering the results
 // "Yes" or "No" (at once or after a while), and asking to close once or twice at any
-// point. Each session of games runs against the real computer player or a scripted
+// point. Each run of games is played against the real computer player or a scripted
 // one, in both draw modes, and ends the way the window ends: by its quit path, by a
 // second close request, or by being torn down at a random moment.
 //
-// What must hold for every session: no wait ever runs out (a watchdog aborts a
+// What must hold for every run: no wait ever runs out (a watchdog aborts a
 // game or a shutdown that takes longer than the real-time limit), the shutdown
 // leaves no sleeper, no waiting window call and no running search, every thread is
 // joined (the process's thread count returns to where it was), and the results that
-// were shown belong to their own games. Over the whole run the heap stays flat.
+// were shown belong to their own games. Over the whole soak the heap stays flat.
 
 #include <gtest/gtest.h>
 
@@ -60,8 +60,8 @@ using TestSupport::ScriptedSolver;
 constexpr int kGames = 500;
 constexpr int kEarlySample = 50;  // the heap is measured here and at the end
 constexpr uint64_t kSeed = 20240613;
-constexpr int kRealPlayerEvery = 3;  // sessions 0, 3, 6, ... play the real computer player
-constexpr int kMostGamesPerSession = 6;
+constexpr int kRealPlayerEvery = 3;  // runs 0, 3, 6, ... play the real computer player
+constexpr int kMostGamesPerRun = 6;
 constexpr int kScriptedValueBase = 1000;  // the scripted search of game i reports this + i
 
 // Bytes of heap in use. The sanitizers' allocators replace malloc, so under them
@@ -129,8 +129,8 @@ class Watchdog {
   std::thread thread_;
 };
 
-// The soak's own choices come from the engine's generator on the session's thread,
-// which the session's seed fixes.
+// The soak's own choices come from the engine's generator on the run's thread,
+// which the run's seed fixes.
 int32_t Pick(int32_t min, int32_t max) { return GaGlobalRandomIntegerGenerator.Generate(min, max); }
 // True with the given chance in ten thousand.
 bool Chance(int32_t perTenThousand) { return Pick(1, 10'000) <= perTenThousand; }
@@ -196,20 +196,20 @@ std::u16string ReportedValue() {
 }
 
 struct SoakTotals {
-  int sessions = 0;
+  int runs = 0;
   int games = 0;
   int realPlayerGames = 0;
   int playerDrawnGames = 0;
   int resultsShown = 0;
   int firstCloseRequests = 0;
   int secondCloseRequests = 0;
-  int tornDown = 0;  // sessions that ended by the window going away mid-game
+  int tornDown = 0;  // runs that ended by the window going away mid-game
 };
 
 // One run of the window: games chained by "Yes" until the window closes.
-class SoakSession {
+class SoakRun {
  public:
-  SoakSession(int index, Watchdog& watchdog, SoakTotals& totals)
+  SoakRun(int index, Watchdog& watchdog, SoakTotals& totals)
       : index_(index), watchdog_(watchdog), totals_(totals), rig_(std::make_unique<GameRig>()) {
     if (index % kRealPlayerEvery == 0) {
       solver_ = std::make_unique<Game::CpuPlayer>(rig_->cpuStatus, rig_->solutions, rig_->clock);
@@ -221,20 +221,20 @@ class SoakSession {
     rig_->Attach(*solver_);
   }
 
-  ~SoakSession() {
+  ~SoakRun() {
     solver_.reset();  // after the driver's shutdown; the rig goes last
     rig_.reset();
   }
 
-  SoakSession(const SoakSession&) = delete;
-  SoakSession& operator=(const SoakSession&) = delete;
+  SoakRun(const SoakRun&) = delete;
+  SoakRun& operator=(const SoakRun&) = delete;
 
   void Play() {
     GameRig& rig = *rig_;
     if (scripted_) {
-      for (int i = 0; i < kMostGamesPerSession + 2; ++i) scripted_->Script({RandomSearch(i)});
+      for (int i = 0; i < kMostGamesPerRun + 2; ++i) scripted_->Script({RandomSearch(i)});
     }
-    const int plannedGames = Pick(1, kMostGamesPerSession);
+    const int plannedGames = Pick(1, kMostGamesPerRun);
     for (int i = 0; i < plannedGames; ++i) {
       const bool last = i == plannedGames - 1;
       const ScriptedAnswer answer =
@@ -392,7 +392,7 @@ class SoakSession {
   }
 
   std::string Describe(const std::string& phase) const {
-    return "session " + std::to_string(index_) + (scripted_ ? " (scripted player)" : " (real player)") + ", " +
+    return "run " + std::to_string(index_) + (scripted_ ? " (scripted player)" : " (real player)") + ", " +
            phase + ", virtual time " + std::to_string(rig_->clock.NowMs()) + " ms, rolling index " +
            std::to_string(rig_->State().drawer.RollingIndex()) + ", close requests " +
            std::to_string(closeRequests_) + ", results shown " + std::to_string(rig_->host.Results().size());
@@ -428,18 +428,18 @@ TEST_F(SoakTest, FiveHundredGamesWithRandomPlayLeaveNothingBehind) {
   const auto started = std::chrono::steady_clock::now();
 
   while (totals.games < kGames && !::testing::Test::HasFailure()) {
-    // The session's player runs on a thread of its own (see the heap check below),
-    // its choices fixed by the session's seed.
+    // The run's player runs on a thread of its own (see the heap check below),
+    // its choices fixed by the run's seed.
     std::thread([&] {
-      GaGlobalRandomGenerator.Seed(kSeed + uint64_t(totals.sessions));
-      SoakSession session(totals.sessions, watchdog, totals);
-      session.Play();
+      GaGlobalRandomGenerator.Seed(kSeed + uint64_t(totals.runs));
+      SoakRun run(totals.runs, watchdog, totals);
+      run.Play();
     }).join();
-    ++totals.sessions;
-    // Every thread of the session has been joined: the window thread, the game and
+    ++totals.runs;
+    // Every thread of the run has been joined: the window thread, the game and
     // close threads, the CPU thread and the engine's workers.
     ASSERT_TRUE(TestSupport::Eventually([&] { return TestSupport::ThreadCount() == threadsBefore; }))
-        << "session " << totals.sessions - 1 << ": " << TestSupport::ThreadCount() << " threads, "
+        << "run " << totals.runs - 1 << ": " << TestSupport::ThreadCount() << " threads, "
         << threadsBefore << " before";
     if (!heapEarly && totals.games >= kEarlySample) heapEarly = HeapInUse();
   }
@@ -448,10 +448,10 @@ TEST_F(SoakTest, FiveHundredGamesWithRandomPlayLeaveNothingBehind) {
 
   ASSERT_GE(totals.games, kGames);
   ASSERT_TRUE(heapEarly.has_value());
-  // Between sessions nothing of the game is alive, so the heap in use at game 50 and
+  // Between runs nothing of the game is alive, so the heap in use at game 50 and
   // at the end differ only by the allocator's own bookkeeping: exactly nothing under
   // the sanitizers, a few kilobytes of arena headers with glibc (its per-thread caches
-  // count as in use, hence each session on a thread of its own, which takes its cache
+  // count as in use, hence each run on a thread of its own, which takes its cache
   // with it). A leak of one small object per game (a tree node, a string, a thread's
   // state) adds more than the margin over 450 games; a leaked population, megabytes.
   constexpr std::size_t kMarginBytes = 32 * 1024;
@@ -466,10 +466,10 @@ TEST_F(SoakTest, FiveHundredGamesWithRandomPlayLeaveNothingBehind) {
   EXPECT_GT(totals.tornDown, 0);
 
   std::printf(
-      "soak: %d games in %d sessions (%d against the real computer player, %d drawn by the player), %d results "
-      "shown, %d first and %d second close requests, %d sessions torn down mid-game; heap in use %zu bytes at "
+      "soak: %d games in %d runs (%d against the real computer player, %d drawn by the player), %d results "
+      "shown, %d first and %d second close requests, %d runs torn down mid-game; heap in use %zu bytes at "
       "game %d, %zu at the end; %.1f s\n",
-      totals.games, totals.sessions, totals.realPlayerGames, totals.playerDrawnGames, totals.resultsShown,
+      totals.games, totals.runs, totals.realPlayerGames, totals.playerDrawnGames, totals.resultsShown,
       totals.firstCloseRequests, totals.secondCloseRequests, totals.tornDown, *heapEarly, kEarlySample, heapLate,
       seconds);
 }
