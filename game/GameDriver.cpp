@@ -82,7 +82,13 @@ void GameDriver::FinishSearch(std::thread& cpu) {
 
 void GameDriver::CpuThread(DrawnNumbers numbers) {
   GameState& s = state_;
-  s.cpuPlayer.Solve(numbers);
+  // A search that fails (the engine rethrows a worker's exception, or cannot start
+  // its threads) must not take the game down with it: the game goes on with the
+  // computer's last result, and the handshake below still ends the countdown.
+  try {
+    s.cpuPlayer.Solve(numbers);
+  } catch (...) {
+  }
   // Set our flag, then read the other: with OnDone doing the reverse, the second
   // of the two always sees the first.
   s.cpuFinished.store(true);

@@ -47,7 +47,8 @@ class GameDriver {
   // rolling, wakes every sleeper, stops all delivery to the window (releasing calls
   // in flight) and joins every thread. Afterwards nothing touches the state and the
   // other operations do nothing. Calling it again does nothing (it touches neither
-  // the solver nor the ports).
+  // the solver nor the ports). Not from inside OnGameEnded(): the game thread waits
+  // for that handler to return, so a window closing there shuts down afterwards.
   void Shutdown();
 
   GameState& State() { return state_; }

@@ -1,0 +1,43 @@
+// A search that throws must not end the program: the game goes on, Done still ends
+// it, and the results carry the computer player's last answer.
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "game/GameDriver.h"
+#include "support/GameRig.h"
+
+namespace {
+
+using TestSupport::GameRig;
+using TestSupport::ScriptedAnswer;
+
+class FailingSolver : public Game::Solver {
+ public:
+  void Solve(const Game::DrawnNumbers&) override { throw std::runtime_error("the engine could not start"); }
+  void StopSolving() override {}
+  void ClearStopRequest() override {}
+  Game::SolveOutcome Best() const override { return {7, "7"}; }
+};
+
+TEST(FailingSearch, TheGameGoesOnAndDoneEndsIt) {
+  GameRig rig;
+  FailingSolver solver;
+  rig.Attach(solver);
+  rig.host.ScriptAnswers({ScriptedAnswer::No});
+  rig.Start();
+  rig.clock.WaitForSleepers(1);  // only the countdown sleeps: the search is over
+  rig.Done();
+  rig.clock.StepTo(1'000, 1);
+  rig.host.WaitForClose();
+
+  const auto shown = rig.host.Results();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].timeMs, 1'000u);
+  EXPECT_EQ(shown[0].result.cpuValue, 7);
+  EXPECT_EQ(shown[0].result.cpuText, "7");
+  rig.Shutdown();
+}
+
+}  // namespace
