@@ -17,22 +17,14 @@
 #include "chromosome/RkaMutation.h"
 #include "chromosome/TreeNormalisation.h"
 #include "engine/GaRandom.h"
+#include "tests/chromosome/RandomTrees.h"
 
 namespace {
 
 using RKA::RkaChromosome;
+using TreeNotation::RandomTree;
 
 constexpr std::size_t kPoolSize = 1024;  // a power of two, cycled through by the loops
-
-// Any shape over the given distinct indexes, with random kinds.
-RKA::ExpressionNode* RandomTree(std::mt19937& engine, const int32_t* indexes, int32_t count) {
-  if (count == 1) return RKA::MakeLeaf(indexes[0]);
-  const int32_t split = std::uniform_int_distribution<int32_t>(1, count - 1)(engine);
-  const int32_t kind = std::uniform_int_distribution<int32_t>(RKA::Add, RKA::Divide)(engine);
-  RKA::ExpressionNode* left = RandomTree(engine, indexes, split);
-  RKA::ExpressionNode* right = RandomTree(engine, indexes + split, count - split);
-  return RKA::MakeOperator(kind, left, right);
-}
 
 // Normalised chromosomes as a search holds them. With leaves 0 they are the engine's
 // random ones (CreateRandom, one to six leaves before pruning); otherwise every tree

@@ -1,4 +1,5 @@
 #include "app/WindowInvoker.h"
+#include "WindowTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -13,20 +14,6 @@
 
 namespace App {
 namespace {
-
-// Serves the window thread's queue until done() holds (a bounded wait).
-template <typename Done>
-bool ProcessEventsUntil(Done done, int timeoutMs = 5000) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done()) {
-    if (timer.elapsed() > timeoutMs) {
-      return false;
-    }
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  }
-  return true;
-}
 
 class WindowInvokerTest : public testing::Test {
  protected:

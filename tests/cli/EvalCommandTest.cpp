@@ -4,26 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "cli/Commands.h"
+#include "CliTestRun.h"
 
 namespace {
 
-struct Result {
-  int status;
-  std::string out;
-  std::string err;
-};
+using Result = CliResult;
 
-Result RunCli(std::vector<std::string> args) {
-  args.insert(args.begin(), "reckora-cli");
-  std::vector<const char*> argv;
-  for (const std::string& arg : args) argv.push_back(arg.c_str());
-  std::ostringstream out, err;
-  const int status = Cli::Run(static_cast<int>(argv.size()), argv.data(), out, err);
-  return {status, out.str(), err.str()};
-}
-
-Result Eval(const std::string& expression) { return RunCli({"eval", "2", "3", "5", "5", "10", "100", expression}); }
+Result Eval(const std::string& expression) { return RunReckoraCli({"eval", "2", "3", "5", "5", "10", "100", expression}); }
 
 TEST(EvalCommandTest, PrintsTheStatusLineAndTheValueOfACorrectExpression) {
   const Result correct = Eval("(2+3)*10");
@@ -35,7 +22,7 @@ TEST(EvalCommandTest, PrintsTheStatusLineAndTheValueOfACorrectExpression) {
   EXPECT_EQ(empty.status, 0);
   EXPECT_EQ(empty.out, "Input: Correct!\n= 0\n");
 
-  const Result negative = RunCli({"eval", "2", "3", "5", "5", "10", "100", "2-3*10"});
+  const Result negative = RunReckoraCli({"eval", "2", "3", "5", "5", "10", "100", "2-3*10"});
   EXPECT_EQ(negative.out, "Input: Correct!\n= -28\n");
 }
 
@@ -84,7 +71,7 @@ TEST(EvalCommandTest, UsageErrorsGiveOneLineOnStandardErrorAndExitTwo) {
     std::string joined;
     for (const std::string& arg : args) joined += "[" + arg + "]";
     SCOPED_TRACE(joined);
-    const Result result = RunCli(args);
+    const Result result = RunReckoraCli(args);
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
     ASSERT_FALSE(result.err.empty());
@@ -93,19 +80,19 @@ TEST(EvalCommandTest, UsageErrorsGiveOneLineOnStandardErrorAndExitTwo) {
 }
 
 TEST(EvalCommandTest, NumbersArePlainDecimalIntegersWithinThirtyTwoBits) {
-  const Result result = RunCli({"eval", "-7", "007", "2147483647", "-2147483648", "0", "1", "7+2147483647"});
+  const Result result = RunReckoraCli({"eval", "-7", "007", "2147483647", "-2147483648", "0", "1", "7+2147483647"});
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.out, "Input: Correct!\n= -2147483642\n");
-  EXPECT_EQ(RunCli({"eval", "-7", "007", "1", "1", "1", "1", "7*7"}).out, "Input: Illegal number used (7)!\n");
+  EXPECT_EQ(RunReckoraCli({"eval", "-7", "007", "1", "1", "1", "1", "7*7"}).out, "Input: Illegal number used (7)!\n");
 }
 
 TEST(EvalCommandTest, HelpListsTheSubcommands) {
-  const Result help = RunCli({"--help"});
+  const Result help = RunReckoraCli({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("eval"), std::string::npos);
   EXPECT_NE(help.out.find("SUBCOMMAND"), std::string::npos);
 
-  const Result evalHelp = RunCli({"eval", "--help"});
+  const Result evalHelp = RunReckoraCli({"eval", "--help"});
   EXPECT_EQ(evalHelp.status, 0);
   EXPECT_NE(evalHelp.out.find("N1 N2 N3 N4 N5 N6 EXPRESSION"), std::string::npos);
 }
