@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/CpuPlayer.h"
 #include "game/Ports.h"
 
 namespace Cli {
@@ -21,8 +22,8 @@ class TimingLabel : public Game::LabelPort {
   using Clock = std::chrono::steady_clock;
 
   void SetText(const std::string& text) override {
-    if (text == "CPU status: Solving!") started_ = Clock::now();
-    if (text == "CPU status: Ready!") ended_ = Clock::now();
+    if (text == Game::kSolvingStatus) started_ = Clock::now();
+    if (text == Game::kReadyStatus) ended_ = Clock::now();
   }
   // Valid once the search has ended (the player's Solve has returned).
   Clock::time_point Started() const { return started_; }

@@ -179,7 +179,7 @@ void CpuPlayer::OnBestChromosomeChanged(const GaChromosome&, const GaAlgorithm& 
 
 void CpuPlayer::OnAlgorithmStateChanged(int32_t newState, const GaAlgorithm& algorithm) {
   if (newState == GAS_RUNNING) {
-    statusText->SetText("CPU status: Solving!");
+    statusText->SetText(kSolvingStatus);
     return;
   }
   if ((newState & GAS_ENDED_MASK) == 0) return;
@@ -197,7 +197,7 @@ void CpuPlayer::OnAlgorithmStateChanged(int32_t newState, const GaAlgorithm& alg
     bestGenerations = algorithm.CurrentStatistics().currentGeneration;
   }
   ShowPopulation(population);
-  statusText->SetText("CPU status: Ready!");
+  statusText->SetText(kReadyStatus);
 }
 
 void CpuPlayer::ShowPopulation(const GaPopulation& population) {

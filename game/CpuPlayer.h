@@ -23,6 +23,10 @@
 
 namespace Game {
 
+// The status lines of a search's start and end.
+inline constexpr const char* kSolvingStatus = "CPU status: Solving!";
+inline constexpr const char* kReadyStatus = "CPU status: Ready!";
+
 // What the game fixes and the command line may change.
 struct CpuPlayerSettings {
   uint32_t timeLimitSeconds = 58;  // longest search, in whole seconds (at least 1)

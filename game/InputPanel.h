@@ -1,5 +1,6 @@
 #pragma once
 #include "game/DrawnNumbers.h"
+#include "parsing/ExpressionCheck.h"
 #include "game/GameResult.h"
 #include "game/Ports.h"
 
@@ -9,7 +10,7 @@ namespace Game {
 // button and the input status line.
 class InputPanel {
  public:
-  static constexpr const char* kCorrectStatus = "Input: Correct!";
+  static constexpr const char* kCorrectStatus = Parsing::kCorrectStatus;
 
   InputPanel(EditPort& expression, EditPort& reported, ButtonPort& done, LabelPort& status);
   InputPanel(const InputPanel&) = delete;

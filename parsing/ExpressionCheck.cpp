@@ -21,7 +21,7 @@ std::string NarrowToBytes(std::u16string_view text) {
 
 CheckOutcome CheckText(std::u16string_view text, const std::array<int32_t, 6>& numbers) {
   try {
-    return {true, Evaluate(NarrowToBytes(text), numbers), "Input: Correct!"};
+    return {true, Evaluate(NarrowToBytes(text), numbers), kCorrectStatus};
   } catch (const SyntaxException& e) {
     return {false, 0, "Input: Syntax error at (" + std::to_string(e.position) + ")!"};
   } catch (const ArithmeticException&) {

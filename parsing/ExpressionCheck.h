@@ -13,6 +13,9 @@ namespace Parsing {
 // own index instead of reading as the digit or operator of its low byte.
 std::string NarrowToBytes(std::u16string_view text);
 
+// The status line of a well-formed expression (also the line of a new game).
+inline constexpr const char* kCorrectStatus = "Input: Correct!";
+
 struct CheckOutcome {
   bool correct;
   // The expression's value when correct, 0 otherwise.
