@@ -12,7 +12,6 @@ using SixNumbers = std::array<int32_t, 6>;
 inline constexpr int kTargetIndex = 6;
 inline constexpr int kButtonCount = 7;
 
-
 inline SixNumbers NumbersOf(const DrawnNumbers& drawn) {
   return {drawn[0], drawn[1], drawn[2], drawn[3], drawn[4], drawn[5]};
 }
