@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "DrawerParts.h"
 #include "game/NumberDrawer.h"
 #include "support/FakeControls.h"
 #include "support/TestClock.h"
@@ -18,29 +19,10 @@
 namespace {
 
 using Game::NumberDrawer;
-using TestSupport::FakeButton;
-using TestSupport::TestClock;
+using DrawerTesting::InRange;
 
-bool InRange(int index, int32_t value) {
-  switch (index) {
-    case 4: return value == 10 || value == 15 || value == 20;
-    case 5: return value == 25 || value == 50 || value == 75 || value == 100;
-    case 6: return value >= 101 && value <= 999;
-    default: return value >= 1 && value <= 9;
-  }
-}
-
-class RapidClicksTest : public ::testing::TestWithParam<uint32_t> {
+class RapidClicksTest : public ::testing::TestWithParam<uint32_t>, protected DrawerTesting::DrawerParts {
  protected:
-  RapidClicksTest() {
-    std::array<Game::ButtonPort*, Game::kButtonCount> ports{};
-    for (int i = 0; i < Game::kButtonCount; ++i) {
-      buttons[i] = std::make_unique<FakeButton>(nullptr, &clock);
-      ports[i] = buttons[i].get();
-    }
-    drawer = std::make_unique<NumberDrawer>(ports, clock);
-  }
-
   void ExpectEveryButtonShowsItsValue() {
     for (int i = 0; i < Game::kButtonCount; ++i) {
       EXPECT_TRUE(InRange(i, drawer->Value(i))) << i << ": " << drawer->Value(i);
@@ -48,10 +30,6 @@ class RapidClicksTest : public ::testing::TestWithParam<uint32_t> {
       EXPECT_FALSE(buttons[i]->Enabled()) << i;
     }
   }
-
-  TestClock clock;
-  std::array<std::unique_ptr<FakeButton>, Game::kButtonCount> buttons;
-  std::unique_ptr<NumberDrawer> drawer;
 };
 
 TEST_F(RapidClicksTest, ASecondClickBeforeTheNextButtonHasRolledIsIgnored) {

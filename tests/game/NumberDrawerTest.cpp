@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/GaRandom.h"
+#include "DrawerParts.h"
 #include "support/FakeControls.h"
 #include "support/TestClock.h"
 
@@ -17,21 +18,11 @@ namespace {
 
 using Game::NumberDrawer;
 using TestSupport::ControlEvent;
-using TestSupport::FakeButton;
-using TestSupport::TestClock;
 using Kind = ControlEvent::Kind;
+using DrawerTesting::InRange;
 
-class NumberDrawerTest : public ::testing::Test {
+class NumberDrawerTest : public ::testing::Test, protected DrawerTesting::DrawerParts {
  protected:
-  NumberDrawerTest() {
-    std::array<Game::ButtonPort*, Game::kButtonCount> ports{};
-    for (int i = 0; i < Game::kButtonCount; ++i) {
-      buttons[i] = std::make_unique<FakeButton>(nullptr, &clock);
-      ports[i] = buttons[i].get();
-    }
-    drawer = std::make_unique<NumberDrawer>(ports, clock);
-  }
-
   void ClearEvents() {
     for (auto& button : buttons) button->ClearEvents();
   }
@@ -52,20 +43,7 @@ class NumberDrawerTest : public ::testing::Test {
       EXPECT_EQ(buttons[later]->Text(), "") << later;
     }
   }
-
-  TestClock clock;
-  std::array<std::unique_ptr<FakeButton>, Game::kButtonCount> buttons;
-  std::unique_ptr<NumberDrawer> drawer;
 };
-
-bool InRange(int index, int32_t value) {
-  switch (index) {
-    case 4: return value == 10 || value == 15 || value == 20;
-    case 5: return value == 25 || value == 50 || value == 75 || value == 100;
-    case 6: return value >= 101 && value <= 999;
-    default: return value >= 1 && value <= 9;
-  }
-}
 
 TEST(NumberDrawerValues, DrawValueMapsTheExtremeDrawsOfEachIndex) {
   struct Case {
