@@ -52,12 +52,12 @@ std::vector<DrawResult> RunBenchmark(const BenchOptions& options, std::ostream& 
   GaGlobalRandomGenerator.Seed(options.seed);
   for (DrawResult& result : results) result.drawn = DrawPuzzle();
 
-  TimingLabel status;
-  DiscardingList solutions;
-  Game::SteadyClock clock;
   Game::CpuPlayerSettings settings;
   settings.workers = options.workers;
-  Game::CpuPlayer player(status, solutions, clock, settings);
+  HeadlessPlayer headless(settings);
+  Game::CpuPlayer& player = headless.player;
+  const Game::SteadyClock& clock = headless.clock;
+  const TimingLabel& status = headless.status;
   const OptimumStopCriteria criteria(clock);
   const auto limitMs = uint32_t(std::max(1.0, std::round(options.seconds * 1000.0)));
   ExhaustiveSearch exhaustive;

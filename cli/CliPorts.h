@@ -8,6 +8,7 @@
 
 #include "game/CpuPlayer.h"
 #include "game/Ports.h"
+#include "game/SteadyClock.h"
 
 namespace Cli {
 
@@ -33,6 +34,16 @@ class TimingLabel : public Game::LabelPort {
   // Written by the engine's threads, read after Solve has joined them.
   Clock::time_point started_{};
   Clock::time_point ended_{};
+};
+
+// The computer player on these ports and the real clock, as the commands run it.
+struct HeadlessPlayer {
+  explicit HeadlessPlayer(const Game::CpuPlayerSettings& settings) : player(status, solutions, clock, settings) {}
+
+  TimingLabel status;
+  DiscardingList solutions;
+  Game::SteadyClock clock;
+  Game::CpuPlayer player;
 };
 
 }  // namespace Cli

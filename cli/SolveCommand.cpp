@@ -58,12 +58,10 @@ int RunSolve(const SolveOptions& options, std::ostream& out, std::ostream& err) 
   }
 
   EngineScope engine;
-  TimingLabel status;
-  DiscardingList solutions;
-  Game::SteadyClock clock;
   Game::CpuPlayerSettings settings;
   settings.timeLimitSeconds = options.seconds;
-  Game::CpuPlayer player(status, solutions, clock, settings);
+  HeadlessPlayer headless(settings);
+  Game::CpuPlayer& player = headless.player;
 
   const auto start = std::chrono::steady_clock::now();
   player.Solve(*drawn);
