@@ -155,13 +155,7 @@ TEST(BenchmarkTest, BadArgumentsGiveOneLineAndStatusTwo) {
       {"bench", "--seconds", "nan"},  {"bench", "--workers", "0"},  {"bench", "--workers", "65"},
       {"bench", "--seed", "-1"},      {"bench", "extra"},
   };
-  for (const auto& args : cases) {
-    SCOPED_TRACE(testing::PrintToString(args));
-    const CliResult result = RunReckoraCli(args);
-    EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.out, "");
-    EXPECT_TRUE(IsOneLine(result.err)) << result.err;
-  }
+  ExpectUsageErrors(cases);
 }
 
 }  // namespace

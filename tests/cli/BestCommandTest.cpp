@@ -10,10 +10,8 @@ namespace {
 
 using Result = CliResult;
 
-Result RunCli(std::vector<std::string> args) { return RunReckoraCli(std::move(args)); }
-
 TEST(BestCommandTest, PrintsTheAnswerAsLines) {
-  const Result result = RunCli({"best", "2", "3", "5", "5", "10", "100", "105"});
+  const Result result = RunReckoraCli({"best", "2", "3", "5", "5", "10", "100", "105"});
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.out.rfind("expression  ( 5+100 )\nvalue       105\ntarget      105\ndistance    0\n"
@@ -24,7 +22,7 @@ TEST(BestCommandTest, PrintsTheAnswerAsLines) {
 }
 
 TEST(BestCommandTest, PrintsOneJsonObject) {
-  const Result result = RunCli({"best", "1", "1", "1", "1", "10", "15", "999", "--json"});
+  const Result result = RunReckoraCli({"best", "1", "1", "1", "1", "10", "15", "999", "--json"});
   ASSERT_EQ(result.status, 0) << result.err;
   const nlohmann::json object = nlohmann::json::parse(result.out);
   EXPECT_EQ(object.size(), 6u);
@@ -46,13 +44,7 @@ TEST(BestCommandTest, BadArgumentsGiveOneLineAndStatusTwo) {
       {"best", "1", "2", "3", "4", "5", "6", "-7"},
       {"best", "1", "2", "3", "4", "5", "6", "7", "--frobnicate"},
   };
-  for (const auto& args : cases) {
-    SCOPED_TRACE(testing::PrintToString(args));
-    const Result result = RunCli(args);
-    EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.out, "");
-    EXPECT_TRUE(IsOneLine(result.err)) << result.err;
-  }
+  ExpectUsageErrors(cases);
 }
 
 }  // namespace

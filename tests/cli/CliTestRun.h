@@ -1,6 +1,8 @@
 #pragma once
 // Runs reckora-cli in the test process and keeps what it printed.
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,3 +26,15 @@ inline CliResult RunReckoraCli(std::vector<std::string> args) {
 
 // Exactly one line, ending in a newline.
 inline bool IsOneLine(const std::string& text) { return !text.empty() && text.find('\n') == text.size() - 1; }
+
+// Each argument list is a usage error: status 2, nothing on standard output, and a
+// one-line message on standard error.
+inline void ExpectUsageErrors(const std::vector<std::vector<std::string>>& cases) {
+  for (const auto& args : cases) {
+    SCOPED_TRACE(testing::PrintToString(args));
+    const CliResult result = RunReckoraCli(args);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_TRUE(IsOneLine(result.err)) << result.err;
+  }
+}

@@ -67,16 +67,7 @@ TEST(EvalCommandTest, UsageErrorsGiveOneLineOnStandardErrorAndExitTwo) {
       {},
       {"no-such-command"},
   };
-  for (const auto& args : cases) {
-    std::string joined;
-    for (const std::string& arg : args) joined += "[" + arg + "]";
-    SCOPED_TRACE(joined);
-    const Result result = RunReckoraCli(args);
-    EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.out, "");
-    ASSERT_FALSE(result.err.empty());
-    EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
-  }
+  ExpectUsageErrors(cases);
 }
 
 TEST(EvalCommandTest, NumbersArePlainDecimalIntegersWithinThirtyTwoBits) {

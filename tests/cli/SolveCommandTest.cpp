@@ -44,13 +44,7 @@ TEST(SolveCommandTest, BadArgumentsGiveOneLineAndStatusTwo) {
       {"solve", "1000", "1000", "1000", "1000", "5", "6", "7"},
       {"solve", "1", "2", "3", "4", "5", "6", "2147483647"},
   };
-  for (const auto& args : cases) {
-    SCOPED_TRACE(testing::PrintToString(args));
-    const CliResult result = RunReckoraCli(args);
-    EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.out, "");
-    EXPECT_TRUE(IsOneLine(result.err)) << result.err;
-  }
+  ExpectUsageErrors(cases);
 }
 
 }  // namespace
