@@ -145,21 +145,24 @@ TEST_F(GameShutdownTest, WhileCountingDownWithTheGameThreadBlockedInAWindowCall)
   EXPECT_EQ(rig.bar.Position(), 55);  // the released call never ran
 }
 
-TEST_F(GameShutdownTest, WhileTheResultsAreShown) {
+TEST_F(GameShutdownTest, AsTheNextGameStartsFromTheResults) {
   solver.Script({{10'000, {480, "x"}}});
   rig.host.ScriptAnswers({ScriptedAnswer::Hold});
   rig.Start();
   clock.StepTo(10'000, 2);
   clock.StepTo(60'000, 1);
   rig.host.WaitForHold();
-  // The game thread waits in the end-of-game delivery, the window thread runs the
-  // results dialog's nested loop, which serves the shutdown.
+  // The game thread waits in the end-of-game delivery while the results are shown.
   EXPECT_EQ(rig.window.WaitingCalls(), 1u);
+  // The window never shuts down inside that handler (the game thread waits on it);
+  // it does so once the handler has returned, here with the next game under way.
+  rig.host.Answer(Game::ResultsAnswer::Yes);
+  TestSupport::WaitUntil([&] { return !rig.host.Holding() && rig.window.WaitingCalls() == 0; },
+                         "the end-of-game handler has returned");
   ShutDown();
-  EXPECT_TRUE(TestSupport::Eventually([&] { return !rig.host.Holding(); }));
   ExpectNothingRunning();
   EXPECT_EQ(rig.host.Results().size(), 1u);
-  EXPECT_EQ(solver.Searches().size(), 1u);
+  EXPECT_EQ(solver.Searches().size(), 1u);  // the next game was still drawing
 }
 
 TEST_F(GameShutdownTest, AfterTheWindowClosed) {

@@ -83,7 +83,9 @@ void FakeWindowThread::Call(std::function<void()> fn) {
   queue_.push_back(Task{std::move(fn), call});
   ++waitingCalls_;
   changed_.notify_all();
-  changed_.wait(lock, [&] { return call->done || stopped_; });
+  // Released by StopDelivery() unless it has started: a call that runs is waited for,
+  // as the window's invoker does (its work may use the caller's stack).
+  changed_.wait(lock, [&] { return call->done || (stopped_ && !call->started); });
   --waitingCalls_;
   changed_.notify_all();
 }

@@ -5,13 +5,12 @@
 // - The test hands it work with Run (waits until done) or Post (does not wait).
 // - Worker threads make their window calls with Call: the call runs on this thread
 //   and the caller waits until it has run, like a synchronous window call. After
-//   StopDelivery() a call returns at once without running; a call waiting when
-//   StopDelivery() is called is released (and, if it had not started, never runs).
+//   StopDelivery() a call returns at once without running; a call still queued when
+//   StopDelivery() is called is released and never runs, while one that has started
+//   is waited for, as with the window's own invoker.
 // - RunNestedUntil runs queued tasks from inside a task, like the nested event loop
 //   of a modal dialog.
 //
-// A function given to Call may outlive the caller's wait (when it is released), so
-// it must capture by value, never the caller's locals by reference.
 
 #include <condition_variable>
 #include <cstddef>
