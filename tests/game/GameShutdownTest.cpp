@@ -165,6 +165,23 @@ TEST_F(GameShutdownTest, AsTheNextGameStartsFromTheResults) {
   EXPECT_EQ(solver.Searches().size(), 1u);  // the next game was still drawing
 }
 
+TEST_F(GameShutdownTest, WhileTheResultsAreShown) {
+  solver.Script({{10'000, {480, "x"}}});
+  rig.host.ScriptAnswers({ScriptedAnswer::Hold});
+  rig.Start();
+  clock.StepTo(10'000, 2);
+  clock.StepTo(60'000, 1);
+  rig.host.WaitForHold();
+  // The window's teardown reaches the window thread inside the results dialog's
+  // nested loop: the dialog closes with "No" and the game shuts down once the
+  // end-of-game handler has returned, with no next game and no close.
+  ShutDown();
+  EXPECT_FALSE(rig.host.Holding());
+  ExpectNothingRunning();
+  EXPECT_EQ(rig.host.Results().size(), 1u);
+  EXPECT_EQ(solver.Searches().size(), 1u);
+}
+
 TEST_F(GameShutdownTest, AfterTheWindowClosed) {
   solver.Script({{10'000, {480, "x"}}});
   rig.host.ScriptAnswers({ScriptedAnswer::No});

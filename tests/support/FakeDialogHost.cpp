@@ -31,7 +31,23 @@ void FakeDialogHost::DeliverGameEnded() {
     handler = handler_;
   }
   changed_.notify_all();
-  if (handler) window_.Call(handler);
+  if (!handler) return;
+  window_.Call([this, handler] {
+    ++deliveryDepth_;
+    handler();
+    if (--deliveryDepth_ > 0) return;
+    // Posted, so that it runs after this call has returned to the game thread.
+    for (auto& fn : afterDelivery_) window_.Post(std::move(fn));
+    afterDelivery_.clear();
+  });
+}
+
+void FakeDialogHost::RunOutsideDelivery(std::function<void()> fn) {
+  if (Delivering()) {
+    afterDelivery_.push_back(std::move(fn));
+  } else {
+    fn();
+  }
 }
 
 Game::ResultsAnswer FakeDialogHost::ShowResults(const Game::GameResult& result) {

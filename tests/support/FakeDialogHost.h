@@ -8,6 +8,9 @@
 // which keeps the "dialog" open (the window thread serving other tasks in a nested
 // loop, as a modal dialog does) until the test calls Answer() or delivery stops.
 // An answer beyond the script is No, and is counted.
+// RunOutsideDelivery() runs work on the window thread where the window would: at
+// once, or, while the end-of-game handler is under way, as a task of its own once
+// that handler has returned (the game thread waits on it until then).
 
 #include <atomic>
 #include <condition_variable>
@@ -50,6 +53,10 @@ class FakeDialogHost : public Game::DialogHostPort {
   void CloseWindow() override;
   void StopDelivery() override;
 
+  // Window thread only.
+  bool Delivering() const { return deliveryDepth_ > 0; }
+  void RunOutsideDelivery(std::function<void()> fn);
+
   std::vector<ShownResults> Results() const;
   std::size_t Deliveries() const;  // DeliverGameEnded calls that started
   std::size_t Closes() const;
@@ -77,6 +84,9 @@ class FakeDialogHost : public Game::DialogHostPort {
   std::optional<uint32_t> closeTimeMs_;
   std::size_t unscripted_ = 0;
   bool stopped_ = false;
+  // Window thread only: handlers under way, and the work that waits for them.
+  int deliveryDepth_ = 0;
+  std::vector<std::function<void()>> afterDelivery_;
   // A held dialog's state, read by the nested loop's condition (atomics only).
   std::atomic<bool> holding_{false};
   std::atomic<bool> answered_{false};

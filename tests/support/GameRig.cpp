@@ -1,5 +1,7 @@
 #include "support/GameRig.h"
 
+#include <atomic>
+
 #include "support/RealTimeLimit.h"
 
 namespace TestSupport {
@@ -73,7 +75,19 @@ bool GameRig::TypeReported(const std::u16string& text) {
 }
 
 void GameRig::Shutdown() {
-  window.Run([this] { driver_->Shutdown(); });
+  // As the window goes away, the game shuts down on the window thread, though never
+  // inside the end-of-game handler, whose caller that shutdown joins: a results
+  // dialog that is up closes with "No" (delivery stops), and the shutdown follows
+  // once the handler has returned.
+  std::atomic<bool> finished{false};
+  window.Run([this, &finished] {
+    if (host.Delivering()) host.StopDelivery();
+    host.RunOutsideDelivery([this, &finished] {
+      driver_->Shutdown();
+      finished.store(true);
+    });
+  });
+  WaitUntil([&] { return finished.load(); }, "the game has shut down");
 }
 
 uint32_t GameRig::StopAllButtons(uint32_t rollMs) {

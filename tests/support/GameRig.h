@@ -63,6 +63,9 @@ class GameRig {
   // The player types (if the edit is enabled) and the window reports the change.
   bool TypeExpression(const std::u16string& text);
   bool TypeReported(const std::u16string& text);
+  // The window's teardown: shuts the driver down on the window thread, after the
+  // end-of-game handler if one is under way (its results dialog closes with "No").
+  // Returns when done.
   void Shutdown();
 
   // A player-stopped draw: before each of the seven clicks, lets the rolling button
