@@ -28,6 +28,14 @@ class GameShutdownTest : public ::testing::Test {
   }
   void TearDown() override { rig.Shutdown(); }
 
+  // One automatic game to its results, with the search returning at 10 s.
+  void PlayOneGame(ScriptedAnswer answer) {
+    solver.Script({{10'000, {480, "x"}}});
+    rig.host.ScriptAnswers({answer});
+    rig.Start();
+    clock.StepTo(10'000, 2);
+    clock.StepTo(60'000, 1);
+  }
   void ShutDown() {
     shutdownAtMs = clock.NowMs();
     rig.Shutdown();
@@ -146,11 +154,7 @@ TEST_F(GameShutdownTest, WhileCountingDownWithTheGameThreadBlockedInAWindowCall)
 }
 
 TEST_F(GameShutdownTest, AsTheNextGameStartsFromTheResults) {
-  solver.Script({{10'000, {480, "x"}}});
-  rig.host.ScriptAnswers({ScriptedAnswer::Hold});
-  rig.Start();
-  clock.StepTo(10'000, 2);
-  clock.StepTo(60'000, 1);
+  PlayOneGame(ScriptedAnswer::Hold);
   rig.host.WaitForHold();
   // The game thread waits in the end-of-game delivery while the results are shown.
   EXPECT_EQ(rig.window.WaitingCalls(), 1u);
@@ -166,11 +170,7 @@ TEST_F(GameShutdownTest, AsTheNextGameStartsFromTheResults) {
 }
 
 TEST_F(GameShutdownTest, WhileTheResultsAreShown) {
-  solver.Script({{10'000, {480, "x"}}});
-  rig.host.ScriptAnswers({ScriptedAnswer::Hold});
-  rig.Start();
-  clock.StepTo(10'000, 2);
-  clock.StepTo(60'000, 1);
+  PlayOneGame(ScriptedAnswer::Hold);
   rig.host.WaitForHold();
   // The window's teardown reaches the window thread inside the results dialog's
   // nested loop: the dialog closes with "No" and the game shuts down once the
@@ -183,11 +183,7 @@ TEST_F(GameShutdownTest, WhileTheResultsAreShown) {
 }
 
 TEST_F(GameShutdownTest, AfterTheWindowClosed) {
-  solver.Script({{10'000, {480, "x"}}});
-  rig.host.ScriptAnswers({ScriptedAnswer::No});
-  rig.Start();
-  clock.StepTo(10'000, 2);
-  clock.StepTo(60'000, 1);
+  PlayOneGame(ScriptedAnswer::No);
   rig.host.WaitForClose();
   ShutDown();
   EXPECT_EQ(clock.NowMs(), shutdownAtMs);
