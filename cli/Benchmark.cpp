@@ -12,7 +12,7 @@
 #include "cli/AnswerReport.h"
 #include "cli/CliPorts.h"
 #include "cli/OptimumStopCriteria.h"
-#include "cli/PuzzleDraw.h"
+#include "game/PuzzleDraw.h"
 #include "engine/GaRandom.h"
 #include "game/CpuPlayer.h"
 #include "game/SteadyClock.h"
@@ -50,7 +50,7 @@ std::optional<double> NearestRank(std::vector<double> values, double p) {
 std::vector<DrawResult> RunBenchmark(const BenchOptions& options, std::ostream& progress) {
   std::vector<DrawResult> results(std::size_t(std::max(options.draws, 0)));
   GaGlobalRandomGenerator.Seed(options.seed);
-  for (DrawResult& result : results) result.drawn = DrawPuzzle();
+  for (DrawResult& result : results) result.drawn = Game::DrawPuzzle();
 
   Game::CpuPlayerSettings settings;
   settings.workers = options.workers;
@@ -60,7 +60,7 @@ std::vector<DrawResult> RunBenchmark(const BenchOptions& options, std::ostream& 
   const TimingLabel& status = headless.status;
   const OptimumStopCriteria criteria(clock);
   const auto limitMs = uint32_t(std::max(1.0, std::round(options.seconds * 1000.0)));
-  ExhaustiveSearch exhaustive;
+  Exhaustive::ExhaustiveSearch exhaustive;
 
   int32_t reached = 0;
   for (std::size_t i = 0; i < results.size(); ++i) {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "cli/ExhaustiveSearch.h"
+#include "solver/ExhaustiveSearch.h"
 #include "game/DrawnNumbers.h"
 #include "game/Solver.h"
 
@@ -22,7 +22,7 @@ struct BenchOptions {
 
 struct DrawResult {
   Game::DrawnNumbers drawn{};
-  BestAnswer optimum;
+  Exhaustive::BestAnswer optimum;
   double exhaustiveMs = 0.0;
   Game::SolveOutcome found;
   int64_t foundDistance = 0;

@@ -11,7 +11,7 @@
 
 #include "cli/AnswerReport.h"
 #include "cli/Commands.h"
-#include "cli/ExhaustiveSearch.h"
+#include "solver/ExhaustiveSearch.h"
 
 namespace Cli {
 
@@ -31,7 +31,7 @@ int RunBest(const BestOptions& options, std::ostream& out, std::ostream& err) {
   }
   const int32_t target = (*drawn)[Game::kTargetIndex];
   const auto start = std::chrono::steady_clock::now();
-  const BestAnswer answer = FindBestAnswer(Game::NumbersOf(*drawn), target);
+  const Exhaustive::BestAnswer answer = Exhaustive::FindBestAnswer(Game::NumbersOf(*drawn), target);
   const auto stop = std::chrono::steady_clock::now();
 
   AnswerReport report;

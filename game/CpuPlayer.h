@@ -20,6 +20,7 @@
 #include "engine/GaPopulationConfiguration.h"
 #include "game/Ports.h"
 #include "game/Solver.h"
+#include "game/StrengthLevel.h"
 
 namespace Game {
 
@@ -31,6 +32,7 @@ inline constexpr const char* kReadyStatus = "CPU status: Ready!";
 struct CpuPlayerSettings {
   uint32_t timeLimitSeconds = 58;  // longest search, in whole seconds (at least 1)
   int32_t workers = 2;             // worker threads of the engine (at least 1)
+  StrengthLevel level = StrengthLevel::Standard;
 };
 
 class CpuPlayer : public GaObserver, public Solver {

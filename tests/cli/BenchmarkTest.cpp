@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "cli/CliTestRun.h"
-#include "cli/ExhaustiveSearch.h"
+#include "solver/ExhaustiveSearch.h"
 #include "cli/OptimumStopCriteria.h"
-#include "cli/PuzzleDraw.h"
+#include "game/PuzzleDraw.h"
 #include "engine/GaAlgorithm.h"
 #include "engine/GaRandom.h"
 
@@ -118,8 +118,8 @@ TEST(BenchmarkTest, CommandPrintsTheSummaryAsJson) {
   GaGlobalRandomGenerator.Seed(5);
   int exact = 0;
   for (int i = 0; i < kDraws; ++i) {
-    const Game::DrawnNumbers drawn = Cli::DrawPuzzle();
-    if (Cli::FindBestAnswer(Game::NumbersOf(drawn), drawn[Game::kTargetIndex]).distance == 0) ++exact;
+    const Game::DrawnNumbers drawn = Game::DrawPuzzle();
+    if (Exhaustive::FindBestAnswer(Game::NumbersOf(drawn), drawn[Game::kTargetIndex]).distance == 0) ++exact;
   }
   const CliResult result =
       RunReckoraCli({"bench", "--draws", "3", "--seed", "5", "--seconds", "0.2", "--workers", "1", "--json"});

@@ -1,4 +1,4 @@
-#include "cli/ExhaustiveSearch.h"
+#include "solver/ExhaustiveSearch.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "cli/PuzzleDraw.h"
+#include "game/PuzzleDraw.h"
 #include "engine/GaRandom.h"
 #include "parsing/Evaluator.h"
 
@@ -33,7 +33,7 @@ int CountNumbers(const std::string& text) {
 
 // The answer holds together: the player's evaluator accepts the expression and gives
 // the claimed value, the distance is the value's, and the count is the expression's.
-void ExpectConsistent(const Cli::BestAnswer& answer, const Numbers& numbers, int32_t target) {
+void ExpectConsistent(const Exhaustive::BestAnswer& answer, const Numbers& numbers, int32_t target) {
   SCOPED_TRACE(answer.expression);
   int32_t evaluated = 0;
   bool accepted = true;
@@ -126,7 +126,7 @@ TEST(ExhaustiveSearchTest, KnownPuzzles) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.target);
-    const Cli::BestAnswer answer = Cli::FindBestAnswer(c.numbers, c.target);
+    const Exhaustive::BestAnswer answer = Exhaustive::FindBestAnswer(c.numbers, c.target);
     EXPECT_EQ(answer.value, c.value);
     EXPECT_EQ(answer.numbersUsed, c.numbersUsed);
     ExpectConsistent(answer, c.numbers, c.target);
@@ -134,10 +134,10 @@ TEST(ExhaustiveSearchTest, KnownPuzzles) {
 }
 
 TEST(ExhaustiveSearchTest, ExactHitPrintsTheGivenForm) {
-  const Cli::BestAnswer answer = Cli::FindBestAnswer({2, 3, 5, 5, 10, 100}, 105);
+  const Exhaustive::BestAnswer answer = Exhaustive::FindBestAnswer({2, 3, 5, 5, 10, 100}, 105);
   EXPECT_EQ(answer.expression, "( 5+100 )");
   EXPECT_EQ(answer.distance, 0);
-  const Cli::BestAnswer leaf = Cli::FindBestAnswer({2, 3, 5, 5, 10, 100}, 10);
+  const Exhaustive::BestAnswer leaf = Exhaustive::FindBestAnswer({2, 3, 5, 5, 10, 100}, 10);
   EXPECT_EQ(leaf.expression, "10");
 }
 
@@ -146,7 +146,7 @@ TEST(ExhaustiveSearchTest, ExactHitPrintsTheGivenForm) {
 TEST(ExhaustiveSearchTest, NoNegativeIntermediateIsPrinted) {
   const Numbers numbers = {2, 7, 9, 8, 10, 25};
   for (int32_t target = 101; target <= 999; ++target) {
-    const Cli::BestAnswer answer = Cli::FindBestAnswer(numbers, target);
+    const Exhaustive::BestAnswer answer = Exhaustive::FindBestAnswer(numbers, target);
     ExpectConsistent(answer, numbers, target);
     if (HasFailure()) return;
   }
@@ -154,14 +154,14 @@ TEST(ExhaustiveSearchTest, NoNegativeIntermediateIsPrinted) {
 
 TEST(ExhaustiveSearchTest, SeededDrawsAreConsistent) {
   GaGlobalRandomGenerator.Seed(20240611);
-  Cli::ExhaustiveSearch search;  // one search reused, as the benchmark does
+  Exhaustive::ExhaustiveSearch search;  // one search reused, as the benchmark does
   int exact = 0;
   constexpr int kDraws = 3000;
   for (int draw = 0; draw < kDraws; ++draw) {
-    const Game::DrawnNumbers drawn = Cli::DrawPuzzle();
+    const Game::DrawnNumbers drawn = Game::DrawPuzzle();
     const Numbers numbers = Game::NumbersOf(drawn);
     const int32_t target = drawn[Game::kTargetIndex];
-    const Cli::BestAnswer answer = search.Solve(numbers, target);
+    const Exhaustive::BestAnswer answer = search.Solve(numbers, target);
     SCOPED_TRACE(draw);
     ExpectConsistent(answer, numbers, target);
     if (HasFailure()) return;
@@ -181,16 +181,16 @@ TEST(ExhaustiveSearchTest, AgreesWithTheReference) {
   };
   GaGlobalRandomGenerator.Seed(7);
   for (int draw = 0; draw < 4; ++draw) {
-    const Game::DrawnNumbers drawn = Cli::DrawPuzzle();
+    const Game::DrawnNumbers drawn = Game::DrawPuzzle();
     cases.push_back({Game::NumbersOf(drawn), {drawn[Game::kTargetIndex], 101, 998}});
   }
-  Cli::ExhaustiveSearch search;
+  Exhaustive::ExhaustiveSearch search;
   for (const auto& [numbers, targets] : cases) {
     const ReferenceSearch reference(numbers);
     for (const int32_t target : targets) {
       SCOPED_TRACE(testing::Message() << numbers[0] << " " << numbers[1] << " " << numbers[2] << " " << numbers[3]
                                       << " " << numbers[4] << " " << numbers[5] << " -> " << target);
-      const Cli::BestAnswer answer = search.Solve(numbers, target);
+      const Exhaustive::BestAnswer answer = search.Solve(numbers, target);
       const auto [distance, count] = reference.Best(target);
       EXPECT_EQ(answer.distance, distance);
       EXPECT_EQ(answer.numbersUsed, count);
@@ -200,10 +200,10 @@ TEST(ExhaustiveSearchTest, AgreesWithTheReference) {
 }
 
 TEST(ExhaustiveSearchTest, RepeatedSearchesDoNotCarryOver) {
-  Cli::ExhaustiveSearch search;
-  const Cli::BestAnswer first = search.Solve({25, 50, 75, 100, 3, 6}, 952);
+  Exhaustive::ExhaustiveSearch search;
+  const Exhaustive::BestAnswer first = search.Solve({25, 50, 75, 100, 3, 6}, 952);
   search.Solve({1, 1, 1, 1, 10, 15}, 999);
-  const Cli::BestAnswer again = search.Solve({25, 50, 75, 100, 3, 6}, 952);
+  const Exhaustive::BestAnswer again = search.Solve({25, 50, 75, 100, 3, 6}, 952);
   EXPECT_EQ(again.expression, first.expression);
   EXPECT_EQ(again.value, 952);
 }
@@ -211,7 +211,7 @@ TEST(ExhaustiveSearchTest, RepeatedSearchesDoNotCarryOver) {
 // Values beyond 32 bits are left out, so large numbers never reach the evaluator's overflow.
 TEST(ExhaustiveSearchTest, LargeNumbersStayWithin32Bits) {
   const Numbers numbers = {2000000000, 2000000000, 3, 50000, 70000, 1};
-  const Cli::BestAnswer answer = Cli::FindBestAnswer(numbers, 2147483647);
+  const Exhaustive::BestAnswer answer = Exhaustive::FindBestAnswer(numbers, 2147483647);
   ExpectConsistent(answer, numbers, 2147483647);
   EXPECT_LE(answer.distance, 147483647);  // 2000000000 alone gets that close
 }

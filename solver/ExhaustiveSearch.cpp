@@ -1,10 +1,10 @@
-#include "cli/ExhaustiveSearch.h"
+#include "solver/ExhaustiveSearch.h"
 
 #include <algorithm>
 #include <bit>
 #include <limits>
 
-namespace Cli {
+namespace Exhaustive {
 
 namespace {
 
@@ -155,4 +155,4 @@ BestAnswer FindBestAnswer(const std::array<int32_t, 6>& numbers, int32_t target)
   return search.Solve(numbers, target);
 }
 
-}  // namespace Cli
+}  // namespace Exhaustive

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-namespace Cli {
+namespace Exhaustive {
 
 struct BestAnswer {
   // Fully parenthesised, e.g. "( ( 3+4 )*25 )"; a lone number has no parentheses.
@@ -80,4 +80,4 @@ class ExhaustiveSearch {
 // One search with its own scratch space.
 BestAnswer FindBestAnswer(const std::array<int32_t, 6>& numbers, int32_t target);
 
-}  // namespace Cli
+}  // namespace Exhaustive

@@ -1,10 +1,10 @@
 #pragma once
 #include "game/DrawnNumbers.h"
 
-namespace Cli {
+namespace Game {
 
 // Seven values drawn by the game's own rule (the number drawer's), from the engine's
 // global generator, in button order.
-Game::DrawnNumbers DrawPuzzle();
+DrawnNumbers DrawPuzzle();
 
-}  // namespace Cli
+}  // namespace Game

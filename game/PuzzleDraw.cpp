@@ -1,0 +1,13 @@
+#include "game/PuzzleDraw.h"
+
+#include "game/NumberDrawer.h"
+
+namespace Game {
+
+DrawnNumbers DrawPuzzle() {
+  DrawnNumbers drawn{};
+  for (int32_t i = 0; i < kButtonCount; ++i) drawn[i] = NumberDrawer::DrawValue(i);
+  return drawn;
+}
+
+}  // namespace Game
