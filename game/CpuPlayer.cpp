@@ -66,7 +66,8 @@ CpuPlayer::CpuPlayer(LabelPort& statusText, ListPort& solutionsList, const GaClo
       fitnessComparator(LookUp<GaFitnessComparator>("GaMaxFitnessComparator")),
       populationParams(kPopulationSize, false, true, false, 0, 0),
       populationConfig(MakePopulationConfiguration(populationParams, fitnessComparator)),
-      algorithmParams(settings.workers) {
+      algorithmParams(settings.workers),
+      level(settings.level) {
   if (settings.timeLimitSeconds == 0) throw std::invalid_argument("a search needs a time limit of at least 1 s");
   if (settings.workers < 1) throw std::invalid_argument("a search needs at least one worker");
   chromosomeConfig.chromosomeParams = &chromosomeParams;
@@ -156,6 +157,16 @@ void CpuPlayer::StopSolving() {
 void CpuPlayer::ClearStopRequest() {
   std::lock_guard<std::mutex> guard(lock);
   stopRequested = false;
+}
+
+void CpuPlayer::SetLevel(StrengthLevel newLevel) {
+  std::lock_guard<std::mutex> guard(lock);
+  level = newLevel;
+}
+
+StrengthLevel CpuPlayer::Level() const {
+  std::lock_guard<std::mutex> guard(lock);
+  return level;
 }
 
 SolveOutcome CpuPlayer::Best() const {

@@ -55,6 +55,9 @@ class CpuPlayer : public GaObserver, public Solver {
   void Solve(const DrawnNumbers& numbers, const GaStopCriteria& criteria, const GaStopCriteriaParams& parameters);
   void StopSolving() override;
   void ClearStopRequest() override;
+  // The strength of the searches that start from now on; one running keeps its own.
+  void SetLevel(StrengthLevel newLevel);
+  StrengthLevel Level() const;
   SolveOutcome Best() const override;
   // Generations of the last search that ended (0 before the first).
   int32_t LastGenerations() const;
@@ -97,6 +100,7 @@ class CpuPlayer : public GaObserver, public Solver {
   GaIncrementalAlgorithm* runningAlgorithm = nullptr;  // null when no search runs
   bool stopRequested = false;                          // sticky until ClearStopRequest
   bool solving = false;                                // inside Solve
+  StrengthLevel level;
 };
 
 }  // namespace Game
