@@ -32,6 +32,9 @@ struct BestAnswer {
 
 class ExhaustiveSearch {
  public:
+  // Values below this are checked for repeats by a bit per value, larger ones by hashing.
+  static constexpr int32_t kDirectValues = int32_t{1} << 20;
+
   ExhaustiveSearch();
 
   // numbers: six values, each from 0 to 2^31 - 1; target from 0 up.
@@ -53,19 +56,27 @@ class ExhaustiveSearch {
     int64_t distance;
     int32_t value;
     int subset;
+    int numbersUsed;
     Entry entry;
   };
 
-  void Combine(int subset, int32_t target, bool keep);
-  void Offer(int subset, const Entry& entry, int32_t target, bool keep);
-  void Consider(int subset, const Entry& entry, int32_t target);
+  // kKeep: the subset's values are kept for larger subsets, not only compared.
+  template <bool kKeep>
+  void Combine(int subset, int size, int32_t target);
+  void Consider(int subset, int size, const Entry& entry, int64_t distance);
   bool Insert(int32_t value);
+  bool InsertLarge(int32_t value);
+  void ForgetValues(int subset);
   void Print(std::string& text, int subset, const Entry& entry) const;
 
   std::array<int32_t, 6> numbers_{};
   std::array<std::vector<Entry>, 64> values_;
-  // Open-addressing set of the values of the subset being built; a slot is in use
-  // when its stamp equals the current one, so clearing is one increment.
+  // The values below kDirectValues of the subset being built, one bit each; the bits
+  // are cleared from the subset's entries once it is built.
+  std::vector<uint64_t> seen_;
+  bool seenDirty_ = false;  // a build ended without clearing its bits (an exception)
+  // Open-addressing set of the larger values of the subset being built; a slot is in
+  // use when its stamp equals the current one, so clearing is one increment.
   std::vector<int32_t> slotValue_;
   std::vector<uint32_t> slotStamp_;
   uint32_t stamp_ = 0;
@@ -73,7 +84,6 @@ class ExhaustiveSearch {
   std::size_t slotBits_ = 0;
   std::size_t used_ = 0;
   int current_ = 0;  // the subset being built
-  bool haveBest_ = false;
   Candidate best_{};
 };
 
