@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <span>
 
 namespace Exhaustive {
 
@@ -13,7 +14,38 @@ constexpr int64_t kLargest = std::numeric_limits<int32_t>::max();
 constexpr std::size_t kInitialSlotBits = 10;
 constexpr char kOps[4] = {'+', '-', '*', '/'};
 
+constexpr uint32_t kBlock = 16;
+
 int64_t Distance(int64_t value, int64_t target) { return value > target ? value - target : target - value; }
+
+// larger / smaller when the division is exact, otherwise larger itself (an operand,
+// which the caller passes over); both from 1 to 2^31 - 1, inverse is 1.0 / smaller.
+// larger * inverse is within 2^-21 of the true quotient (31 bits against the 53 of a
+// double), so rounding it gives the quotient when the division is exact, and the
+// product confirms it either way. A division per pair would cost several times as much.
+int64_t ExactQuotient(int64_t larger, int64_t smaller, double inverse) {
+  const auto quotient = static_cast<int64_t>(static_cast<double>(larger) * inverse + 0.5);
+  return quotient * smaller == larger ? quotient : larger;
+}
+
+// Whether a combined with some value of [begin, end) by + - * or / may give a result
+// within distance of the target. Without branches, so that it runs as a straight line.
+bool MayReach(int64_t a, const auto* begin, const auto* end, int64_t target, int64_t distance) {
+  const int64_t low = std::max(target - distance, int64_t{0});
+  const int64_t high = std::min(target + distance, kLargest);
+  const auto width = static_cast<uint64_t>(high - low);
+  const auto within = [&](int64_t result) { return static_cast<uint64_t>(result - low) <= width; };
+  bool any = false;
+  for (const auto* entry = begin; entry != end; ++entry) {
+    const int64_t b = entry->value;
+    const int64_t larger = std::max(a, b);
+    const int64_t smaller = std::min(a, b);
+    // The quotient is within when smaller * low <= larger <= smaller * high.
+    any |= within(a + b) | within(larger - smaller) | within(a * b) |
+           ((larger >= smaller * low) & (larger <= smaller * high));
+  }
+  return any;
+}
 
 }  // namespace
 
@@ -31,12 +63,14 @@ BestAnswer ExhaustiveSearch::Solve(const std::array<int32_t, 6>& numbers, int32_
     seenDirty_ = false;
   }
   for (auto& entries : values_) entries.clear();
+  for (auto& inverses : inverses_) inverses.clear();
   best_ = Candidate{std::numeric_limits<int64_t>::max(), 0, 0, 0, Entry{}};
 
   for (int i = 0; i < 6; ++i) {
     const int subset = 1 << i;
     values_[subset].push_back(Entry{numbers_[i], 0, 0, 0, 0});
     Consider(subset, 1, values_[subset].back(), Distance(numbers_[i], target));
+    KeepInverses(subset);
   }
   // Subsets by increasing size: the first exact hit uses as few numbers as possible.
   for (int size = 2; size <= 6 && best_.distance != 0; ++size) {
@@ -47,11 +81,11 @@ BestAnswer ExhaustiveSearch::Solve(const std::array<int32_t, 6>& numbers, int32_
         stamp_ = 1;
       }
       used_ = 0;
-      current_ = subset;
       seenDirty_ = true;
       // The full set's values are never combined further, so they are only compared.
       if (subset != kFullSet) {
         Combine<true>(subset, size, target);
+        KeepInverses(subset);
       } else {
         Combine<false>(subset, size, target);
       }
@@ -71,6 +105,8 @@ BestAnswer ExhaustiveSearch::Solve(const std::array<int32_t, 6>& numbers, int32_
 template <bool kKeep>
 void ExhaustiveSearch::Combine(int subset, int size, int32_t target) {
   std::vector<Entry>& built = values_[subset];
+  std::size_t count = 0;  // entries of built in use; the rest is room to write ahead
+  int64_t bestDistance = best_.distance;
   // Each split into two non-empty parts once: the first part holds the lowest number.
   const int lowest = subset & -subset;
   const int rest = subset ^ lowest;
@@ -79,49 +115,75 @@ void ExhaustiveSearch::Combine(int subset, int size, int32_t target) {
     const int secondSet = subset ^ firstSet;
     if (secondSet != 0) {
       const std::vector<Entry>& firsts = values_[firstSet];
-      const std::vector<Entry>& seconds = values_[secondSet];
-      for (uint32_t i = 0; i < firsts.size(); ++i) {
+      const Entry* const seconds = values_[secondSet].data();
+      const auto secondCount = static_cast<uint32_t>(values_[secondSet].size());
+      const double* const secondInverses = inverses_[secondSet].data();
+      for (uint32_t i = 0; i < firsts.size() && bestDistance != 0; ++i) {
         const int64_t a = firsts[i].value;
         if (a == 0) continue;  // x + 0, x - 0, x * 0 and 0 / x reach nothing new
-        for (uint32_t j = 0; j < seconds.size(); ++j) {
+        const double aInverse = inverses_[firstSet][i];
+        Entry* out = nullptr;
+        if constexpr (kKeep) {
+          if (built.size() - count < 4 * std::size_t{secondCount}) {
+            built.resize(std::max(2 * built.size(), count + 4 * std::size_t{secondCount} + 64));
+          }
+          out = built.data();
+        }
+        const auto combine = [&](uint32_t j) __attribute__((always_inline)) {
           const int64_t b = seconds[j].value;
-          if (b == 0) continue;
+          if (b == 0) return;
           const bool aLarger = a >= b;
           const int64_t larger = aLarger ? a : b;
           const int64_t smaller = aLarger ? b : a;
-          // Both fit in 32 bits, where division is much cheaper; x / 1 is x. The full
-          // set's quotient is only wanted when it can be as close as the best so far.
-          bool divides = smaller != 1;
-          if constexpr (!kKeep) {
-            const int64_t high = std::min(int64_t{target} + best_.distance, kLargest);
-            const int64_t low = std::max(int64_t{target} - best_.distance, int64_t{0});
-            divides = divides && larger <= smaller * high && larger >= smaller * low;
-          }
-          divides = divides && static_cast<uint32_t>(larger) % static_cast<uint32_t>(smaller) == 0;
-          const int64_t results[4] = {
-              a + b, larger - smaller, a * b,
-              divides ? int64_t{static_cast<uint32_t>(larger) / static_cast<uint32_t>(smaller)} : 0};
-          const bool aFirsts[4] = {true, aLarger, true, aLarger};
-          for (int k = 0; k < (divides ? 4 : 3); ++k) {
-            const int64_t result = results[k];
+          const auto offer = [&](int64_t result, char op, bool aFirst) __attribute__((always_inline)) {
+            const Entry entry{static_cast<int32_t>(result), op, static_cast<uint8_t>(aFirst ? firstSet : secondSet),
+                              aFirst ? i : j, aFirst ? j : i};
             // A result equal to an operand is reached by fewer numbers already.
-            if (result == a || result == b || result > kLargest) continue;
-            const Entry entry = aFirsts[k]
-                                    ? Entry{static_cast<int32_t>(result), kOps[k], static_cast<uint8_t>(firstSet), i, j}
-                                    : Entry{static_cast<int32_t>(result), kOps[k], static_cast<uint8_t>(secondSet), j, i};
-            if constexpr (kKeep) {
-              if (!Insert(entry.value)) continue;
-              built.push_back(entry);
-            }
+            const bool fresh = result != a && result != b;
             const int64_t distance = Distance(result, target);
-            if (distance <= best_.distance) Consider(subset, size, entry, distance);  // rarely
+            bool added = false;
+            if constexpr (kKeep) {
+              if (result >= kDirectValues) [[unlikely]] {
+                added = fresh && result <= kLargest && InsertLarge(entry.value, {out, count});
+                if (added) out[count++] = entry;
+              } else {
+                // Without branches: whether a value is new is as good as random.
+                uint64_t& word = seen_[static_cast<std::size_t>(result) >> 6];
+                const uint64_t bit = uint64_t{fresh} << (result & 63);
+                added = fresh & ((word & bit) == 0);
+                word |= bit;
+                out[count] = entry;
+                count += added;
+              }
+            } else {
+              added = fresh & (result <= kLargest);
+            }
+            if (added & (distance <= bestDistance)) {  // rarely
+              Consider(subset, size, entry, distance);
+              bestDistance = best_.distance;
+            }
+          };
+          offer(a + b, '+', true);
+          offer(larger - smaller, '-', aLarger);
+          offer(a * b, '*', true);
+          offer(ExactQuotient(larger, smaller, aLarger ? secondInverses[j] : aInverse), '/', aLarger);
+        };
+        if constexpr (kKeep) {
+          for (uint32_t j = 0; j < secondCount && bestDistance != 0; ++j) combine(j);
+        } else {
+          // The full set's values are only compared: a block of pairs none of whose
+          // results can come as close as the best so far is passed over as a whole.
+          for (uint32_t begin = 0; begin < secondCount && bestDistance != 0; begin += kBlock) {
+            const uint32_t end = std::min(secondCount, begin + kBlock);
+            if (!MayReach(a, seconds + begin, seconds + end, target, bestDistance)) continue;
+            for (uint32_t j = begin; j < end && bestDistance != 0; ++j) combine(j);
           }
-          if (best_.distance == 0) return;
         }
       }
     }
-    if (part == 0) break;
+    if (part == 0 || bestDistance == 0) break;
   }
+  if constexpr (kKeep) built.resize(count);
 }
 
 void ExhaustiveSearch::Consider(int subset, int size, const Entry& entry, int64_t distance) {
@@ -131,16 +193,7 @@ void ExhaustiveSearch::Consider(int subset, int size, const Entry& entry, int64_
   if (better) best_ = Candidate{distance, entry.value, subset, size, entry};
 }
 
-bool ExhaustiveSearch::Insert(int32_t value) {
-  if (value >= kDirectValues) return InsertLarge(value);
-  uint64_t& word = seen_[static_cast<uint32_t>(value) >> 6];
-  const uint64_t bit = uint64_t{1} << (value & 63);
-  if ((word & bit) != 0) return false;
-  word |= bit;
-  return true;
-}
-
-bool ExhaustiveSearch::InsertLarge(int32_t value) {
+bool ExhaustiveSearch::InsertLarge(int32_t value, std::span<const Entry> kept) {
   if ((used_ + 1) * 2 > slotMask_ + 1) {
     // Grow, and put back the large values of the subset being built (the only ones in use).
     const std::size_t size = (slotMask_ + 1) * 2;
@@ -150,8 +203,8 @@ bool ExhaustiveSearch::InsertLarge(int32_t value) {
     ++slotBits_;
     stamp_ = 1;
     used_ = 0;
-    for (const Entry& entry : values_[current_]) {
-      if (entry.value >= kDirectValues) InsertLarge(entry.value);
+    for (const Entry& entry : kept) {
+      if (entry.value >= kDirectValues) InsertLarge(entry.value, kept);
     }
   }
   std::size_t slot = (static_cast<uint32_t>(value) * 2654435769u) >> (32 - slotBits_);
@@ -163,6 +216,11 @@ bool ExhaustiveSearch::InsertLarge(int32_t value) {
   slotValue_[slot] = value;
   ++used_;
   return true;
+}
+
+void ExhaustiveSearch::KeepInverses(int subset) {
+  std::vector<double>& inverses = inverses_[subset];
+  for (const Entry& entry : values_[subset]) inverses.push_back(entry.value != 0 ? 1.0 / entry.value : 0.0);
 }
 
 // Every bit set belongs to a value of this subset, so whole words can be cleared.

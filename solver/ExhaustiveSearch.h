@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -64,13 +65,16 @@ class ExhaustiveSearch {
   template <bool kKeep>
   void Combine(int subset, int size, int32_t target);
   void Consider(int subset, int size, const Entry& entry, int64_t distance);
-  bool Insert(int32_t value);
-  bool InsertLarge(int32_t value);
+  // Adds a value of kDirectValues or more to the subset being built, whose values so
+  // far are kept; false when it is there already.
+  bool InsertLarge(int32_t value, std::span<const Entry> kept);
   void ForgetValues(int subset);
+  void KeepInverses(int subset);
   void Print(std::string& text, int subset, const Entry& entry) const;
 
   std::array<int32_t, 6> numbers_{};
   std::array<std::vector<Entry>, 64> values_;
+  std::array<std::vector<double>, 64> inverses_;  // 1.0 / value of each entry, for division
   // The values below kDirectValues of the subset being built, one bit each; the bits
   // are cleared from the subset's entries once it is built.
   std::vector<uint64_t> seen_;
@@ -83,7 +87,6 @@ class ExhaustiveSearch {
   std::size_t slotMask_ = 0;
   std::size_t slotBits_ = 0;
   std::size_t used_ = 0;
-  int current_ = 0;  // the subset being built
   Candidate best_{};
 };
 
