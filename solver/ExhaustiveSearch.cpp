@@ -85,7 +85,7 @@ BestAnswer ExhaustiveSearch::Solve(const std::array<int32_t, 6>& numbers, int32_
       // The full set's values are never combined further, so they are only compared.
       if (subset != kFullSet) {
         Combine<true>(subset, size, target);
-        KeepInverses(subset);
+        if (size < 5) KeepInverses(subset);  // only these are divided in subsets kept
       } else {
         Combine<false>(subset, size, target);
       }
@@ -104,8 +104,7 @@ BestAnswer ExhaustiveSearch::Solve(const std::array<int32_t, 6>& numbers, int32_
 
 template <bool kKeep>
 void ExhaustiveSearch::Combine(int subset, int size, int32_t target) {
-  std::vector<Entry>& built = values_[subset];
-  std::size_t count = 0;  // entries of built in use; the rest is room to write ahead
+  std::size_t count = 0;  // entries of building_ in use; the rest is room to write ahead
   int64_t bestDistance = best_.distance;
   // Each split into two non-empty parts once: the first part holds the lowest number.
   const int lowest = subset & -subset;
@@ -117,17 +116,18 @@ void ExhaustiveSearch::Combine(int subset, int size, int32_t target) {
       const std::vector<Entry>& firsts = values_[firstSet];
       const Entry* const seconds = values_[secondSet].data();
       const auto secondCount = static_cast<uint32_t>(values_[secondSet].size());
-      const double* const secondInverses = inverses_[secondSet].data();
+      const double* const secondInverses = kKeep ? inverses_[secondSet].data() : nullptr;
       for (uint32_t i = 0; i < firsts.size() && bestDistance != 0; ++i) {
         const int64_t a = firsts[i].value;
         if (a == 0) continue;  // x + 0, x - 0, x * 0 and 0 / x reach nothing new
-        const double aInverse = inverses_[firstSet][i];
         Entry* out = nullptr;
+        double aInverse = 0.0;
         if constexpr (kKeep) {
-          if (built.size() - count < 4 * std::size_t{secondCount}) {
-            built.resize(std::max(2 * built.size(), count + 4 * std::size_t{secondCount} + 64));
+          aInverse = inverses_[firstSet][i];
+          if (building_.size() - count < 4 * std::size_t{secondCount}) {
+            building_.resize(std::max(2 * building_.size(), count + 4 * std::size_t{secondCount} + 64));
           }
-          out = built.data();
+          out = building_.data();
         }
         const auto combine = [&](uint32_t j) __attribute__((always_inline)) {
           const int64_t b = seconds[j].value;
@@ -166,7 +166,10 @@ void ExhaustiveSearch::Combine(int subset, int size, int32_t target) {
           offer(a + b, '+', true);
           offer(larger - smaller, '-', aLarger);
           offer(a * b, '*', true);
-          offer(ExactQuotient(larger, smaller, aLarger ? secondInverses[j] : aInverse), '/', aLarger);
+          // The full set's subsets keep no reciprocals: its pairs get here only in the
+          // few blocks that may come close.
+          const double inverse = !kKeep ? 1.0 / static_cast<double>(smaller) : aLarger ? secondInverses[j] : aInverse;
+          offer(ExactQuotient(larger, smaller, inverse), '/', aLarger);
         };
         if constexpr (kKeep) {
           for (uint32_t j = 0; j < secondCount && bestDistance != 0; ++j) combine(j);
@@ -183,7 +186,7 @@ void ExhaustiveSearch::Combine(int subset, int size, int32_t target) {
     }
     if (part == 0 || bestDistance == 0) break;
   }
-  if constexpr (kKeep) built.resize(count);
+  if constexpr (kKeep) values_[subset].assign(building_.begin(), building_.begin() + std::ptrdiff_t(count));
 }
 
 void ExhaustiveSearch::Consider(int subset, int size, const Entry& entry, int64_t distance) {

@@ -74,7 +74,11 @@ class ExhaustiveSearch {
 
   std::array<int32_t, 6> numbers_{};
   std::array<std::vector<Entry>, 64> values_;
-  std::array<std::vector<double>, 64> inverses_;  // 1.0 / value of each entry, for division
+  // 1.0 / value of each entry, for division, in the subsets of up to four numbers.
+  std::array<std::vector<double>, 64> inverses_;
+  // The values of the subset being built, written ahead of the count in use; never
+  // shrinks, so that nothing is filled in again.
+  std::vector<Entry> building_;
   // The values below kDirectValues of the subset being built, one bit each; the bits
   // are cleared from the subset's entries once it is built.
   std::vector<uint64_t> seen_;
