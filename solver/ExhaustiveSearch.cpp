@@ -12,7 +12,6 @@ namespace {
 constexpr int kFullSet = 63;
 constexpr int64_t kLargest = std::numeric_limits<int32_t>::max();
 constexpr std::size_t kInitialSlotBits = 10;
-constexpr char kOps[4] = {'+', '-', '*', '/'};
 
 constexpr uint32_t kBlock = 16;
 
@@ -34,17 +33,17 @@ bool MayReach(int64_t a, const auto* begin, const auto* end, int64_t target, int
   const int64_t low = std::max(target - distance, int64_t{0});
   const int64_t high = std::min(target + distance, kLargest);
   const auto width = static_cast<uint64_t>(high - low);
-  const auto within = [&](int64_t result) { return static_cast<uint64_t>(result - low) <= width; };
-  bool any = false;
+  const auto within = [&](int64_t result) { return unsigned{static_cast<uint64_t>(result - low) <= width}; };
+  unsigned any = 0;
   for (const auto* entry = begin; entry != end; ++entry) {
     const int64_t b = entry->value;
     const int64_t larger = std::max(a, b);
     const int64_t smaller = std::min(a, b);
     // The quotient is within when smaller * low <= larger <= smaller * high.
     any |= within(a + b) | within(larger - smaller) | within(a * b) |
-           ((larger >= smaller * low) & (larger <= smaller * high));
+           static_cast<unsigned>((larger >= smaller * low) & (larger <= smaller * high));
   }
-  return any;
+  return any != 0;
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ namespace {
 
 using Numbers = std::array<int32_t, 6>;
 
+constexpr int64_t kLargest = 2147483647;
+
 // How many drawn numbers the text uses: its runs of digits.
 int CountNumbers(const std::string& text) {
   int count = 0;
@@ -50,7 +52,8 @@ void ExpectConsistent(const Exhaustive::BestAnswer& answer, const Numbers& numbe
 
 // Reference: every way of repeatedly taking two items and replacing them by their
 // combination, in signed arithmetic with the game's rules (negative intermediate
-// values allowed), recording for each value reached the fewest numbers it took.
+// values allowed, none beyond 32 bits), recording for each value reached the fewest
+// numbers it took.
 class ReferenceSearch {
  public:
   explicit ReferenceSearch(const Numbers& numbers) {
@@ -59,18 +62,32 @@ class ReferenceSearch {
     Visit(items);
   }
 
-  // Closest distance to target, and the fewest numbers of any value at that distance.
-  std::pair<int64_t, int> Best(int64_t target) const {
-    int64_t bestDistance = -1;
-    int bestCount = 0;
-    for (const auto& [value, count] : fewest_) {
+  // Each value reached, with the fewest numbers it took.
+  const std::map<int64_t, int>& Values() const { return fewest_; }
+
+  struct Best {
+    int64_t distance = -1;
+    int count = 0;
+    int64_t value = 0;
+  };
+
+  // Closest distance to target, the fewest numbers of any value at that distance, and
+  // of two such values the lower, as the search prefers.
+  Best Closest(int64_t target) const {
+    // The closest values are the first at or above the target and the last below it.
+    Best best;
+    const auto take = [&](std::map<int64_t, int>::const_iterator place) {
+      const auto& [value, count] = *place;
       const int64_t distance = value > target ? value - target : target - value;
-      if (bestDistance < 0 || distance < bestDistance || (distance == bestDistance && count < bestCount)) {
-        bestDistance = distance;
-        bestCount = count;
+      if (best.distance < 0 || distance < best.distance ||
+          (distance == best.distance && (count < best.count || (count == best.count && value < best.value)))) {
+        best = {distance, count, value};
       }
-    }
-    return {bestDistance, bestCount};
+    };
+    const auto above = fewest_.lower_bound(target);
+    if (above != fewest_.end()) take(above);
+    if (above != fewest_.begin()) take(std::prev(above));
+    return best;
   }
 
  private:
@@ -99,6 +116,7 @@ class ReferenceSearch {
           if (k != i && k != j) rest.push_back(items[k]);
         }
         for (const int64_t result : results) {
+          if (result > kLargest || result < -kLargest) continue;
           rest.push_back({result, items[i].count + items[j].count});
           Visit(rest);
           rest.pop_back();
@@ -171,32 +189,63 @@ TEST(ExhaustiveSearchTest, SeededDrawsAreConsistent) {
   EXPECT_GT(exact, kDraws * 8 / 10);
 }
 
-// The closest distance and the fewest numbers agree with the reference, which works in
-// signed arithmetic and so also shows that leaving out negative values loses nothing.
+// The closest distance, the fewest numbers and the value agree with the reference for
+// each target.
+void ExpectAgreesWithReference(Exhaustive::ExhaustiveSearch& search, const Numbers& numbers,
+                               const ReferenceSearch& reference, const std::vector<int32_t>& targets) {
+  for (const int32_t target : targets) {
+    SCOPED_TRACE(testing::Message() << numbers[0] << " " << numbers[1] << " " << numbers[2] << " " << numbers[3] << " "
+                                    << numbers[4] << " " << numbers[5] << " -> " << target);
+    const Exhaustive::BestAnswer answer = search.Solve(numbers, target);
+    const ReferenceSearch::Best best = reference.Closest(target);
+    EXPECT_EQ(answer.distance, best.distance);
+    EXPECT_EQ(answer.numbersUsed, best.count);
+    EXPECT_EQ(answer.value, best.value);
+    ExpectConsistent(answer, numbers, target);
+    if (testing::Test::HasFailure()) return;
+  }
+}
+
+// The reference works in signed arithmetic and so also shows that leaving out negative
+// values loses nothing. Every target of a game is tried: many need all six numbers,
+// whose values are only compared, and passed over where they cannot come close.
 TEST(ExhaustiveSearchTest, AgreesWithTheReference) {
   std::vector<std::pair<Numbers, std::vector<int32_t>>> cases = {
-      {{1, 1, 1, 1, 10, 15}, {0, 1, 99, 999}},
-      {{2, 2, 2, 2, 20, 100}, {101, 453, 997}},
-      {{9, 8, 7, 6, 20, 100}, {0, 103, 997, 999}},
+      {{1, 1, 1, 1, 10, 15}, {0, 1, 99}},
+      {{2, 2, 2, 2, 20, 100}, {}},
+      {{9, 8, 7, 6, 20, 100}, {0}},
+      {{25, 50, 75, 100, 3, 6}, {0, 1, 5000, 100000}},
   };
   GaGlobalRandomGenerator.Seed(7);
-  for (int draw = 0; draw < 4; ++draw) {
-    const Game::DrawnNumbers drawn = Game::DrawPuzzle();
-    cases.push_back({Game::NumbersOf(drawn), {drawn[Game::kTargetIndex], 101, 998}});
-  }
+  for (int draw = 0; draw < 4; ++draw) cases.push_back({Game::NumbersOf(Game::DrawPuzzle()), {}});
   Exhaustive::ExhaustiveSearch search;
-  for (const auto& [numbers, targets] : cases) {
-    const ReferenceSearch reference(numbers);
-    for (const int32_t target : targets) {
-      SCOPED_TRACE(testing::Message() << numbers[0] << " " << numbers[1] << " " << numbers[2] << " " << numbers[3]
-                                      << " " << numbers[4] << " " << numbers[5] << " -> " << target);
-      const Exhaustive::BestAnswer answer = search.Solve(numbers, target);
-      const auto [distance, count] = reference.Best(target);
-      EXPECT_EQ(answer.distance, distance);
-      EXPECT_EQ(answer.numbersUsed, count);
-      ExpectConsistent(answer, numbers, target);
-    }
+  for (auto& [numbers, targets] : cases) {
+    for (int32_t target = 101; target <= 999; ++target) targets.push_back(target);
+    ExpectAgreesWithReference(search, numbers, ReferenceSearch(numbers), targets);
   }
+}
+
+// Repeats are checked by a bit per value below kDirectValues and by hashing above it:
+// values on both sides of the edge, reached in several subsets, and numbers whose
+// subsets hold thousands of large values, still agree with the reference.
+TEST(ExhaustiveSearchTest, ValuesAroundTheDirectRangeAgreeWithTheReference) {
+  constexpr int32_t kEdge = Exhaustive::ExhaustiveSearch::kDirectValues;
+  static_assert(kEdge == 1024 * 1024, "the first case reaches the edge as 1024 * 1024");
+  Exhaustive::ExhaustiveSearch search;
+  const Numbers edge = {1024, 1024, 1, 2, 3, 7};
+  ExpectAgreesWithReference(search, edge, ReferenceSearch(edge),
+                            {kEdge - 2, kEdge - 1, kEdge, kEdge + 1, kEdge + 5, 3 * kEdge - 1, 7 * kEdge});
+
+  // Most of these targets need large values on the way; the large values of up to four
+  // numbers, each a target of its own, must each be found with as few numbers.
+  const Numbers large = {1000, 1001, 1002, 1003, 1004, 1005};
+  std::vector<int32_t> targets = {2147483647};
+  for (int32_t target = 101; target <= 999; ++target) targets.push_back(target);
+  const ReferenceSearch reference(large);
+  for (const auto& [value, count] : reference.Values()) {
+    if (value >= kEdge && value <= kLargest && count <= 4) targets.push_back(static_cast<int32_t>(value));
+  }
+  ExpectAgreesWithReference(search, large, reference, targets);
 }
 
 TEST(ExhaustiveSearchTest, RepeatedSearchesDoNotCarryOver) {
