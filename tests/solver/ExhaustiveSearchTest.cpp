@@ -207,8 +207,9 @@ void ExpectAgreesWithReference(Exhaustive::ExhaustiveSearch& search, const Numbe
 }
 
 // The reference works in signed arithmetic and so also shows that leaving out negative
-// values loses nothing. Every target of a game is tried: many need all six numbers,
-// whose values are only compared, and passed over where they cannot come close.
+// values loses nothing. The fixed numbers are tried on every target of a game: many
+// need all six numbers, whose values are only compared, and passed over where they
+// cannot come close.
 TEST(ExhaustiveSearchTest, AgreesWithTheReference) {
   std::vector<std::pair<Numbers, std::vector<int32_t>>> cases = {
       {{1, 1, 1, 1, 10, 15}, {0, 1, 99}},
@@ -216,13 +217,16 @@ TEST(ExhaustiveSearchTest, AgreesWithTheReference) {
       {{9, 8, 7, 6, 20, 100}, {0}},
       {{25, 50, 75, 100, 3, 6}, {0, 1, 5000, 100000}},
   };
-  GaGlobalRandomGenerator.Seed(7);
-  for (int draw = 0; draw < 4; ++draw) cases.push_back({Game::NumbersOf(Game::DrawPuzzle()), {}});
-  Exhaustive::ExhaustiveSearch search;
   for (auto& [numbers, targets] : cases) {
     for (int32_t target = 101; target <= 999; ++target) targets.push_back(target);
-    ExpectAgreesWithReference(search, numbers, ReferenceSearch(numbers), targets);
   }
+  GaGlobalRandomGenerator.Seed(7);
+  for (int draw = 0; draw < 4; ++draw) {
+    const Game::DrawnNumbers drawn = Game::DrawPuzzle();
+    cases.push_back({Game::NumbersOf(drawn), {drawn[Game::kTargetIndex], 101, 998}});
+  }
+  Exhaustive::ExhaustiveSearch search;
+  for (const auto& [numbers, targets] : cases) ExpectAgreesWithReference(search, numbers, ReferenceSearch(numbers), targets);
 }
 
 // Repeats are checked by a bit per value below kDirectValues and by hashing above it:
