@@ -33,7 +33,8 @@ struct BestAnswer {
 
 class ExhaustiveSearch {
  public:
-  // Values below this are checked for repeats by a bit per value, larger ones by hashing.
+  // Values below this are checked for repeats by a bit per value (128 KB; nearly all
+  // the values of a drawn puzzle are below it), larger ones by hashing.
   static constexpr int32_t kDirectValues = int32_t{1} << 20;
 
   ExhaustiveSearch();
