@@ -128,6 +128,8 @@ void ExhaustiveSearch::Combine(int subset, int size, int32_t target) {
           }
           out = building_.data();
         }
+        // Both lambdas are forced inline: left out of line (as GCC does at -O2), they
+        // reload every captured value per call and the search takes a fifth longer.
         const auto combine = [&](uint32_t j) __attribute__((always_inline)) {
           const int64_t b = seconds[j].value;
           if (b == 0) return;
