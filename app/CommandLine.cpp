@@ -9,8 +9,6 @@
 namespace App {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("App::CommandLine", text); }
-
 StartAction Failure(const QString& message) {
   return {StartAction::Kind::Fail, QStringLiteral("reckora: %1").arg(message), 2};
 }
@@ -21,8 +19,8 @@ StartAction ReadCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
   // "-reverse" is one option, not -r -e -v...
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  parser.setApplicationDescription(
-      Tr("A numbers puzzle: reach the target with the six drawn numbers before the computer does."));
+  parser.setApplicationDescription(QCoreApplication::translate(
+      "App::CommandLine", "A numbers puzzle: reach the target with the six drawn numbers before the computer does."));
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
 
@@ -30,8 +28,11 @@ StartAction ReadCommandLine(const QStringList& arguments) {
   if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
     QString text = parser.helpText();
     if (parser.isSet(QStringLiteral("help-all"))) {
-      text += Tr("\nQt's standard options, such as -platform, -style, -reverse and -qwindowgeometry, "
-                 "are accepted as well.\n");
+      text += QLatin1Char('\n') +
+              QCoreApplication::translate("App::CommandLine",
+                                          "Qt's standard options, such as -platform, -style, -reverse and "
+                                          "-qwindowgeometry, are accepted as well.") +
+              QLatin1Char('\n');
     }
     return {StartAction::Kind::Print, text, 0};
   }
@@ -42,7 +43,8 @@ StartAction ReadCommandLine(const QStringList& arguments) {
     return Failure(parser.errorText());
   }
   if (!parser.positionalArguments().isEmpty()) {
-    return Failure(Tr("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
+    return Failure(QCoreApplication::translate("App::CommandLine", "Unexpected argument '%1'.")
+                       .arg(parser.positionalArguments().constFirst()));
   }
   return {};
 }

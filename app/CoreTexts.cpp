@@ -45,8 +45,8 @@ std::string_view NumberIn(std::string_view text, const Pattern& pattern) {
       !text.ends_with(pattern.suffix)) {
     return {};
   }
-  const std::string_view number = text.substr(pattern.prefix.size(), text.size() - pattern.prefix.size() -
-                                                                         pattern.suffix.size());
+  const std::string_view number =
+      text.substr(pattern.prefix.size(), text.size() - pattern.prefix.size() - pattern.suffix.size());
   long long value = 0;
   const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
   return error == std::errc() && end == number.data() + number.size() ? number : std::string_view();

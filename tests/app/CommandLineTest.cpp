@@ -1,8 +1,7 @@
-#include "app/CommandLine.h"
-
 #include <gtest/gtest.h>
 
 #include "ReckoraVersion.h"
+#include "app/CommandLine.h"
 
 namespace App {
 namespace {
@@ -26,8 +25,8 @@ TEST(CommandLine, HelpAndVersionPrintAndExitZero) {
     QStringList arguments;
     bool help;
   } cases[] = {
-      {{"--help"}, true},      {{"-h"}, true},        {{"--help-all"}, true},
-      {{"--version"}, false},  {{"-v"}, false},       {{"--version", "--bogus"}, false},
+      {{"--help"}, true},     {{"-h"}, true},  {{"--help-all"}, true},
+      {{"--version"}, false}, {{"-v"}, false}, {{"--version", "--bogus"}, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.join(' ').toStdString());
