@@ -85,11 +85,13 @@ void GameResultsDialog::BuildControls() {
   yes->setObjectName(ControlName(kIdYes));
   yes->setGeometry(units.ToPixels({106, 149, 50, 14}));
   yes->setDefault(true);
+  yes->setAccessibleDescription(tr("Starts the next game"));
   connect(yes, &QPushButton::clicked, this, &QDialog::accept);
 
   auto* no = new QPushButton(tr("No"), this);
   no->setObjectName(ControlName(kIdNo));
   no->setGeometry(units.ToPixels({160, 149, 50, 14}));
+  no->setAccessibleDescription(tr("Closes Reckora"));
   connect(no, &QPushButton::clicked, this, &QDialog::reject);
 
   for (const Label& label : kLabels) {

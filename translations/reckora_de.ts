@@ -124,7 +124,7 @@
     <message>
         <location line="+6"/>
         <source>&amp;Show CPU&apos;s solutions</source>
-        <translation>Lösungen der CPU &amp;anzeigen</translation>
+        <translation>CPU-Lösungen &amp;zeigen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -180,7 +180,7 @@
     <message>
         <location line="+1"/>
         <source>Mismatch!</source>
-        <translation>Abweichung!</translation>
+        <translation>Falsch!</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -274,9 +274,19 @@
         <translation>Ja</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
+        <source>Starts the next game</source>
+        <translation>Startet das nächste Spiel</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>No</source>
         <translation>Nein</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Closes Reckora</source>
+        <translation>Beendet Reckora</translation>
     </message>
 </context>
 </TS>

@@ -37,7 +37,9 @@ class MainWindowAccessibility : public testing::Test {
       return std::make_unique<ForwardingSolver>(solver_);
     });
     dialog_->show();
+    // The input is open and the countdown sleeps on its first second.
     ASSERT_TRUE(ProcessEventsUntil([&] { return Find<QLineEdit>(kIdExpressionEdit)->isEnabled(); }));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return clock_.Sleepers() == 1; }));
   }
 
   template <typename Widget>

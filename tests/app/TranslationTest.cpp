@@ -51,7 +51,7 @@ std::vector<CoreTextCase> CoreTexts() {
       {"CPU status: 1234 generation(s)", "CPU-Status: 1234 Generationen"},
       {"---- Generation 17 ----", "---- Generation 17 ----"},
       {"Error!", "Fehler!"},
-      {"Mismatch!", "Abweichung!"},
+      {"Mismatch!", "Falsch!"},
       {"YOU", "DU"},
       // Not the core's fixed texts: shown as they are.
       {"(5 * 100) - 7", "(5 * 100) - 7"},
@@ -91,14 +91,22 @@ TEST(Translation, TheMainWindowInGerman) {
       clock, [&solver](Game::LabelPort&, Game::ListPort&) { return std::make_unique<ForwardingSolver>(solver); });
   const auto find = [&dialog](int id) { return dialog.findChild<QWidget*>(ControlName(id)); };
   EXPECT_EQ(qobject_cast<QPushButton*>(find(kIdDoneButton))->text(), QStringLiteral("&Fertig"));
-  EXPECT_EQ(qobject_cast<QCheckBox*>(find(kIdSolutionsCheck))->text(), QStringLiteral("Lösungen der CPU &anzeigen"));
+  auto* check = qobject_cast<QCheckBox*>(find(kIdSolutionsCheck));
+  EXPECT_EQ(check->text(), QStringLiteral("CPU-Lösungen &zeigen"));
+  // The German texts fit where the English ones do: the check box, and the CPU status
+  // line with its longest text, side by side.
+  auto* cpuStatus = qobject_cast<QLabel*>(find(kIdCpuStatus));
+  EXPECT_GE(check->width(), check->sizeHint().width());
+  EXPECT_GE(cpuStatus->width(), cpuStatus->fontMetrics().horizontalAdvance(
+                                    TranslateCoreText("CPU status: 9999999 generation(s)")));
+  EXPECT_LT(check->geometry().right(), cpuStatus->x());
   EXPECT_EQ(qobject_cast<QLabel*>(find(kIdCpuStatus))->text(), QStringLiteral("CPU-Status:"));
   EXPECT_EQ(qobject_cast<QTreeWidget*>(find(kIdSolutionsList))->headerItem()->text(0), QStringLiteral("Chromosom"));
   EXPECT_EQ(find(kIdProgressBar)->accessibleName(), QStringLiteral("Verbleibende Zeit"));
 
   dialog.show();
   auto* edit = qobject_cast<CMathEdit*>(find(kIdExpressionEdit));
-  ASSERT_TRUE(ProcessEventsUntil([&] { return edit->isEnabled(); }));
+  ASSERT_TRUE(ProcessEventsUntil([&] { return edit->isEnabled() && clock.Sleepers() == 1; }));
   auto* status = qobject_cast<QLabel*>(find(kIdInputStatus));
   EXPECT_EQ(status->text(), QStringLiteral("Eingabe: Korrekt!"));
   QTest::keyClicks(edit, QStringLiteral("999"));
@@ -120,7 +128,7 @@ TEST(Translation, TheResultsDialogInGerman) {
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Spielergebnis"));
   EXPECT_EQ(dialog.findChild<QPushButton*>(ControlName(kIdYes))->text(), QStringLiteral("Ja"));
   EXPECT_EQ(dialog.findChild<QPushButton*>(ControlName(kIdNo))->text(), QStringLiteral("Nein"));
-  EXPECT_EQ(dialog.findChild<QLineEdit*>(ControlName(kIdResultPlayerMiss))->text(), QStringLiteral("Abweichung!"));
+  EXPECT_EQ(dialog.findChild<QLineEdit*>(ControlName(kIdResultPlayerMiss))->text(), QStringLiteral("Falsch!"));
   EXPECT_EQ(dialog.findChild<QLineEdit*>(ControlName(kIdResultWinner))->text(), QStringLiteral("CPU"));
   QStringList labels;
   for (const QLabel* label : dialog.findChildren<QLabel*>()) labels << label->text();
