@@ -25,9 +25,10 @@ test: build
 bench: build
 	@$(BUILD)/bench/reckora-bench
 
-# Debian's hardening flags (dpkg-buildflags); the package's files are stripped by CPack.
+# With Debian's hardening flags (dpkg-buildflags, all of them); CPack strips the programs.
 package: deps
-	@cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DRECKORA_SYNC_POINTS=OFF \
+	@export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
+	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DRECKORA_SYNC_POINTS=OFF \
 	  -DRECKORA_BUILD_TESTS=OFF -DRECKORA_BUILD_BENCH=OFF \
 	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
 	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" >/dev/null
