@@ -9,13 +9,46 @@
 namespace App {
 namespace {
 
+// Qt's standard options (QGuiApplication, QApplication and the X11 platform), and
+// whether each takes a value. Read before the QApplication has taken them out, they
+// are known so that they are not taken for unknown ones, nor their values for
+// arguments. One missing here would be refused before Qt could take it.
+struct QtOption {
+  const char* name;
+  bool takesValue;
+};
+
+constexpr QtOption kQtOptions[] = {
+    {"platform", true},      {"platformpluginpath", true},
+    {"platformtheme", true}, {"plugin", true},
+    {"qmljsdebugger", true}, {"qwindowgeometry", true},
+    {"qwindowicon", true},   {"qwindowtitle", true},
+    {"session", true},       {"style", true},
+    {"stylesheet", true},    {"widgetcount", false},
+    {"reverse", false},      {"display", true},
+    {"geometry", true},      {"name", true},
+    {"visual", true},        {"ncols", true},
+    {"cmap", false},         {"nograb", false},
+    {"dograb", false},       {"sync", false},
+    {"dialogs", true},       {"fontengine", true},
+};
+
+void AddQtOptions(QCommandLineParser& parser) {
+  for (const QtOption& option : kQtOptions) {
+    QCommandLineOption known(QString::fromLatin1(option.name));
+    if (option.takesValue) known.setValueName(QStringLiteral("value"));
+    known.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(known);
+  }
+}
+
 StartAction Failure(const QString& message) {
   return {StartAction::Kind::Fail, QStringLiteral("reckora: %1").arg(message), 2};
 }
 
 }  // namespace
 
-StartAction ReadCommandLine(const QStringList& arguments) {
+StartAction ReadCommandLine(const QStringList& arguments, QtOptions qtOptions) {
   QCommandLineParser parser;
   // "-reverse" is one option, not -r -e -v...
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -23,6 +56,7 @@ StartAction ReadCommandLine(const QStringList& arguments) {
       "App::CommandLine", "A numbers puzzle: reach the target with the six drawn numbers before the computer does."));
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
+  if (qtOptions == QtOptions::Present) AddQtOptions(parser);
 
   const bool parsed = parser.parse(arguments);
   if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {

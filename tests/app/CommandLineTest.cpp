@@ -8,9 +8,9 @@ namespace {
 
 using Kind = StartAction::Kind;
 
-StartAction Read(QStringList arguments) {
+StartAction Read(QStringList arguments, QtOptions qtOptions = QtOptions::Removed) {
   arguments.prepend(QStringLiteral("reckora"));
-  return ReadCommandLine(arguments);
+  return ReadCommandLine(arguments, qtOptions);
 }
 
 TEST(CommandLine, NoArgumentsPlays) {
@@ -54,10 +54,32 @@ TEST(CommandLine, UnknownOptionsAndArgumentsFailWithOneLineAndStatusTwo) {
   }
 }
 
-TEST(CommandLine, OneDashWordsAreOneOptionNotLetters) {
-  // Qt's "-reverse" must not read as -r -e -v..., which would ask for the version.
-  EXPECT_EQ(Read({"-reverse"}).kind, Kind::Fail);  // Qt has taken its own options out before
-  EXPECT_EQ(Read({"-hv"}).kind, Kind::Fail);
+TEST(CommandLine, BeforeQtHasTakenItsOptionsTheyAreKnownWithTheirValues) {
+  const struct {
+    QStringList arguments;
+    Kind kind;
+  } cases[] = {
+      {{"-platform", "offscreen"}, Kind::Play},
+      {{"-reverse", "-style", "fusion", "--qwindowtitle=Reckora"}, Kind::Play},
+      {{"-qwindowgeometry", "400x300+0+0", "-widgetcount"}, Kind::Play},
+      {{"-reverse", "--version"}, Kind::Print},  // one word, not -r -e -v...
+      {{"-style", "fusion", "-h"}, Kind::Print},
+      {{"-qwindowtitle", "--version"}, Kind::Play},  // the title, as Qt reads it
+      {{"-style", "fusion", "--bogus"}, Kind::Fail},
+      {{"-platform"}, Kind::Fail},  // its value is missing
+      {{"-platform", "offscreen", "extra"}, Kind::Fail},
+      {{"-hv"}, Kind::Fail},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    const StartAction action = Read(c.arguments, QtOptions::Present);
+    EXPECT_EQ(action.kind, c.kind) << action.text.toStdString();
+    EXPECT_EQ(action.exitStatus, c.kind == Kind::Fail ? 2 : 0);
+  }
+  // Once Qt has taken its own, one left over is unknown.
+  EXPECT_EQ(Read({"-reverse"}).kind, Kind::Fail);
+  // They stay out of the help.
+  EXPECT_FALSE(Read({"--help"}, QtOptions::Present).text.contains(QStringLiteral("platform")));
 }
 
 }  // namespace
