@@ -1,9 +1,11 @@
 # Quick start: `make run` plays the game, `make test` builds and runs every test.
+# `make package` builds the Debian package from a stripped Release build.
 BUILD ?= build
+PACKAGE_BUILD ?= build-package
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test bench package clean
 
 deps:
 	@scripts/install-deps
@@ -23,5 +25,15 @@ test: build
 bench: build
 	@$(BUILD)/bench/reckora-bench
 
+# With Debian's hardening flags (dpkg-buildflags, all of them); CPack strips the programs.
+package: deps
+	@export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
+	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DRECKORA_SYNC_POINTS=OFF \
+	  -DRECKORA_BUILD_TESTS=OFF -DRECKORA_BUILD_BENCH=OFF \
+	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" >/dev/null
+	@cmake --build $(PACKAGE_BUILD) -j $(JOBS)
+	@cd $(PACKAGE_BUILD) && cpack -G DEB
+
 clean:
-	@rm -rf $(BUILD)
+	@rm -rf $(BUILD) $(PACKAGE_BUILD)

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 
+#include "app/AppTranslations.h"
+
 namespace App {
 
 class CReckoraApp {
@@ -18,6 +20,7 @@ class CReckoraApp {
 
  private:
   QApplication application_;
+  AppTranslations translations_;  // for the system locale, with Qt's own
 };
 
 }  // namespace App

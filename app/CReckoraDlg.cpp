@@ -15,8 +15,10 @@
 #include <QTreeWidget>
 #include <algorithm>
 
+#include "app/AccessibleNames.h"
 #include "app/CMathEdit.h"
 #include "app/ControlIds.h"
+#include "app/CoreTexts.h"
 #include "app/DialogUnits.h"
 #include "app/QtControlPorts.h"
 #include "app/QtDialogHost.h"
@@ -58,12 +60,12 @@ CReckoraDlg::CReckoraDlg(Game::Clock& clock, const SolverFactory& makeSolver, QW
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
       invoker_(*this) {
-  setWindowTitle(QStringLiteral("Reckora"));
+  setWindowTitle(tr("Reckora"));
   setWindowIcon(QIcon(QStringLiteral(":/reckora/reckora.svg")));
   BuildControls();
 
   for (int i = 0; i < 7; ++i) {
-    buttonPorts_[i] = std::make_unique<QtButtonPort>(*numberButtons_[i], invoker_);
+    buttonPorts_[i] = std::make_unique<QtButtonPort>(*numberButtons_[i], invoker_, i);
   }
   progressPort_ = std::make_unique<QtProgressBarPort>(*progressBar_, invoker_);
   expressionPort_ = std::make_unique<QtEditPort>(*expressionEdit_, invoker_);
@@ -110,6 +112,7 @@ void CReckoraDlg::BuildControls() {
     button->setObjectName(ControlName(kIdNumber0 + i));
     button->setGeometry(units.ToPixels(kNumberButtons[i].rect));
     KeepTextReadableWhenDisabled(*button);
+    DescribeNumberButton(*button, i);
     numberButtons_[i] = button;
   }
 
@@ -118,6 +121,9 @@ void CReckoraDlg::BuildControls() {
   expressionEdit_->setGeometry(units.ToPixels(kExpressionEditRect));
   expressionEdit_->setEnabled(false);
   KeepTextReadableWhenDisabled(*expressionEdit_);
+  expressionEdit_->setAccessibleName(tr("Expression"));
+  expressionEdit_->setAccessibleDescription(
+      tr("An expression over the six numbers with + - * / and parentheses, each number used at most once"));
 
   reportedEdit_ = new QLineEdit(this);
   reportedEdit_->setObjectName(ControlName(kIdReportedEdit));
@@ -126,8 +132,11 @@ void CReckoraDlg::BuildControls() {
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), reportedEdit_));
   reportedEdit_->setEnabled(false);
   KeepTextReadableWhenDisabled(*reportedEdit_);
+  reportedEdit_->setAccessibleName(tr("Reported value"));
+  reportedEdit_->setAccessibleDescription(tr("The value you believe your expression has"));
 
-  doneButton_ = new QPushButton(QStringLiteral("&Done"), this);
+  doneButton_ = new QPushButton(tr("&Done"), this);
+  doneButton_->setAccessibleDescription(tr("Ends your turn; the game ends when the computer has finished too"));
   doneButton_->setObjectName(ControlName(kIdDoneButton));
   doneButton_->setGeometry(units.ToPixels(kDoneButtonRect));
 
@@ -135,7 +144,9 @@ void CReckoraDlg::BuildControls() {
   solutionsList_->setObjectName(ControlName(kIdSolutionsList));
   solutionsList_->setGeometry(units.ToPixels(kSolutionsListRect));
   solutionsList_->setColumnCount(2);
-  solutionsList_->setHeaderLabels({QStringLiteral("Chromosome"), QStringLiteral("Fitness")});
+  solutionsList_->setHeaderLabels({tr("Chromosome"), tr("Fitness")});
+  solutionsList_->setAccessibleName(tr("CPU's solutions"));
+  solutionsList_->setAccessibleDescription(tr("Snapshots of the computer player's population, newest first"));
   solutionsList_->setColumnWidth(0, kChromosomeColumnPx);
   solutionsList_->setColumnWidth(1, kFitnessColumnPx);
   solutionsList_->header()->setStretchLastSection(false);
@@ -151,25 +162,31 @@ void CReckoraDlg::BuildControls() {
   progressBar_->setTextVisible(false);
   progressBar_->setRange(0, 100);
   progressBar_->setValue(0);
+  progressBar_->setAccessibleName(tr("Time left"));
+  progressBar_->setAccessibleDescription(tr("Seconds left in this game"));
 
-  inputStatus_ = new QLabel(QStringLiteral("Input:"), this);
+  // The status lines are named by their texts, so each change is announced.
+  inputStatus_ = new QLabel(tr("Input:"), this);
+  inputStatus_->setAccessibleDescription(tr("Whether the expression is well formed"));
   inputStatus_->setObjectName(ControlName(kIdInputStatus));
   inputStatus_->setGeometry(units.ToPixels(kInputStatusRect));
   inputStatus_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   // A status too long for its line breaks between words and shows its first line.
   inputStatus_->setWordWrap(true);
 
-  auto* equals = new QLabel(QStringLiteral("="), this);
+  auto* equals = new QLabel(tr("="), this);
   equals->setGeometry(units.ToPixels(kEqualsLabelRect));
   equals->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  cpuStatus_ = new QLabel(QStringLiteral("CPU Status:"), this);
+  cpuStatus_ = new QLabel(tr("CPU Status:"), this);
+  cpuStatus_->setAccessibleDescription(tr("What the computer player is doing"));
   cpuStatus_->setObjectName(ControlName(kIdCpuStatus));
   cpuStatus_->setGeometry(units.ToPixels(kCpuStatusRect));
   cpuStatus_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   cpuStatus_->setWordWrap(true);
 
-  solutionsCheck_ = new QCheckBox(QStringLiteral("&Show CPU's solutions"), this);
+  solutionsCheck_ = new QCheckBox(tr("&Show CPU's solutions"), this);
+  solutionsCheck_->setAccessibleDescription(tr("Shows or hides the list of the computer player's solutions"));
   solutionsCheck_->setObjectName(ControlName(kIdSolutionsCheck));
   // The template's width is cut to the text of its own font; with ours the label
   // may need more. Widen it into the free space up to the CPU status line.
@@ -183,7 +200,7 @@ void CReckoraDlg::BuildControls() {
   // left into the free space after the check box and, if that is not enough, to the
   // right up to the time bar.
   const int statusNeeded =
-      cpuStatus_->fontMetrics().horizontalAdvance(QStringLiteral("CPU status: 9999999 generation(s)")) +
+      cpuStatus_->fontMetrics().horizontalAdvance(TranslateCoreText("CPU status: 9999999 generation(s)")) +
       units.ToPixelsX(2);
   QRect statusRect = WidenTo(cpuStatus_->geometry(), statusNeeded, Grow::Left);
   statusRect.setLeft(std::max(statusRect.left(), checkRect.right() + units.ToPixelsX(2)));

@@ -9,6 +9,9 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 
+#include "app/AccessibleNames.h"
+#include "app/CoreTexts.h"
+
 namespace App {
 namespace {
 
@@ -17,15 +20,28 @@ QString FromUtf8(const std::string& text) { return QString::fromStdString(text);
 }  // namespace
 
 void QtButtonPort::SetText(const std::string& text) {
-  invoker_.Run([&] { button_.setText(FromUtf8(text)); });
+  invoker_.Run([&] {
+    button_.setText(FromUtf8(text));
+    Describe();
+  });
 }
 
 void QtButtonPort::SetEnabled(bool enabled) {
-  invoker_.Run([&] { button_.setEnabled(enabled); });
+  invoker_.Run([&] {
+    button_.setEnabled(enabled);
+    Describe();
+  });
 }
 
 void QtButtonPort::SetVisible(bool visible) {
-  invoker_.Run([&] { button_.setVisible(visible); });
+  invoker_.Run([&] {
+    button_.setVisible(visible);
+    Describe();
+  });
+}
+
+void QtButtonPort::Describe() {
+  if (numberIndex_ >= 0) DescribeNumberButton(button_, numberIndex_);
 }
 
 void QtButtonPort::SetFocus() {
@@ -51,7 +67,8 @@ void QtEditPort::SetFocus() {
 }
 
 void QtLabelPort::SetText(const std::string& text) {
-  invoker_.Run([&] { label_.setText(FromUtf8(text)); });
+  const QString shown = TranslateCoreText(text);
+  invoker_.Run([&] { label_.setText(shown); });
 }
 
 void QtProgressBarPort::SetRange(int minimum, int maximum) {
@@ -73,7 +90,7 @@ void QtListPort::InsertRowsAtTop(const std::vector<Game::ListRow>& rows) {
   QList<QTreeWidgetItem*> items;
   items.reserve(static_cast<qsizetype>(rows.size()));
   for (const Game::ListRow& row : rows) {
-    items.append(new QTreeWidgetItem(QStringList{FromUtf8(row.chromosome), FromUtf8(row.fitness)}));
+    items.append(new QTreeWidgetItem(QStringList{TranslateCoreText(row.chromosome), FromUtf8(row.fitness)}));
   }
   const bool inserted = invoker_.Run([&] { list_.insertTopLevelItems(0, items); });
   if (!inserted) {

@@ -18,15 +18,20 @@ namespace App {
 
 class QtButtonPort final : public Game::ButtonPort {
  public:
-  QtButtonPort(QPushButton& button, WindowInvoker& invoker) : button_(button), invoker_(invoker) {}
+  // A number button (index 0 to 6) keeps its accessible name and description in step.
+  QtButtonPort(QPushButton& button, WindowInvoker& invoker, int numberIndex = -1)
+      : button_(button), invoker_(invoker), numberIndex_(numberIndex) {}
   void SetText(const std::string& text) override;
   void SetEnabled(bool enabled) override;
   void SetVisible(bool visible) override;
   void SetFocus() override;
 
  private:
+  void Describe();
+
   QPushButton& button_;
   WindowInvoker& invoker_;
+  int numberIndex_;
 };
 
 class QtEditPort final : public Game::EditPort {
@@ -43,6 +48,7 @@ class QtEditPort final : public Game::EditPort {
   WindowInvoker& invoker_;
 };
 
+// Shows the core's texts translated (CoreTexts.h).
 class QtLabelPort final : public Game::LabelPort {
  public:
   QtLabelPort(QLabel& label, WindowInvoker& invoker) : label_(label), invoker_(invoker) {}

@@ -3,11 +3,14 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "ReckoraVersion.h"
+
 namespace Cli {
 
 int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   CLI::App app{"reckora-cli: the Reckora numbers puzzle from the terminal"};
   app.require_subcommand(1);
+  app.set_version_flag("--version", std::string("reckora-cli ") + Reckora::kVersion);
   int status = 0;
   AddEvalCommand(app, out, err, status);
   AddBestCommand(app, out, err, status);
@@ -20,6 +23,9 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
     return 0;
   } catch (const CLI::CallForAllHelp&) {
     out << app.help("", CLI::AppFormatMode::All);
+    return 0;
+  } catch (const CLI::CallForVersion& e) {
+    out << e.what() << "\n";
     return 0;
   } catch (const CLI::ParseError& e) {
     err << "reckora-cli: " << e.what() << "\n";

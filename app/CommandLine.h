@@ -1,0 +1,28 @@
+#pragma once
+// The game's command line: --help, --version and Qt's standard options. Reading it
+// decides what to do; nothing here starts the game or prints.
+
+#include <QString>
+#include <QStringList>
+
+namespace App {
+
+struct StartAction {
+  enum class Kind { Play, Print, Fail };
+  Kind kind = Kind::Play;
+  QString text;  // Print: for standard output; Fail: the one-line message for standard error
+  int exitStatus = 0;
+};
+
+// Whether Qt's own options are still among the arguments: before the QApplication
+// exists they are (and --help, --version and unknown options are answered without a
+// display); after it, Qt has taken them out.
+enum class QtOptions { Present, Removed };
+
+// The arguments start with the program's name.
+StartAction ReadCommandLine(const QStringList& arguments, QtOptions qtOptions = QtOptions::Removed);
+
+// Writes a Print or Fail action's text and returns its exit status.
+int Finish(const StartAction& action);
+
+}  // namespace App
