@@ -14,6 +14,17 @@ namespace App {
 void InstantSolver::Solve(const Game::DrawnNumbers& numbers) {
   std::lock_guard<std::mutex> guard(lock_);
   best_ = {numbers[Game::kTargetIndex], expression_};
+  levels_.push_back(level_);
+}
+
+void InstantSolver::SetLevel(Game::StrengthLevel level) {
+  std::lock_guard<std::mutex> guard(lock_);
+  level_ = level;
+}
+
+std::vector<Game::StrengthLevel> InstantSolver::Levels() const {
+  std::lock_guard<std::mutex> guard(lock_);
+  return levels_;
 }
 
 Game::SolveOutcome InstantSolver::Best() const {

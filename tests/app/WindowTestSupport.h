@@ -40,12 +40,17 @@ class InstantSolver final : public Game::Solver {
   void Solve(const Game::DrawnNumbers& numbers) override;
   void StopSolving() override {}
   void ClearStopRequest() override {}
+  void SetLevel(Game::StrengthLevel level) override;
   Game::SolveOutcome Best() const override;
+  // The level of each search so far.
+  std::vector<Game::StrengthLevel> Levels() const;
 
  private:
   mutable std::mutex lock_;
   std::string expression_;
   Game::SolveOutcome best_;
+  Game::StrengthLevel level_ = Game::StrengthLevel::Standard;
+  std::vector<Game::StrengthLevel> levels_;
 };
 
 // Hands the game a solver that the test keeps (and can inspect after the dialog).
@@ -55,6 +60,7 @@ class ForwardingSolver final : public Game::Solver {
   void Solve(const Game::DrawnNumbers& numbers) override { target_.Solve(numbers); }
   void StopSolving() override { target_.StopSolving(); }
   void ClearStopRequest() override { target_.ClearStopRequest(); }
+  void SetLevel(Game::StrengthLevel level) override { target_.SetLevel(level); }
   Game::SolveOutcome Best() const override { return target_.Best(); }
 
  private:
