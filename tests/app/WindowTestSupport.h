@@ -9,6 +9,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -68,12 +69,13 @@ class ForwardingSolver final : public Game::Solver {
 };
 
 // Watches the whole application for results dialogs. Each one that appears has its
-// eight values and the time bar's position recorded, then is answered.
+// values and the time bar's position recorded, its key guard ended, and is answered.
 class ResultsWatcher final : public QObject {
  public:
   struct Seen {
     std::array<QString, 8> values;  // target, reported, evaluated, CPU's expression, CPU's result,
                                     // player's miss, CPU's miss, winner
+    std::map<int, QString> byId;    // every value, by control number
     int timeLeft = -1;
   };
 
