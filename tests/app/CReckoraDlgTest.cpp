@@ -8,6 +8,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QStatusBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -69,6 +71,12 @@ class CReckoraDlgTest : public testing::Test {
 
   int Number(int index) const { return Find<QPushButton>(kIdNumber0 + index)->text().toInt(); }
 
+  // The template's controls sit below the menu bar; the status line is below them.
+  int Top() const { return dialog_->findChild<QMenuBar*>()->height(); }
+  int Bottom() const { return dialog_->findChild<QStatusBar*>()->height(); }
+  QRect Placed(const DialogUnits& units, const DluRect& rect) const { return units.ToPixels(rect).translated(0, Top()); }
+  QSize Framed(const QSize& size) const { return size + QSize(0, Top() + Bottom()); }
+
   // The CPU status line stands at the template's height, widened into the space
   // between the check box and the time bar so that its longest text fits one line.
   void ExpectStatusLineAt(const QRect& templateRect) const {
@@ -110,11 +118,11 @@ TEST_F(CReckoraDlgTest, OpensWithTheListHiddenAndTheDialogShorterByItsHeight) {
   EXPECT_EQ(dialog_->windowTitle(), QStringLiteral("Reckora"));
   EXPECT_FALSE(dialog_->windowIcon().isNull());
   EXPECT_TRUE(list->isHidden());
-  EXPECT_EQ(list->geometry(), units.ToPixels({7, 83, 206, 148}));
-  EXPECT_EQ(dialog_->size(), units.ToPixels(233, 249) - QSize(0, h));
-  ExpectStatusLineAt(units.ToPixels({110, 233, 103, 8}).translated(0, -h));
-  EXPECT_EQ(Find<QCheckBox>(kIdSolutionsCheck)->y(), units.ToPixelsY(232) - h);
-  EXPECT_EQ(Find<QProgressBar>(kIdProgressBar)->geometry(), units.ToPixels({220, 7, 6, 226}).adjusted(0, 0, 0, -h));
+  EXPECT_EQ(list->geometry(), Placed(units, {7, 83, 206, 148}));
+  EXPECT_EQ(dialog_->size(), Framed(units.ToPixels(233, 249) - QSize(0, h)));
+  ExpectStatusLineAt(Placed(units, {110, 233, 103, 8}).translated(0, -h));
+  EXPECT_EQ(Find<QCheckBox>(kIdSolutionsCheck)->y(), Top() + units.ToPixelsY(232) - h);
+  EXPECT_EQ(Find<QProgressBar>(kIdProgressBar)->geometry(), Placed(units, {220, 7, 6, 226}).adjusted(0, 0, 0, -h));
   // With the list hidden the status line and the check box sit just below Done.
   EXPECT_GT(Find<QCheckBox>(kIdSolutionsCheck)->y(), Find<QPushButton>(kIdDoneButton)->geometry().bottom());
 
@@ -134,7 +142,7 @@ TEST_F(CReckoraDlgTest, OpensWithTheListHiddenAndTheDialogShorterByItsHeight) {
 
   dialog_->show();
   EXPECT_FALSE(list->isVisible());
-  EXPECT_EQ(dialog_->size(), units.ToPixels(233, 249) - QSize(0, h));
+  EXPECT_EQ(dialog_->size(), Framed(units.ToPixels(233, 249) - QSize(0, h)));
 }
 
 TEST_F(CReckoraDlgTest, TabGoesThroughTheControlsInTemplateOrder) {
@@ -167,10 +175,10 @@ TEST_F(CReckoraDlgTest, TheCheckBoxShowsTheListAndTwoClicksRestoreTheLayout) {
   EXPECT_TRUE(list->isVisible());
   EXPECT_TRUE(check->isChecked());
   // Shown, the layout is the template's.
-  EXPECT_EQ(dialog_->size(), units.ToPixels(233, 249));
-  ExpectStatusLineAt(units.ToPixels({110, 233, 103, 8}));
-  EXPECT_EQ(check->y(), units.ToPixelsY(232));
-  EXPECT_EQ(Find<QProgressBar>(kIdProgressBar)->geometry(), units.ToPixels({220, 7, 6, 226}));
+  EXPECT_EQ(dialog_->size(), Framed(units.ToPixels(233, 249)));
+  ExpectStatusLineAt(Placed(units, {110, 233, 103, 8}));
+  EXPECT_EQ(check->y(), Top() + units.ToPixelsY(232));
+  EXPECT_EQ(Find<QProgressBar>(kIdProgressBar)->geometry(), Placed(units, {220, 7, 6, 226}));
 
   QTest::mouseClick(check, Qt::LeftButton);
   EXPECT_FALSE(list->isVisible());
