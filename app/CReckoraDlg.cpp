@@ -285,7 +285,7 @@ void CReckoraDlg::FinishIfRequested() {
 }
 
 void CReckoraDlg::OnGameEnded() {
-  match_->GameEnded(driver_->State());
+  match_->GameEnded(driver_->State().result, !driver_->State().closing.load());
   driver_->OnGameEnded();
   if (finishRequested_) {
     QMetaObject::invokeMethod(this, [this] { FinishIfRequested(); }, Qt::QueuedConnection);

@@ -53,9 +53,9 @@ MatchKeeper::MatchKeeper(QWidget& window, Game::Solver& solver, std::function<vo
 
 MatchKeeper::~MatchKeeper() = default;
 
-void MatchKeeper::GameEnded(const Game::GameState& state) {
-  if (!state.closing.load()) {
-    const Game::RecordedGame recorded = board_.RecordGame(state.result);
+void MatchKeeper::GameEnded(const Game::GameResult& result, bool resultsShown) {
+  if (resultsShown) {
+    const Game::RecordedGame recorded = board_.RecordGame(result);
     ShowScore();
     ReportSaved(recorded.saved, tr("This game's statistics"));
     if (statistics_) statistics_->Refresh();

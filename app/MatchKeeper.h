@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "app/QtSettingsStore.h"
-#include "game/GameState.h"
+#include "game/GameResult.h"
 #include "game/Scoreboard.h"
 #include "game/Solver.h"
 
@@ -37,10 +37,10 @@ class MatchKeeper : public QObject {
   MatchKeeper(QWidget& window, Game::Solver& solver, std::function<void()> quit);
   ~MatchKeeper() override;
 
-  // A game has ended. Unless the window is closing (no results are shown then), its
-  // points go to the match and its figures to the statistics; and the strength
+  // A game has ended. When its results are shown (not when the window is closing),
+  // its points go to the match and its figures to the statistics; and the strength
   // chosen meanwhile applies to the next game.
-  void GameEnded(const Game::GameState& state);
+  void GameEnded(const Game::GameResult& result, bool resultsShown);
 
   const Game::Scoreboard& Board() const { return board_; }
   MainMenu& Menu() const { return *menu_; }

@@ -8,12 +8,15 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAction>
 #include <QMenuBar>
+#include <QSettings>
 #include <QStatusBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <cstdlib>
 #include <map>
 #include <memory>
 
@@ -32,6 +35,9 @@ constexpr const char* kCpuExpression = "(100 + 6) * 2";
 class CReckoraDlgTest : public testing::Test {
  protected:
   void Open(Game::Solver& solver) {
+    QSettings settings;  // the test run's own (AppTestMain), from no statistics
+    settings.clear();
+    settings.sync();
     dialog_ = std::make_unique<CReckoraDlg>(clock_, [&solver](Game::LabelPort&, Game::ListPort&) {
       return std::make_unique<ForwardingSolver>(solver);
     });
@@ -255,8 +261,46 @@ TEST_F(CReckoraDlgTest, AWholeGamePlayedByKeyboardEndsInTheResultsDialog) {
   EXPECT_EQ(seen.values[5], QString::number(target - sum));
   EXPECT_EQ(seen.values[6], QStringLiteral("0"));
   EXPECT_EQ(seen.values[7], QStringLiteral("CPU"));
+  // As typed, the best possible answer (at least as near as the player's), and the
+  // points: only the computer, which claims the target itself, scores.
+  EXPECT_EQ(seen.byId.at(kIdResultPlayerExpression), QStringLiteral("%1 + %2").arg(Number(0)).arg(Number(1)));
+  EXPECT_FALSE(seen.byId.at(kIdResultBestExpression).isEmpty());
+  EXPECT_LE(std::abs(seen.byId.at(kIdResultBestValue).toInt() - target), target - sum);
+  EXPECT_EQ(seen.byId.at(kIdResultPlayerPoints), QStringLiteral("0"));
+  EXPECT_EQ(seen.byId.at(kIdResultCpuPoints), QStringLiteral("10"));
+  EXPECT_EQ(dialog_->findChild<QLabel*>(QStringLiteral("matchScore"))->text(), QStringLiteral("You 0 \u00b7 CPU 10"));
   // "No" closed the window.
   EXPECT_FALSE(dialog_->isVisible());
+}
+
+TEST_F(CReckoraDlgTest, AStrengthChosenDuringAGameAppliesFromTheNextGame) {
+  OpenAndWaitForInput(instant_);
+  ResultsWatcher watcher(/*answerYes=*/true, nullptr);
+  dialog_->findChild<QAction*>(QStringLiteral("strength_expert"))->trigger();
+  QTest::mouseClick(Find<QPushButton>(kIdDoneButton), Qt::LeftButton);
+  // The next game's numbers are the player's to stop: stop each rolling button.
+  ASSERT_TRUE(RunTimeUntil([&] {
+    for (int i = 0; i < 7; ++i) {
+      auto* button = Find<QPushButton>(kIdNumber0 + i);
+      if (button->isVisible() && button->isEnabled() && !button->text().isEmpty()) button->click();
+    }
+    return instant_.Levels().size() == 2;
+  }));
+  EXPECT_EQ(instant_.Levels(), (std::vector<Game::StrengthLevel>{Game::StrengthLevel::Standard,
+                                                                  Game::StrengthLevel::Expert}));
+}
+
+TEST_F(CReckoraDlgTest, QuitClosesAtOnceMidGameWithTheCleanShutdown) {
+  OpenAndWaitForInput(searchUntilStopped_, 2);
+  ResultsWatcher watcher(/*answerYes=*/true, nullptr);
+  ASSERT_TRUE(searchUntilStopped_.Searching());
+  dialog_->findChild<QAction*>(QStringLiteral("quitAction"))->trigger();
+  // The time does not move: Quit does not wait for the game.
+  ASSERT_TRUE(ProcessEventsUntil([&] { return finished_; }));
+  EXPECT_FALSE(dialog_->isVisible());
+  EXPECT_TRUE(watcher.Dialogs().empty());
+  EXPECT_FALSE(searchUntilStopped_.Searching());
+  EXPECT_EQ(clock_.Sleepers(), 0u);
 }
 
 TEST_F(CReckoraDlgTest, YesStartsTheNextGameWithThePlayerStoppingTheNumbers) {
