@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "ReckoraVersion.h"
+#include "app/DialogUnits.h"
 #include "app/MainMenu.h"
 #include "app/StatisticsWindow.h"
 #include "app/WindowFrame.h"
@@ -41,6 +42,9 @@ MatchKeeper::MatchKeeper(QWidget& window, Game::Solver& solver, std::function<vo
   status_->setObjectName(QStringLiteral("statusLine"));
   status_->setAccessibleName(tr("Status line"));
   status_->setSizeGripEnabled(false);
+  // The line keeps the template's margin at both sides, like the controls above it.
+  const int margin = DialogUnits(window.font()).ToPixelsX(7);
+  status_->setContentsMargins(margin, 0, margin, 0);
   score_ = new QLabel(status_);
   score_->setObjectName(QStringLiteral("matchScore"));
   score_->setAccessibleName(tr("Match score"));
