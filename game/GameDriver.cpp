@@ -40,8 +40,8 @@ void GameDriver::RunGame() {
 
   std::thread cpu;
   if (!StartSearch(cpu, numbers)) return;  // shutting down
-  // The best possible answer for the results, while the search starts (well under a
-  // millisecond). The draw is complete here: only a shutdown cuts it short.
+  // The best possible answer for the results, while the search starts (a millisecond
+  // at most). The draw is complete here: only a shutdown cuts it short.
   const Exhaustive::BestAnswer possible = Exhaustive::FindBestAnswer(NumbersOf(numbers), s.result.target);
   s.result.bestText = possible.expression;
   s.result.bestValue = possible.value;

@@ -80,7 +80,9 @@ class CReckoraDlgTest : public testing::Test {
   // The template's controls sit below the menu bar; the status line is below them.
   int Top() const { return dialog_->findChild<QMenuBar*>()->height(); }
   int Bottom() const { return dialog_->findChild<QStatusBar*>()->height(); }
-  QRect Placed(const DialogUnits& units, const DluRect& rect) const { return units.ToPixels(rect).translated(0, Top()); }
+  QRect Placed(const DialogUnits& units, const DluRect& rect) const {
+    return units.ToPixels(rect).translated(0, Top());
+  }
   QSize Framed(const QSize& size) const { return size + QSize(0, Top() + Bottom()); }
 
   // The CPU status line stands at the template's height, widened into the space
