@@ -239,6 +239,9 @@ TEST_F(CReckoraDlgTest, AWholeGamePlayedByKeyboardEndsInTheResultsDialog) {
   EXPECT_EQ(Find<QProgressBar>(kIdProgressBar)->maximum(), 60);
   EXPECT_EQ(Find<QProgressBar>(kIdProgressBar)->value(), 60);
 
+  // Done is to find the search over (it returns at once, but its thread may be slow
+  // to start on a loaded machine while the time goes on).
+  ASSERT_TRUE(ProcessEventsUntil([&] { return instant_.Levels().size() == 1; }));
   edit->setFocus();
   QTest::keyClicks(edit, QStringLiteral("%1 + %2").arg(Number(0)).arg(Number(1)));
   // Enter in the expression edit goes on to the reported value; Enter there is Done.
