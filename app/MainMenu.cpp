@@ -39,7 +39,8 @@ MainMenu::MainMenu(QWidget& window, Game::StrengthLevel level) : QObject(&window
   quit->setShortcutContext(Qt::WindowShortcut);
   connect(quit, &QAction::triggered, this, &MainMenu::quitRequested);
 
-  QMenu* settings = bar_->addMenu(tr("&Settings"));
+  // Alt+S is the solutions check box's.
+  QMenu* settings = bar_->addMenu(tr("Se&ttings"));
   QMenu* strength = settings->addMenu(tr("Computer &strength"));
   auto* group = new QActionGroup(this);
   group->setExclusive(true);

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractButton>
 #include <QAction>
 #include <QMenuBar>
 #include <QSettings>
@@ -169,6 +170,20 @@ TEST_F(CReckoraDlgTest, TabGoesThroughTheControlsInTemplateOrder) {
     expected.push_back(ControlName(id));
   }
   EXPECT_EQ(order, expected);
+}
+
+TEST_F(CReckoraDlgTest, EveryAltKeyOfTheWindowIsItsOwn) {
+  Open(instant_);
+  std::map<QChar, QString> taken;
+  const auto take = [&](const QString& text) {
+    const qsizetype at = text.indexOf(QLatin1Char('&'));
+    if (at < 0 || at + 1 >= text.size()) return;
+    const QChar key = text.at(at + 1).toLower();
+    EXPECT_TRUE(taken.emplace(key, text).second) << text.toStdString() << " and " << taken[key].toStdString();
+  };
+  for (const QAbstractButton* button : dialog_->findChildren<QAbstractButton*>()) take(button->text());
+  for (const QAction* menu : dialog_->findChild<QMenuBar*>()->actions()) take(menu->text());
+  EXPECT_EQ(taken.size(), 5u);  // Done, the check box, and the three menus
 }
 
 TEST_F(CReckoraDlgTest, TheCheckBoxShowsTheListAndTwoClicksRestoreTheLayout) {

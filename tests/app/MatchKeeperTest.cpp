@@ -105,7 +105,8 @@ TEST_F(MatchKeeperTest, TheMenuBarIsAboveTheControlsAndTheStatusLineBelow) {
 
   QStringList menus;
   for (QAction* action : bar->actions()) menus << action->text();
-  EXPECT_EQ(menus, QStringList({QStringLiteral("&Game"), QStringLiteral("&Settings"), QStringLiteral("&Help")}));
+  // Alt+S stays the solutions check box's.
+  EXPECT_EQ(menus, QStringList({QStringLiteral("&Game"), QStringLiteral("Se&ttings"), QStringLiteral("&Help")}));
   EXPECT_FALSE(bar->accessibleName().isEmpty());
   EXPECT_FALSE(Status().accessibleName().isEmpty());
 }
