@@ -20,6 +20,7 @@
 #include "app/ControlIds.h"
 #include "app/CoreTexts.h"
 #include "app/DialogUnits.h"
+#include "app/MatchKeeper.h"
 #include "app/QtControlPorts.h"
 #include "app/QtDialogHost.h"
 #include "app/WidgetFitting.h"
@@ -77,6 +78,7 @@ CReckoraDlg::CReckoraDlg(Game::Clock& clock, const SolverFactory& makeSolver, QW
   dialogHost_ = std::make_unique<QtDialogHost>(*this, invoker_);
 
   solver_ = makeSolver(*cpuStatusPort_, *solutionsPort_);
+  match_ = new MatchKeeper(*this, *solver_, [this] { RequestFinish(); });
   Game::GameControls controls;
   for (int i = 0; i < 7; ++i) {
     controls.numberButtons[i] = buttonPorts_[i].get();
@@ -300,6 +302,7 @@ void CReckoraDlg::FinishIfRequested() {
 }
 
 void CReckoraDlg::OnGameEnded() {
+  match_->GameEnded(driver_->State().result, !driver_->State().closing.load());
   driver_->OnGameEnded();
   if (finishRequested_) {
     QMetaObject::invokeMethod(this, [this] { FinishIfRequested(); }, Qt::QueuedConnection);

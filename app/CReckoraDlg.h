@@ -31,6 +31,7 @@ class GameDriver;
 namespace App {
 
 class CMathEdit;
+class MatchKeeper;
 class QtButtonPort;
 class QtDialogHost;
 class QtEditPort;
@@ -103,6 +104,7 @@ class CReckoraDlg : public QDialog {
   std::unique_ptr<QtDialogHost> dialogHost_;
   std::unique_ptr<Game::Solver> solver_;
   std::unique_ptr<Game::GameDriver> driver_;
+  MatchKeeper* match_ = nullptr;  // a child: the menu bar, the status line, the score
 };
 
 }  // namespace App

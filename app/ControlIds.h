@@ -26,6 +26,12 @@ inline constexpr int kIdResultTarget = 1018;
 inline constexpr int kIdResultPlayerMiss = 1019;
 inline constexpr int kIdResultCpuMiss = 1020;
 inline constexpr int kIdResultWinner = 1021;
+// Results dialog, the rows beyond the template.
+inline constexpr int kIdResultPlayerExpression = 1022;
+inline constexpr int kIdResultBestExpression = 1023;
+inline constexpr int kIdResultBestValue = 1024;
+inline constexpr int kIdResultPlayerPoints = 1025;
+inline constexpr int kIdResultCpuPoints = 1026;
 inline constexpr int kIdYes = 1;
 inline constexpr int kIdNo = 2;
 

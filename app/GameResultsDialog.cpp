@@ -1,9 +1,15 @@
 #include "app/GameResultsDialog.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
+#include <QTimer>
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "app/ControlIds.h"
 #include "app/CoreTexts.h"
@@ -16,97 +22,196 @@ namespace {
 constexpr int kWidthDlu = 316;
 constexpr int kHeightDlu = 170;
 
+// The rows of the player's expression and the best possible answer go in under the
+// computer's row; the misses, the winner, the question and the buttons move down by
+// their height.
+constexpr int kAddedRowsDlu = 32;
+constexpr int kLowerBlockDlu = 70;  // template rows from here down move
+constexpr int Down(int y) { return y >= kLowerBlockDlu ? y + kAddedRowsDlu : y; }
+
+// Where a control goes when the column of values widens to fit its longest text:
+// the column widens to the right, a control right of it moves right, and the
+// reported value, just left of it, widens to the left with its label moving left.
+enum class Fit { Stay, Column, RightOfColumn, LeftOfColumn, LeftOfLeft };
+
 struct ValueEdit {
   int id;
   DluRect rect;
   bool rightAligned;
+  Fit fit;
+  const char* accessibleName;
 };
 
-// Template order.
 constexpr ValueEdit kValueEdits[] = {
-    {kIdResultTarget, {195, 23, 30, 14}, false},       {kIdResultReported, {163, 38, 30, 14}, true},
-    {kIdResultEvaluated, {195, 38, 30, 14}, false},    {kIdResultCpuExpression, {76, 54, 117, 14}, true},
-    {kIdResultCpuResult, {195, 54, 30, 14}, false},    {kIdResultPlayerMiss, {195, 76, 30, 14}, false},
-    {kIdResultCpuMiss, {195, 92, 30, 14}, false},      {kIdResultWinner, {195, 108, 30, 14}, false},
+    // Template order.
+    {kIdResultTarget, {195, 23, 30, 14}, false, Fit::Column, QT_TRANSLATE_NOOP("App::GameResultsDialog", "Target")},
+    {kIdResultReported, {163, 38, 30, 14}, true, Fit::LeftOfColumn,
+     QT_TRANSLATE_NOOP("App::GameResultsDialog", "Reported")},
+    {kIdResultEvaluated, {195, 38, 30, 14}, false, Fit::Column,
+     QT_TRANSLATE_NOOP("App::GameResultsDialog", "Evaluated expression")},
+    {kIdResultCpuExpression, {76, 54, 117, 14}, true, Fit::Stay,
+     QT_TRANSLATE_NOOP("App::GameResultsDialog", "CPU's expression")},
+    {kIdResultCpuResult, {195, 54, 30, 14}, false, Fit::Column,
+     QT_TRANSLATE_NOOP("App::GameResultsDialog", "CPU's result")},
+    {kIdResultPlayerMiss, {195, Down(76), 30, 14}, false, Fit::Column,
+     QT_TRANSLATE_NOOP("App::GameResultsDialog", "You missed by")},
+    {kIdResultCpuMiss, {195, Down(92), 30, 14}, false, Fit::Column,
+     QT_TRANSLATE_NOOP("App::GameResultsDialog", "CPU missed by")},
+    {kIdResultWinner, {195, Down(108), 30, 14}, false, Fit::Column,
+     QT_TRANSLATE_NOOP("App::GameResultsDialog", "Winner is")},
+    // Beyond the template.
+    {kIdResultPlayerExpression, {76, 70, 117, 14}, true, Fit::Stay,
+     QT_TRANSLATE_NOOP("App::GameResultsDialog", "Your expression")},
+    {kIdResultBestExpression, {76, 86, 117, 14}, true, Fit::Stay,
+     QT_TRANSLATE_NOOP("App::GameResultsDialog", "Best possible answer")},
+    {kIdResultBestValue, {195, 86, 30, 14}, false, Fit::Column,
+     QT_TRANSLATE_NOOP("App::GameResultsDialog", "Best possible value")},
+    {kIdResultPlayerPoints, {259, Down(76), 20, 14}, false, Fit::RightOfColumn,
+     QT_TRANSLATE_NOOP("App::GameResultsDialog", "Your points")},
+    {kIdResultCpuPoints, {259, Down(92), 20, 14}, false, Fit::RightOfColumn,
+     QT_TRANSLATE_NOOP("App::GameResultsDialog", "CPU's points")},
 };
 
 struct Label {
   const char* text;
   DluRect rect;
   Grow grow;  // where a text wider than the template's place may spread
+  Fit fit;
   int buddy;  // the value the label names (its accessible name), 0 for none
 };
 
 // A label that ends at its value grows to the left, one that follows its value to
 // the right; the question stays centred over the buttons.
 constexpr Label kLabels[] = {
-    {QT_TRANSLATE_NOOP("App::GameResultsDialog", "Do you want to play another game?"), {100, 136, 116, 8},
-     Grow::Both, 0},
+    {QT_TRANSLATE_NOOP("App::GameResultsDialog", "Do you want to play another game?"), {100, Down(136), 116, 8},
+     Grow::Both, Fit::Stay, 0},
     {QT_TRANSLATE_NOOP("App::GameResultsDialog", "Evaluated expression"), {227, 41, 70, 8}, Grow::Right,
-     kIdResultEvaluated},
-    {QT_TRANSLATE_NOOP("App::GameResultsDialog", "Target"), {227, 26, 22, 8}, Grow::Right, kIdResultTarget},
-    {QT_TRANSLATE_NOOP("App::GameResultsDialog", "Reported"), {131, 41, 31, 8}, Grow::Left, kIdResultReported},
-    {QT_TRANSLATE_NOOP("App::GameResultsDialog", "CPU's result"), {227, 57, 39, 8}, Grow::Right,
+     Fit::RightOfColumn, kIdResultEvaluated},
+    {QT_TRANSLATE_NOOP("App::GameResultsDialog", "Target"), {227, 26, 22, 8}, Grow::Right, Fit::RightOfColumn,
+     kIdResultTarget},
+    {QT_TRANSLATE_NOOP("App::GameResultsDialog", "Reported"), {131, 41, 31, 8}, Grow::Left, Fit::LeftOfLeft,
+     kIdResultReported},
+    {QT_TRANSLATE_NOOP("App::GameResultsDialog", "CPU's result"), {227, 57, 39, 8}, Grow::Right, Fit::RightOfColumn,
      kIdResultCpuResult},
-    {QT_TRANSLATE_NOOP("App::GameResultsDialog", "CPU's expression"), {19, 57, 56, 8}, Grow::Left,
+    {QT_TRANSLATE_NOOP("App::GameResultsDialog", "CPU's expression"), {19, 57, 56, 8}, Grow::Left, Fit::Stay,
      kIdResultCpuExpression},
-    {QT_TRANSLATE_NOOP("App::GameResultsDialog", "You missed by"), {147, 79, 46, 8}, Grow::Left,
+    {QT_TRANSLATE_NOOP("App::GameResultsDialog", "You missed by"), {147, Down(79), 46, 8}, Grow::Left, Fit::Stay,
      kIdResultPlayerMiss},
-    {QT_TRANSLATE_NOOP("App::GameResultsDialog", "CPU missed by"), {145, 95, 48, 8}, Grow::Left, kIdResultCpuMiss},
-    {QT_TRANSLATE_NOOP("App::GameResultsDialog", "Winner is"), {163, 111, 30, 8}, Grow::Left, kIdResultWinner},
+    {QT_TRANSLATE_NOOP("App::GameResultsDialog", "CPU missed by"), {145, Down(95), 48, 8}, Grow::Left, Fit::Stay,
+     kIdResultCpuMiss},
+    {QT_TRANSLATE_NOOP("App::GameResultsDialog", "Winner is"), {163, Down(111), 30, 8}, Grow::Left, Fit::Stay,
+     kIdResultWinner},
+    // Beyond the template.
+    {QT_TRANSLATE_NOOP("App::GameResultsDialog", "Your expression"), {19, 73, 56, 8}, Grow::Left, Fit::Stay,
+     kIdResultPlayerExpression},
+    {QT_TRANSLATE_NOOP("App::GameResultsDialog", "Best possible"), {19, 89, 56, 8}, Grow::Left, Fit::Stay,
+     kIdResultBestExpression},
+    {QT_TRANSLATE_NOOP("App::GameResultsDialog", "Best result"), {227, 89, 39, 8}, Grow::Right, Fit::RightOfColumn,
+     kIdResultBestValue},
+    {QT_TRANSLATE_NOOP("App::GameResultsDialog", "Points"), {231, Down(79), 26, 8}, Grow::Left, Fit::RightOfColumn,
+     kIdResultPlayerPoints},
+    {QT_TRANSLATE_NOOP("App::GameResultsDialog", "Points"), {231, Down(95), 26, 8}, Grow::Left, Fit::RightOfColumn,
+     kIdResultCpuPoints},
 };
 
-QString Decimal(int32_t value) { return QString::number(value); }
+QString Decimal(int64_t value) { return QString::number(value); }
+
+// The widest texts of the column of values and of the reported value: a miss that
+// does not count, and a 32-bit value of ten digits with its sign.
+const char* const kWidestValues[] = {"Mismatch!", "Error!", "2147483647", "-2147483648"};
 
 }  // namespace
 
-GameResultsDialog::GameResultsDialog(const Game::GameResult& result, QWidget* parent)
+GameResultsDialog::GameResultsDialog(const Game::GameResult& result, QWidget* parent,
+                                     std::chrono::milliseconds keyGuard)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), result_(result) {
   setWindowTitle(tr("Game Results"));
   BuildControls();
   items_ = Game::Judge(result_);
+  points_ = Game::ScoreGame(result_);
   ShowItems();
+
+  keyGuard_ = new QTimer(this);
+  keyGuard_->setObjectName(QStringLiteral("keyGuard"));
+  keyGuard_->setSingleShot(true);
+  keyGuard_->setInterval(keyGuard);
+  connect(keyGuard_, &QTimer::timeout, this, &GameResultsDialog::EndKeyGuard);
+  yes_->setEnabled(false);
+  no_->setEnabled(false);
 }
 
 void GameResultsDialog::BuildControls() {
   const DialogUnits units(font());
-  setFixedSize(units.ToPixels(kWidthDlu, kHeightDlu));
 
+  // Every value edit first at its template place; the column's widest text decides
+  // how far the column and its neighbours move.
+  int columnExtra = 0;
+  std::vector<std::pair<QLineEdit*, Fit>> edits;
   for (const ValueEdit& value : kValueEdits) {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(ControlName(value.id));
+    edit->setAccessibleName(tr(value.accessibleName));
     edit->setGeometry(units.ToPixels(value.rect));
     edit->setAlignment((value.rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     edit->setEnabled(false);
     KeepTextReadableWhenDisabled(*edit);
+    if (value.fit == Fit::Column || value.fit == Fit::LeftOfColumn) {
+      for (const char* widest : kWidestValues) {
+        columnExtra = std::max(columnExtra, LineEditWidthFor(*edit, QString::fromUtf8(widest)) - edit->width());
+      }
+    }
+    edits.emplace_back(edit, value.fit);
   }
+  const auto fit = [columnExtra](QRect rect, Fit how) {
+    switch (how) {
+      case Fit::Stay:
+        break;
+      case Fit::Column:
+        rect.setRight(rect.right() + columnExtra);
+        break;
+      case Fit::RightOfColumn:
+        rect.translate(columnExtra, 0);
+        break;
+      case Fit::LeftOfColumn:
+        rect.setLeft(rect.left() - columnExtra);
+        break;
+      case Fit::LeftOfLeft:
+        rect.translate(-columnExtra, 0);
+        break;
+    }
+    return rect;
+  };
+  for (auto& [edit, how] : edits) edit->setGeometry(fit(edit->geometry(), how));
 
-  auto* yes = new QPushButton(tr("Yes"), this);
-  yes->setObjectName(ControlName(kIdYes));
-  yes->setGeometry(units.ToPixels({106, 149, 50, 14}));
-  yes->setDefault(true);
-  yes->setAccessibleDescription(tr("Starts the next game"));
-  connect(yes, &QPushButton::clicked, this, &QDialog::accept);
+  yes_ = new QPushButton(tr("Yes"), this);
+  yes_->setObjectName(ControlName(kIdYes));
+  yes_->setGeometry(units.ToPixels({106, Down(149), 50, 14}));
+  yes_->setDefault(true);
+  yes_->setAccessibleDescription(tr("Starts the next game"));
+  connect(yes_, &QPushButton::clicked, this, &QDialog::accept);
 
-  auto* no = new QPushButton(tr("No"), this);
-  no->setObjectName(ControlName(kIdNo));
-  no->setGeometry(units.ToPixels({160, 149, 50, 14}));
-  no->setAccessibleDescription(tr("Closes Reckora"));
-  connect(no, &QPushButton::clicked, this, &QDialog::reject);
+  no_ = new QPushButton(tr("No"), this);
+  no_->setObjectName(ControlName(kIdNo));
+  no_->setGeometry(units.ToPixels({160, Down(149), 50, 14}));
+  no_->setAccessibleDescription(tr("Closes Reckora"));
+  connect(no_, &QPushButton::clicked, this, &QDialog::reject);
 
+  int right = units.ToPixelsX(kWidthDlu) + columnExtra;
   for (const Label& label : kLabels) {
     auto* widget = new QLabel(tr(label.text), this);
-    widget->setGeometry(WidenTo(units.ToPixels(label.rect), widget->sizeHint().width(), label.grow));
+    widget->setGeometry(fit(WidenTo(units.ToPixels(label.rect), widget->sizeHint().width(), label.grow), label.fit));
     widget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (label.buddy != 0) {
       widget->setBuddy(findChild<QLineEdit*>(ControlName(label.buddy)));
     } else {
       setAccessibleDescription(widget->text());  // the question the dialog asks
     }
+    right = std::max(right, widget->geometry().right() + 1 + units.ToPixelsX(7));
   }
+  setFixedSize(right, units.ToPixelsY(kHeightDlu + kAddedRowsDlu));
 
-  setTabOrder(yes, no);
-  yes->setFocus(Qt::OtherFocusReason);
+  setTabOrder(yes_, no_);
+  yes_->setFocus(Qt::OtherFocusReason);
 }
 
 void GameResultsDialog::ShowItems() {
@@ -123,6 +228,33 @@ void GameResultsDialog::ShowItems() {
   set(kIdResultPlayerMiss, TranslateCoreText(items_.playerMiss));
   set(kIdResultCpuMiss, Decimal(items_.cpuMiss));
   set(kIdResultWinner, TranslateCoreText(items_.winner));
+  set(kIdResultPlayerExpression, QString::fromStdU16String(result_.playerText));
+  set(kIdResultBestExpression, QString::fromStdString(result_.bestText));
+  set(kIdResultBestValue, Decimal(result_.bestValue));
+  set(kIdResultPlayerPoints, Decimal(points_.player));
+  set(kIdResultCpuPoints, Decimal(points_.cpu));
+}
+
+void GameResultsDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (guarded_ && !keyGuard_->isActive()) keyGuard_->start();
+}
+
+void GameResultsDialog::keyPressEvent(QKeyEvent* event) {
+  if (guarded_) {
+    event->accept();  // neither Enter nor Escape, nor any other key, answers yet
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void GameResultsDialog::EndKeyGuard() {
+  if (!guarded_) return;
+  guarded_ = false;
+  keyGuard_->stop();
+  yes_->setEnabled(true);
+  no_->setEnabled(true);
+  yes_->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace App

@@ -1,8 +1,13 @@
 #include "app/WidgetFitting.h"
 
 #include <QColor>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QPalette>
 #include <QWidget>
+#include <algorithm>
 
 namespace App {
 namespace {
@@ -27,6 +32,26 @@ QRect WidenTo(const QRect& rect, int needed, Grow grow) {
       return rect.adjusted(-extra / 2, 0, extra - extra / 2, 0);
   }
   return rect;
+}
+
+int LineEditWidthFor(const QLineEdit& edit, const QString& text) {
+  // As QLineEdit lays its text out when it paints: the text with the cursor's pixel
+  // and the font's overhanging bearings, the line edit's own margin of 2 pixels a
+  // side and its text margins; around that the frame that the style adds, as
+  // QLineEdit::sizeHint() asks for it.
+  constexpr int kLineEditMargin = 2;
+  const QFontMetrics metrics = edit.fontMetrics();
+  const int bearings = std::max(0, -metrics.minLeftBearing()) + std::max(0, -metrics.minRightBearing());
+  const QMargins margins = edit.textMargins() + edit.contentsMargins();
+  const int contents = metrics.horizontalAdvance(text) + 1 + bearings + 2 * kLineEditMargin + margins.left() +
+                       margins.right();
+  QStyleOptionFrame option;
+  option.initFrom(&edit);
+  option.lineWidth = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
+  option.midLineWidth = 0;
+  option.state |= QStyle::State_Sunken;
+  option.features = QStyleOptionFrame::None;
+  return edit.style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(contents, edit.height()), &edit).width();
 }
 
 void KeepTextReadableWhenDisabled(QWidget& widget) {

@@ -4,6 +4,8 @@
 
 #include <QRect>
 
+class QLineEdit;
+class QString;
 class QWidget;
 
 namespace App {
@@ -13,6 +15,9 @@ enum class Grow { Left, Right, Both };
 // rect widened to `needed` pixels when it is narrower: to the left (the right edge
 // stays, for a label that ends at its value), to the right, or evenly both ways.
 QRect WidenTo(const QRect& rect, int needed, Grow grow);
+
+// The width a line edit needs to show `text` whole, with its frame and margins.
+int LineEditWidthFor(const QLineEdit& edit, const QString& text);
 
 // Disabled controls that still carry information (the drawn numbers, the results,
 // the final expression) keep their text legible: the style's disabled text is

@@ -56,7 +56,7 @@ class CpuPlayer : public GaObserver, public Solver {
   void StopSolving() override;
   void ClearStopRequest() override;
   // The strength of the searches that start from now on; one running keeps its own.
-  void SetLevel(StrengthLevel newLevel);
+  void SetLevel(StrengthLevel newLevel) override;
   StrengthLevel Level() const;
   SolveOutcome Best() const override;
   // Generations of the last search that ended (0 before the first).

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "solver/ExhaustiveSearch.h"
+
 namespace Game {
 
 GameDriver::GameDriver(const GameControls& controls, Solver& solver, Clock& clock)
@@ -38,6 +40,11 @@ void GameDriver::RunGame() {
 
   std::thread cpu;
   if (!StartSearch(cpu, numbers)) return;  // shutting down
+  // The best possible answer for the results, while the search starts (a millisecond
+  // at most). The draw is complete here: only a shutdown cuts it short.
+  const Exhaustive::BestAnswer possible = Exhaustive::FindBestAnswer(NumbersOf(numbers), s.result.target);
+  s.result.bestText = possible.expression;
+  s.result.bestValue = possible.value;
 
   s.input.SetEnabled(true);
   s.input.FocusExpression();

@@ -6,21 +6,20 @@
 
 namespace Game {
 
-namespace {
-// |a - b|, computed wide so that no pair of 32-bit values overflows, and capped.
 int32_t Distance(int32_t a, int32_t b) {
   int64_t d = std::llabs(int64_t(a) - int64_t(b));
   return d > std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max() : int32_t(d);
 }
 
-const char* Winner(const GameResult& result, int32_t userMiss, int32_t cpuMiss) {
-  if (!result.valid) return "CPU";
-  if (result.reported != result.value) return "CPU";
-  if (cpuMiss < userMiss) return "CPU";
-  if (cpuMiss == userMiss && !result.playerDrew) return "CPU";
-  return "YOU";
+bool PlayerWins(const GameResult& result) {
+  if (!result.valid) return false;
+  if (result.reported != result.value) return false;
+  const int32_t userMiss = Distance(result.value, result.target);
+  const int32_t cpuMiss = Distance(result.cpuValue, result.target);
+  if (cpuMiss < userMiss) return false;
+  if (cpuMiss == userMiss && !result.playerDrew) return false;
+  return true;
 }
-}  // namespace
 
 ResultsItems Judge(const GameResult& result) {
   const int32_t userMiss = Distance(result.value, result.target);
@@ -40,7 +39,7 @@ ResultsItems Judge(const GameResult& result) {
     items.playerMiss = "Mismatch!";
   }
   items.cpuMiss = cpuMiss;
-  items.winner = Winner(result, userMiss, cpuMiss);
+  items.winner = PlayerWins(result) ? "YOU" : "CPU";
   return items;
 }
 

@@ -13,7 +13,18 @@ struct GameResult {
   std::string cpuText;      // the computer's best expression in text form
   int32_t cpuValue = 0;
   int32_t target = 0;
+  std::u16string playerText;  // the player's final expression as typed, trimmed
+  std::string bestText;       // the best possible answer (exhaustive search)
+  int32_t bestValue = 0;      // and its value
 };
+
+// |a - b|, computed wide so that no pair of 32-bit values overflows, and capped at
+// the largest 32-bit value.
+int32_t Distance(int32_t a, int32_t b);
+
+// "Winner is": the player wins with a valid, matching answer nearer than the
+// computer's, or as near in a game whose numbers the player stopped.
+bool PlayerWins(const GameResult& result);
 
 // The eight items of the results dialog, as the judgement fills them.
 struct ResultsItems {

@@ -7,6 +7,19 @@
 #include "parsing/ExpressionCheck.h"
 
 namespace Game {
+namespace {
+
+bool IsBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f'; }
+
+std::u16string Trimmed(const std::u16string& text) {
+  std::size_t begin = 0;
+  std::size_t end = text.size();
+  while (begin < end && IsBlank(text[begin])) ++begin;
+  while (end > begin && IsBlank(text[end - 1])) --end;
+  return text.substr(begin, end - begin);
+}
+
+}  // namespace
 
 InputPanel::InputPanel(EditPort& expression, EditPort& reported, ButtonPort& done, LabelPort& status)
     : expression_(expression), reported_(reported), done_(done), status_(status) {}
@@ -29,6 +42,7 @@ void InputPanel::CollectResult(GameResult& result, const SixNumbers& numbers) {
   SetEnabled(false);
   const std::u16string expressionText = expression_.GetText();
   const std::u16string reportedText = reported_.GetText();
+  result.playerText = Trimmed(expressionText);
   try {
     result.value = Parsing::Evaluate(Parsing::NarrowToBytes(expressionText), numbers);
     result.reported = ReadLeadingInt(reportedText);

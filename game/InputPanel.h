@@ -23,7 +23,8 @@ class InputPanel {
   // Empties both edits and sets the status line to "Input: Correct!".
   void Clear();
   // Game thread, at the end of a game: disables the input and evaluates the final
-  // expression and the reported value into result (valid, value, reported).
+  // expression and the reported value into result (valid, value, reported, and
+  // the expression's text without its leading and trailing blanks).
   void CollectResult(GameResult& result, const SixNumbers& numbers);
   // Window thread, on every change of the expression text: writes its status line.
   void CheckExpression(const SixNumbers& numbers);

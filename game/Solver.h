@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/DrawnNumbers.h"
+#include "game/StrengthLevel.h"
 
 namespace Game {
 
@@ -24,6 +25,8 @@ class Solver {
   // ClearStopRequest().
   virtual void StopSolving() = 0;
   virtual void ClearStopRequest() = 0;
+  // The strength of the searches that start from now on; one running keeps its own.
+  virtual void SetLevel(StrengthLevel level) = 0;
   // The result of the last search that ended (0 and empty before the first).
   virtual SolveOutcome Best() const = 0;
 };

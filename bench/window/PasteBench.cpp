@@ -80,6 +80,7 @@ class IdleSolver final : public Game::Solver {
     std::lock_guard<std::mutex> guard(lock_);
     stop_ = false;
   }
+  void SetLevel(Game::StrengthLevel) override {}
   Game::SolveOutcome Best() const override { return {}; }
 
  private:

@@ -8,10 +8,16 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractButton>
+#include <QAction>
+#include <QMenuBar>
+#include <QSettings>
+#include <QStatusBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <cstdlib>
 #include <map>
 #include <memory>
 
@@ -30,6 +36,9 @@ constexpr const char* kCpuExpression = "(100 + 6) * 2";
 class CReckoraDlgTest : public testing::Test {
  protected:
   void Open(Game::Solver& solver) {
+    QSettings settings;  // the test run's own (AppTestMain), from no statistics
+    settings.clear();
+    settings.sync();
     dialog_ = std::make_unique<CReckoraDlg>(clock_, [&solver](Game::LabelPort&, Game::ListPort&) {
       return std::make_unique<ForwardingSolver>(solver);
     });
@@ -68,6 +77,14 @@ class CReckoraDlgTest : public testing::Test {
   }
 
   int Number(int index) const { return Find<QPushButton>(kIdNumber0 + index)->text().toInt(); }
+
+  // The template's controls sit below the menu bar; the status line is below them.
+  int Top() const { return dialog_->findChild<QMenuBar*>()->height(); }
+  int Bottom() const { return dialog_->findChild<QStatusBar*>()->height(); }
+  QRect Placed(const DialogUnits& units, const DluRect& rect) const {
+    return units.ToPixels(rect).translated(0, Top());
+  }
+  QSize Framed(const QSize& size) const { return size + QSize(0, Top() + Bottom()); }
 
   // The CPU status line stands at the template's height, widened into the space
   // between the check box and the time bar so that its longest text fits one line.
@@ -110,11 +127,11 @@ TEST_F(CReckoraDlgTest, OpensWithTheListHiddenAndTheDialogShorterByItsHeight) {
   EXPECT_EQ(dialog_->windowTitle(), QStringLiteral("Reckora"));
   EXPECT_FALSE(dialog_->windowIcon().isNull());
   EXPECT_TRUE(list->isHidden());
-  EXPECT_EQ(list->geometry(), units.ToPixels({7, 83, 206, 148}));
-  EXPECT_EQ(dialog_->size(), units.ToPixels(233, 249) - QSize(0, h));
-  ExpectStatusLineAt(units.ToPixels({110, 233, 103, 8}).translated(0, -h));
-  EXPECT_EQ(Find<QCheckBox>(kIdSolutionsCheck)->y(), units.ToPixelsY(232) - h);
-  EXPECT_EQ(Find<QProgressBar>(kIdProgressBar)->geometry(), units.ToPixels({220, 7, 6, 226}).adjusted(0, 0, 0, -h));
+  EXPECT_EQ(list->geometry(), Placed(units, {7, 83, 206, 148}));
+  EXPECT_EQ(dialog_->size(), Framed(units.ToPixels(233, 249) - QSize(0, h)));
+  ExpectStatusLineAt(Placed(units, {110, 233, 103, 8}).translated(0, -h));
+  EXPECT_EQ(Find<QCheckBox>(kIdSolutionsCheck)->y(), Top() + units.ToPixelsY(232) - h);
+  EXPECT_EQ(Find<QProgressBar>(kIdProgressBar)->geometry(), Placed(units, {220, 7, 6, 226}).adjusted(0, 0, 0, -h));
   // With the list hidden the status line and the check box sit just below Done.
   EXPECT_GT(Find<QCheckBox>(kIdSolutionsCheck)->y(), Find<QPushButton>(kIdDoneButton)->geometry().bottom());
 
@@ -134,7 +151,7 @@ TEST_F(CReckoraDlgTest, OpensWithTheListHiddenAndTheDialogShorterByItsHeight) {
 
   dialog_->show();
   EXPECT_FALSE(list->isVisible());
-  EXPECT_EQ(dialog_->size(), units.ToPixels(233, 249) - QSize(0, h));
+  EXPECT_EQ(dialog_->size(), Framed(units.ToPixels(233, 249) - QSize(0, h)));
 }
 
 TEST_F(CReckoraDlgTest, TabGoesThroughTheControlsInTemplateOrder) {
@@ -155,6 +172,20 @@ TEST_F(CReckoraDlgTest, TabGoesThroughTheControlsInTemplateOrder) {
   EXPECT_EQ(order, expected);
 }
 
+TEST_F(CReckoraDlgTest, EveryAltKeyOfTheWindowIsItsOwn) {
+  Open(instant_);
+  std::map<QChar, QString> taken;
+  const auto take = [&](const QString& text) {
+    const qsizetype at = text.indexOf(QLatin1Char('&'));
+    if (at < 0 || at + 1 >= text.size()) return;
+    const QChar key = text.at(at + 1).toLower();
+    EXPECT_TRUE(taken.emplace(key, text).second) << text.toStdString() << " and " << taken[key].toStdString();
+  };
+  for (const QAbstractButton* button : dialog_->findChildren<QAbstractButton*>()) take(button->text());
+  for (const QAction* menu : dialog_->findChild<QMenuBar*>()->actions()) take(menu->text());
+  EXPECT_EQ(taken.size(), 5u);  // Done, the check box, and the three menus
+}
+
 TEST_F(CReckoraDlgTest, TheCheckBoxShowsTheListAndTwoClicksRestoreTheLayout) {
   Open(instant_);
   dialog_->show();
@@ -167,10 +198,10 @@ TEST_F(CReckoraDlgTest, TheCheckBoxShowsTheListAndTwoClicksRestoreTheLayout) {
   EXPECT_TRUE(list->isVisible());
   EXPECT_TRUE(check->isChecked());
   // Shown, the layout is the template's.
-  EXPECT_EQ(dialog_->size(), units.ToPixels(233, 249));
-  ExpectStatusLineAt(units.ToPixels({110, 233, 103, 8}));
-  EXPECT_EQ(check->y(), units.ToPixelsY(232));
-  EXPECT_EQ(Find<QProgressBar>(kIdProgressBar)->geometry(), units.ToPixels({220, 7, 6, 226}));
+  EXPECT_EQ(dialog_->size(), Framed(units.ToPixels(233, 249)));
+  ExpectStatusLineAt(Placed(units, {110, 233, 103, 8}));
+  EXPECT_EQ(check->y(), Top() + units.ToPixelsY(232));
+  EXPECT_EQ(Find<QProgressBar>(kIdProgressBar)->geometry(), Placed(units, {220, 7, 6, 226}));
 
   QTest::mouseClick(check, Qt::LeftButton);
   EXPECT_FALSE(list->isVisible());
@@ -223,6 +254,9 @@ TEST_F(CReckoraDlgTest, AWholeGamePlayedByKeyboardEndsInTheResultsDialog) {
   EXPECT_EQ(Find<QProgressBar>(kIdProgressBar)->maximum(), 60);
   EXPECT_EQ(Find<QProgressBar>(kIdProgressBar)->value(), 60);
 
+  // Done is to find the search over (it returns at once, but its thread may be slow
+  // to start on a loaded machine while the time goes on).
+  ASSERT_TRUE(ProcessEventsUntil([&] { return instant_.Levels().size() == 1; }));
   edit->setFocus();
   QTest::keyClicks(edit, QStringLiteral("%1 + %2").arg(Number(0)).arg(Number(1)));
   // Enter in the expression edit goes on to the reported value; Enter there is Done.
@@ -247,8 +281,46 @@ TEST_F(CReckoraDlgTest, AWholeGamePlayedByKeyboardEndsInTheResultsDialog) {
   EXPECT_EQ(seen.values[5], QString::number(target - sum));
   EXPECT_EQ(seen.values[6], QStringLiteral("0"));
   EXPECT_EQ(seen.values[7], QStringLiteral("CPU"));
+  // As typed, the best possible answer (at least as near as the player's), and the
+  // points: only the computer, which claims the target itself, scores.
+  EXPECT_EQ(seen.byId.at(kIdResultPlayerExpression), QStringLiteral("%1 + %2").arg(Number(0)).arg(Number(1)));
+  EXPECT_FALSE(seen.byId.at(kIdResultBestExpression).isEmpty());
+  EXPECT_LE(std::abs(seen.byId.at(kIdResultBestValue).toInt() - target), target - sum);
+  EXPECT_EQ(seen.byId.at(kIdResultPlayerPoints), QStringLiteral("0"));
+  EXPECT_EQ(seen.byId.at(kIdResultCpuPoints), QStringLiteral("10"));
+  EXPECT_EQ(dialog_->findChild<QLabel*>(QStringLiteral("matchScore"))->text(), QStringLiteral("You 0 \u00b7 CPU 10"));
   // "No" closed the window.
   EXPECT_FALSE(dialog_->isVisible());
+}
+
+TEST_F(CReckoraDlgTest, AStrengthChosenDuringAGameAppliesFromTheNextGame) {
+  OpenAndWaitForInput(instant_);
+  ResultsWatcher watcher(/*answerYes=*/true, nullptr);
+  dialog_->findChild<QAction*>(QStringLiteral("strength_expert"))->trigger();
+  QTest::mouseClick(Find<QPushButton>(kIdDoneButton), Qt::LeftButton);
+  // The next game's numbers are the player's to stop: stop each rolling button.
+  ASSERT_TRUE(RunTimeUntil([&] {
+    for (int i = 0; i < 7; ++i) {
+      auto* button = Find<QPushButton>(kIdNumber0 + i);
+      if (button->isVisible() && button->isEnabled() && !button->text().isEmpty()) button->click();
+    }
+    return instant_.Levels().size() == 2;
+  }));
+  EXPECT_EQ(instant_.Levels(), (std::vector<Game::StrengthLevel>{Game::StrengthLevel::Standard,
+                                                                  Game::StrengthLevel::Expert}));
+}
+
+TEST_F(CReckoraDlgTest, QuitClosesAtOnceMidGameWithTheCleanShutdown) {
+  OpenAndWaitForInput(searchUntilStopped_, 2);
+  ResultsWatcher watcher(/*answerYes=*/true, nullptr);
+  ASSERT_TRUE(searchUntilStopped_.Searching());
+  dialog_->findChild<QAction*>(QStringLiteral("quitAction"))->trigger();
+  // The time does not move: Quit does not wait for the game.
+  ASSERT_TRUE(ProcessEventsUntil([&] { return finished_; }));
+  EXPECT_FALSE(dialog_->isVisible());
+  EXPECT_TRUE(watcher.Dialogs().empty());
+  EXPECT_FALSE(searchUntilStopped_.Searching());
+  EXPECT_EQ(clock_.Sleepers(), 0u);
 }
 
 TEST_F(CReckoraDlgTest, YesStartsTheNextGameWithThePlayerStoppingTheNumbers) {

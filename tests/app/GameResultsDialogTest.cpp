@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ostream>
+#include <string>
+#include <utility>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +33,9 @@ Game::GameResult Result(bool valid, int value, int reported, int cpuValue, int t
   result.cpuText = "(5 * 100) - 7";
   result.cpuValue = cpuValue;
   result.target = target;
+  result.playerText = u"4 * 125 - 5";
+  result.bestText = "( 4*125 )";
+  result.bestValue = 500;
   return result;
 }
 
@@ -65,11 +71,53 @@ INSTANTIATE_TEST_SUITE_P(
                   {"497", "496", "495", "(5 * 100) - 7", "480", "Mismatch!", "17", "CPU"}}),
     [](const testing::TestParamInfo<ShownCase>& info) { return std::string(info.param.name); });
 
+struct AddedRowsCase {
+  const char* name;
+  Game::GameResult result;
+  // the player's expression, the best answer and its value, the player's and the CPU's points
+  std::array<const char*, 5> shown;
+
+  // Names the case in test listings (instead of its bytes).
+  friend void PrintTo(const AddedRowsCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class GameResultsDialogAddedRows : public testing::TestWithParam<AddedRowsCase> {};
+
+TEST_P(GameResultsDialogAddedRows, ShowTheExpressionsAndThePoints) {
+  const GameResultsDialog dialog(GetParam().result);
+  const std::array<int, 5> ids = {kIdResultPlayerExpression, kIdResultBestExpression, kIdResultBestValue,
+                                  kIdResultPlayerPoints, kIdResultCpuPoints};
+  for (size_t i = 0; i < ids.size(); ++i) {
+    EXPECT_EQ(ValueOf(dialog, ids[i]).toStdString(), GetParam().shown[i]) << "control " << ids[i];
+  }
+}
+
+Game::GameResult WithPlayerText(Game::GameResult result, std::u16string text) {
+  result.playerText = std::move(text);
+  return result;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GameResultsDialogAddedRows,
+    testing::Values(
+        AddedRowsCase{"PlayerNearerScoresAlone", Result(true, 495, 495, 480, 497),
+                      {"4 * 125 - 5", "( 4*125 )", "500", "7", "0"}},
+        AddedRowsCase{"EquallyNearBothScore", Result(true, 495, 495, 499, 497),
+                      {"4 * 125 - 5", "( 4*125 )", "500", "7", "7"}},
+        AddedRowsCase{"MismatchScoresNothing", Result(true, 497, 496, 503, 497),
+                      {"4 * 125 - 5", "( 4*125 )", "500", "0", "5"}},
+        AddedRowsCase{"FailedExpressionShownAsTyped",
+                      WithPlayerText(Result(false, 0, 0, 497, 497), u"(4 + \u00e9"),
+                      {"(4 + \u00e9", "( 4*125 )", "500", "0", "10"}}),
+    [](const testing::TestParamInfo<AddedRowsCase>& info) { return std::string(info.param.name); });
+
 TEST(GameResultsDialog, ValuesAreShownDisabledAtTheirTemplatePlaces) {
   const GameResultsDialog dialog(Result(true, 495, 495, 480, 497));
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Game Results"));
   const DialogUnits units(dialog.font());
-  EXPECT_EQ(dialog.size(), units.ToPixels(316, 170));
+  // Two rows taller than the template; wider when its column of values needs it.
+  EXPECT_EQ(dialog.height(), units.ToPixelsY(170 + 32));
+  EXPECT_GE(dialog.width(), units.ToPixelsX(316));
 
   const auto* target = dialog.findChild<QLineEdit*>(ControlName(kIdResultTarget));
   const auto* reported = dialog.findChild<QLineEdit*>(ControlName(kIdResultReported));
@@ -77,7 +125,10 @@ TEST(GameResultsDialog, ValuesAreShownDisabledAtTheirTemplatePlaces) {
   ASSERT_NE(target, nullptr);
   ASSERT_NE(reported, nullptr);
   ASSERT_NE(cpuExpression, nullptr);
-  EXPECT_EQ(target->geometry(), units.ToPixels({195, 23, 30, 14}));
+  const QRect targetPlace = units.ToPixels({195, 23, 30, 14});
+  EXPECT_EQ(target->geometry().topLeft(), targetPlace.topLeft());
+  EXPECT_EQ(target->height(), targetPlace.height());
+  EXPECT_GE(target->width(), targetPlace.width());
   EXPECT_EQ(cpuExpression->geometry(), units.ToPixels({76, 54, 117, 14}));
   EXPECT_FALSE(target->isEnabled());
   EXPECT_TRUE(reported->alignment() & Qt::AlignRight);
@@ -88,8 +139,12 @@ TEST(GameResultsDialog, ValuesAreShownDisabledAtTheirTemplatePlaces) {
 TEST(GameResultsDialog, EveryLabelShowsItsWholeTextWithoutCoveringAValue) {
   const GameResultsDialog dialog(Result(true, 495, 495, 480, 497));
   const auto labels = dialog.findChildren<QLabel*>();
-  ASSERT_EQ(labels.size(), 9);
+  ASSERT_EQ(labels.size(), 14);
   for (const QLabel* label : labels) {
+    // Each names its value for the keyboard and assistive tools, but the question.
+    if (label->text() != QStringLiteral("Do you want to play another game?")) {
+      EXPECT_NE(qobject_cast<QLineEdit*>(label->buddy()), nullptr) << label->text().toStdString();
+    }
     EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
     EXPECT_TRUE(QRect(QPoint(0, 0), dialog.size()).contains(label->geometry())) << label->text().toStdString();
     for (const QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
@@ -97,6 +152,104 @@ TEST(GameResultsDialog, EveryLabelShowsItsWholeTextWithoutCoveringAValue) {
           << label->text().toStdString() << " covers " << edit->objectName().toStdString();
     }
   }
+}
+
+TEST(GameResultsDialog, EveryValueHasAnAccessibleNameAndStaysInside) {
+  const GameResultsDialog dialog(Result(true, 495, 495, 480, 497));
+  const auto edits = dialog.findChildren<QLineEdit*>();
+  ASSERT_EQ(edits.size(), 13);
+  for (const QLineEdit* edit : edits) {
+    EXPECT_FALSE(edit->accessibleName().isEmpty()) << edit->objectName().toStdString();
+    EXPECT_TRUE(QRect(QPoint(0, 0), dialog.size()).contains(edit->geometry())) << edit->objectName().toStdString();
+    for (const QLineEdit* other : edits) {
+      if (other != edit) {
+        EXPECT_FALSE(edit->geometry().intersects(other->geometry()));
+      }
+    }
+  }
+}
+
+// The whole text shows when the edit does not scroll it: with the cursor at its end
+// the text starts where it does with the cursor at its start. The edit scrolls its
+// text when it paints.
+QRect CursorRect(const QLineEdit& edit) { return edit.inputMethodQuery(Qt::ImCursorRectangle).toRect(); }
+
+bool ShowsWhole(QLineEdit& edit, const QString& text) {
+  edit.setText(text);
+  edit.setCursorPosition(0);
+  edit.grab();
+  const int start = CursorRect(edit).center().x();
+  edit.setCursorPosition(int(text.size()));
+  edit.grab();
+  const QRect atEnd = CursorRect(edit);
+  edit.setCursorPosition(0);
+  return atEnd.center().x() - start == edit.fontMetrics().horizontalAdvance(text);
+}
+
+// Run as well with QT_FONT_DPI=144 and with QT_SCALE_FACTOR=2 (tests/app/CMakeLists.txt).
+TEST(GameResultsDialogFit, MismatchAndTenDigitValuesFitTheirBoxes) {
+  GameResultsDialog dialog(Result(true, 495, 495, 480, 497));
+  for (const int id : {kIdResultTarget, kIdResultReported, kIdResultEvaluated, kIdResultCpuResult,
+                       kIdResultPlayerMiss, kIdResultCpuMiss, kIdResultWinner, kIdResultBestValue}) {
+    auto* edit = dialog.findChild<QLineEdit*>(ControlName(id));
+    ASSERT_NE(edit, nullptr);
+    for (const char* text : {"Mismatch!", "Error!", "2147483647", "-2147483648", "1234567890"}) {
+      EXPECT_TRUE(ShowsWhole(*edit, QString::fromUtf8(text))) << "control " << id << ": " << text;
+    }
+  }
+  const auto labels = dialog.findChildren<QLabel*>();
+  for (const QLabel* label : labels) {
+    EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+    EXPECT_TRUE(QRect(QPoint(0, 0), dialog.size()).contains(label->geometry())) << label->text().toStdString();
+  }
+}
+
+TEST(GameResultsDialogKeyGuard, KeysDoNothingUntilTheGuardIsOverThenEnterIsYes) {
+  GameResultsDialog dialog(Result(true, 495, 495, 480, 497));
+  auto* yes = dialog.findChild<QPushButton*>(ControlName(kIdYes));
+  auto* no = dialog.findChild<QPushButton*>(ControlName(kIdNo));
+  auto* timer = dialog.findChild<QTimer*>(QStringLiteral("keyGuard"));
+  ASSERT_NE(timer, nullptr);
+  bool finished = false;
+  QObject::connect(&dialog, &QDialog::finished, [&] { finished = true; });
+
+  dialog.show();
+  EXPECT_TRUE(dialog.KeyGuarded());
+  EXPECT_TRUE(timer->isActive());
+  EXPECT_EQ(timer->interval(), 500);
+  EXPECT_FALSE(yes->isEnabled());
+  EXPECT_FALSE(no->isEnabled());
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Space, Qt::Key_Y}) {
+    QTest::keyClick(&dialog, key);
+    QTest::keyClick(dialog.focusWidget() != nullptr ? dialog.focusWidget() : &dialog, key);
+  }
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(finished);
+  EXPECT_TRUE(dialog.isVisible());
+
+  // The timer's end: the keys typed before it are gone, and the next answers.
+  dialog.EndKeyGuard();
+  EXPECT_FALSE(dialog.KeyGuarded());
+  EXPECT_FALSE(timer->isActive());
+  EXPECT_TRUE(yes->isEnabled());
+  EXPECT_TRUE(no->isEnabled());
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(finished);
+  QTest::keyClick(&dialog, Qt::Key_Return);
+  EXPECT_TRUE(finished);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST(GameResultsDialogKeyGuard, TheTimerEndsIt) {
+  // A guard of one millisecond, so that the real timer runs without a real wait.
+  GameResultsDialog dialog(Result(true, 495, 495, 480, 497), nullptr, std::chrono::milliseconds(1));
+  QTimer::singleShot(0, &dialog, [&] {
+    EXPECT_TRUE(dialog.KeyGuarded());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.KeyGuarded(); }, 5000));
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+  });
+  QTimer::singleShot(10000, &dialog, [&] { dialog.done(-1); });
+  EXPECT_EQ(dialog.exec(), QDialog::Rejected);
 }
 
 struct AnswerCase {
@@ -112,7 +265,10 @@ class GameResultsDialogAnswer : public testing::TestWithParam<AnswerCase> {};
 
 TEST_P(GameResultsDialogAnswer, EndsTheModalLoopWithItsResult) {
   GameResultsDialog dialog(Result(true, 495, 495, 480, 497));
-  QTimer::singleShot(0, &dialog, [&] { GetParam().answer(dialog); });
+  QTimer::singleShot(0, &dialog, [&] {
+    dialog.EndKeyGuard();
+    GetParam().answer(dialog);
+  });
   // A second timer guards against a dialog that ignores the answer.
   QTimer::singleShot(5000, &dialog, [&] { dialog.done(-1); });
   EXPECT_EQ(dialog.exec(), GetParam().result);

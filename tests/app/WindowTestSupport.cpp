@@ -14,6 +14,17 @@ namespace App {
 void InstantSolver::Solve(const Game::DrawnNumbers& numbers) {
   std::lock_guard<std::mutex> guard(lock_);
   best_ = {numbers[Game::kTargetIndex], expression_};
+  levels_.push_back(level_);
+}
+
+void InstantSolver::SetLevel(Game::StrengthLevel level) {
+  std::lock_guard<std::mutex> guard(lock_);
+  level_ = level;
+}
+
+std::vector<Game::StrengthLevel> InstantSolver::Levels() const {
+  std::lock_guard<std::mutex> guard(lock_);
+  return levels_;
 }
 
 Game::SolveOutcome InstantSolver::Best() const {
@@ -40,10 +51,16 @@ bool ResultsWatcher::eventFilter(QObject* watched, QEvent* event) {
     const auto* edit = dialog->findChild<QLineEdit*>(ControlName(ids[i]));
     seen.values[i] = edit == nullptr ? QStringLiteral("<missing>") : edit->text();
   }
+  for (const QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
+    seen.byId[edit->objectName().mid(QStringLiteral("control").size()).toInt()] = edit->text();
+  }
   seen.timeLeft = timeBar_ == nullptr ? -1 : timeBar_->value();
   seen_.push_back(seen);
   const int answer = answerYes_ ? kIdYes : kIdNo;
-  QTimer::singleShot(0, dialog, [dialog, answer] { dialog->findChild<QPushButton*>(ControlName(answer))->click(); });
+  QTimer::singleShot(0, dialog, [dialog, answer] {
+    dialog->EndKeyGuard();
+    dialog->findChild<QPushButton*>(ControlName(answer))->click();
+  });
   return false;
 }
 

@@ -9,6 +9,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -40,12 +41,17 @@ class InstantSolver final : public Game::Solver {
   void Solve(const Game::DrawnNumbers& numbers) override;
   void StopSolving() override {}
   void ClearStopRequest() override {}
+  void SetLevel(Game::StrengthLevel level) override;
   Game::SolveOutcome Best() const override;
+  // The level of each search so far.
+  std::vector<Game::StrengthLevel> Levels() const;
 
  private:
   mutable std::mutex lock_;
   std::string expression_;
   Game::SolveOutcome best_;
+  Game::StrengthLevel level_ = Game::StrengthLevel::Standard;
+  std::vector<Game::StrengthLevel> levels_;
 };
 
 // Hands the game a solver that the test keeps (and can inspect after the dialog).
@@ -55,6 +61,7 @@ class ForwardingSolver final : public Game::Solver {
   void Solve(const Game::DrawnNumbers& numbers) override { target_.Solve(numbers); }
   void StopSolving() override { target_.StopSolving(); }
   void ClearStopRequest() override { target_.ClearStopRequest(); }
+  void SetLevel(Game::StrengthLevel level) override { target_.SetLevel(level); }
   Game::SolveOutcome Best() const override { return target_.Best(); }
 
  private:
@@ -62,12 +69,13 @@ class ForwardingSolver final : public Game::Solver {
 };
 
 // Watches the whole application for results dialogs. Each one that appears has its
-// eight values and the time bar's position recorded, then is answered.
+// values and the time bar's position recorded, its key guard ended, and is answered.
 class ResultsWatcher final : public QObject {
  public:
   struct Seen {
     std::array<QString, 8> values;  // target, reported, evaluated, CPU's expression, CPU's result,
                                     // player's miss, CPU's miss, winner
+    std::map<int, QString> byId;    // every value, by control number
     int timeLeft = -1;
   };
 

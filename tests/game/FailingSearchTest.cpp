@@ -7,6 +7,7 @@
 
 #include "game/GameDriver.h"
 #include "support/GameRig.h"
+#include "support/RealTimeLimit.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ class FailingSolver : public Game::Solver {
   void Solve(const Game::DrawnNumbers&) override { throw std::runtime_error("the engine could not start"); }
   void StopSolving() override {}
   void ClearStopRequest() override {}
+  void SetLevel(Game::StrengthLevel) override {}
   Game::SolveOutcome Best() const override { return {7, "7"}; }
 };
 
@@ -27,7 +29,10 @@ TEST(FailingSearch, TheGameGoesOnAndDoneEndsIt) {
   rig.Attach(solver);
   rig.host.ScriptAnswers({ScriptedAnswer::No});
   rig.Start();
-  rig.clock.WaitForSleepers(1);  // only the countdown sleeps: the search is over
+  rig.clock.WaitForSleepers(1);  // only the countdown sleeps
+  // Done is to find the search over, or the step below could pass before the CPU
+  // thread stops the countdown.
+  TestSupport::WaitUntil([&] { return rig.State().cpuFinished.load(); }, "the failed search has returned");
   rig.Done();
   rig.clock.StepTo(1'000, 1);
   rig.host.WaitForClose();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/GameDriver.h"
+#include "parsing/Evaluator.h"
 #include "support/GameRig.h"
 #include "support/RealTimeLimit.h"
 #include "support/ScriptedSolver.h"
@@ -137,6 +138,16 @@ TEST_F(GameFlowTest, DoneWhileTheSearchRunsEndsTheGameWhenTheSearchReturns) {
   EXPECT_EQ(shown[0].result.reported, sum);
   EXPECT_EQ(shown[0].result.cpuValue, 480);
   EXPECT_FALSE(solver.Searches()[0].stopped);
+
+  // The player's expression as typed, and the best possible answer for these numbers:
+  // an expression the player could have typed, at least as near as both answers.
+  const Game::DrawnNumbers numbers = rig.State().drawer.Numbers();
+  const Game::GameResult& result = shown[0].result;
+  EXPECT_EQ(result.playerText, Widen(std::to_string(numbers[0]) + "+" + std::to_string(numbers[1])));
+  ASSERT_FALSE(result.bestText.empty());
+  EXPECT_EQ(Parsing::Evaluate(result.bestText, Game::NumbersOf(numbers)), result.bestValue);
+  EXPECT_LE(Game::Distance(result.bestValue, result.target), Game::Distance(sum, result.target));
+  EXPECT_LE(Game::Distance(result.bestValue, result.target), Game::Distance(480, result.target));
 }
 
 TEST_F(GameFlowTest, DoneAfterTheSearchReturnedEndsTheGameWithinASecond) {

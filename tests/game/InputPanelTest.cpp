@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "support/FakeControls.h"
 
@@ -65,6 +66,25 @@ TEST_F(InputPanelTest, CollectResultEvaluatesTheFinalExpressionAndReport) {
     EXPECT_FALSE(expression.Enabled());
     EXPECT_FALSE(reported.Enabled());
     EXPECT_FALSE(done.Enabled());
+  }
+}
+
+TEST_F(InputPanelTest, CollectResultKeepsTheExpressionAsTypedWithoutOuterBlanks) {
+  const std::pair<std::u16string, std::u16string> cases[] = {
+      {u"(2+3)*10", u"(2+3)*10"},
+      {u"  2 +  3 ", u"2 +  3"},
+      {u"\t100\r\n", u"100"},
+      {u"   ", u""},
+      {u" 2+ ", u"2+"},  // kept when it does not evaluate, too
+      {u"\u0135 ", u"\u0135"},
+  };
+  for (const auto& [typed, kept] : cases) {
+    SCOPED_TRACE(std::string(typed.begin(), typed.end()));
+    expression.SetEnabled(true);
+    ASSERT_TRUE(expression.Type(typed));
+    Game::GameResult result;
+    panel.CollectResult(result, kNumbers);
+    EXPECT_EQ(result.playerText, kept);
   }
 }
 

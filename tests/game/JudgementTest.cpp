@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "PlayedGame.h"
 #include "game/GameResult.h"
 
 namespace {
@@ -14,7 +15,7 @@ using Game::ResultsItems;
 
 struct Row {
   const char* name;
-  GameResult result;  // playerDrew, valid, value, reported, cpuText, cpuValue, target
+  TestSupport::PlayedGame game;  // playerDrew, valid, value, reported, cpuText, cpuValue, target
   const char* evaluated;
   const char* playerMiss;
   int32_t cpuMiss;
@@ -49,12 +50,13 @@ const Row kRows[] = {
 TEST(Judgement, EveryRuleAndEdgeCase) {
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.name);
-    const ResultsItems items = Judge(row.result);
-    EXPECT_EQ(items.target, row.result.target);
-    EXPECT_EQ(items.reported, row.result.reported);
+    const GameResult result = row.game.Result();
+    const ResultsItems items = Judge(result);
+    EXPECT_EQ(items.target, result.target);
+    EXPECT_EQ(items.reported, result.reported);
     EXPECT_EQ(items.evaluated, row.evaluated);
-    EXPECT_EQ(items.cpuExpression, row.result.cpuText);
-    EXPECT_EQ(items.cpuResult, row.result.cpuValue);
+    EXPECT_EQ(items.cpuExpression, result.cpuText);
+    EXPECT_EQ(items.cpuResult, result.cpuValue);
     EXPECT_EQ(items.playerMiss, row.playerMiss);
     EXPECT_EQ(items.cpuMiss, row.cpuMiss);
     EXPECT_EQ(items.winner, row.winner);

@@ -22,7 +22,7 @@ void ScriptedSolver::Solve(const Game::DrawnNumbers& numbers) {
       script_.pop_front();
     }
     index = searches_.size();
-    searches_.push_back({numbers, startMs, std::nullopt, false});
+    searches_.push_back({numbers, startMs, std::nullopt, false, level_});
   }
   changed_.notify_all();
 
@@ -51,6 +51,11 @@ void ScriptedSolver::StopSolving() {
 }
 
 void ScriptedSolver::ClearStopRequest() { stop_.store(false); }
+
+void ScriptedSolver::SetLevel(Game::StrengthLevel level) {
+  std::lock_guard<std::mutex> lock(lock_);
+  level_ = level;
+}
 
 Game::SolveOutcome ScriptedSolver::Best() const {
   std::lock_guard<std::mutex> lock(lock_);

@@ -153,7 +153,9 @@ bool CloseScenario::StateReached() {
       return gamesAnswered_ == 0 && inputWasOpen_ && inputOpenSince_.elapsed() >= 300 && searching;
     }
     case State::Results:
-      return ShownResults() != nullptr && resultsSince_.isValid() && resultsSince_.elapsed() >= 200;
+      // Once the dialog takes keys: a request during its key guard would be ignored.
+      return ShownResults() != nullptr && !ShownResults()->KeyGuarded() && resultsSince_.isValid() &&
+             resultsSince_.elapsed() >= 200;
     case State::AutomaticDraw:
       break;
   }
@@ -187,13 +189,13 @@ void CloseScenario::SendRequest() {
 }
 
 void CloseScenario::Play() {
-  if (QDialog* results = ShownResults()) {
+  if (App::GameResultsDialog* results = ShownResults()) {
     if (results != resultsSeen_) {
       resultsSeen_ = results;
       resultsSince_.start();
     }
     const int yesNeeded = plan_.state == State::PlayerDraw ? 1 : 0;
-    if (gamesAnswered_ < yesNeeded && resultsSince_.elapsed() >= 200) {
+    if (gamesAnswered_ < yesNeeded && !results->KeyGuarded() && resultsSince_.elapsed() >= 200) {
       ++gamesAnswered_;
       QTest::mouseClick(results->findChild<QPushButton*>(ControlName(App::kIdYes)), Qt::LeftButton);
     }
@@ -233,7 +235,7 @@ void CloseScenario::Play() {
   }
 }
 
-QDialog* CloseScenario::ShownResults() const {
+App::GameResultsDialog* CloseScenario::ShownResults() const {
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     auto* dialog = qobject_cast<App::GameResultsDialog*>(widget);
     if (dialog != nullptr && dialog->isVisible()) return dialog;

@@ -24,6 +24,10 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 
+namespace App {
+class GameResultsDialog;
+}
+
 namespace CloseCheck {
 
 enum class State {
@@ -66,7 +70,7 @@ class CloseScenario : public QObject {
   bool StateReached();
   void StartRequests(const std::string& state);
   void SendRequest();
-  QDialog* ShownResults() const;
+  App::GameResultsDialog* ShownResults() const;
   std::string Situation() const;
 
   const Plan plan_;

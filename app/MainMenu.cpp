@@ -1,0 +1,77 @@
+#include "app/MainMenu.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
+
+namespace App {
+
+QString StrengthTitle(Game::StrengthLevel level) {
+  switch (level) {
+    case Game::StrengthLevel::Easy:
+      return QCoreApplication::translate("App::MainMenu", "Easy");
+    case Game::StrengthLevel::Medium:
+      return QCoreApplication::translate("App::MainMenu", "Medium");
+    case Game::StrengthLevel::Standard:
+      return QCoreApplication::translate("App::MainMenu", "Standard");
+    case Game::StrengthLevel::Expert:
+      return QCoreApplication::translate("App::MainMenu", "Expert");
+  }
+  return {};
+}
+
+MainMenu::MainMenu(QWidget& window, Game::StrengthLevel level) : QObject(&window), bar_(new QMenuBar(&window)) {
+  bar_->setObjectName(QStringLiteral("menuBar"));
+  bar_->setAccessibleName(tr("Menu bar"));
+
+  QMenu* game = bar_->addMenu(tr("&Game"));
+  QAction* statistics = game->addAction(tr("&Statistics..."));
+  statistics->setObjectName(QStringLiteral("statisticsAction"));
+  connect(statistics, &QAction::triggered, this, &MainMenu::statisticsRequested);
+  game->addSeparator();
+  QAction* quit = game->addAction(tr("&Quit"));
+  quit->setObjectName(QStringLiteral("quitAction"));
+  quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  quit->setShortcutContext(Qt::WindowShortcut);
+  connect(quit, &QAction::triggered, this, &MainMenu::quitRequested);
+
+  // Alt+S is the solutions check box's.
+  QMenu* settings = bar_->addMenu(tr("Se&ttings"));
+  QMenu* strength = settings->addMenu(tr("Computer &strength"));
+  auto* group = new QActionGroup(this);
+  group->setExclusive(true);
+  for (std::size_t i = 0; i < Game::kStrengthLevels.size(); ++i) {
+    const Game::StrengthLevel each = Game::kStrengthLevels[i];
+    QAction* action = strength->addAction(StrengthTitle(each));
+    action->setObjectName(QStringLiteral("strength_") + QString::fromUtf8(Game::StrengthLevelName(each).data()));
+    action->setCheckable(true);
+    action->setChecked(each == level);
+    group->addAction(action);
+    connect(action, &QAction::triggered, this, [this, each] { emit strengthChosen(each); });
+    strength_[i] = action;
+  }
+
+  QMenu* help = bar_->addMenu(tr("&Help"));
+  QAction* howToPlay = help->addAction(tr("&How to play"));
+  howToPlay->setObjectName(QStringLiteral("howToPlayAction"));
+  howToPlay->setShortcut(QKeySequence(Qt::Key_F1));
+  howToPlay->setShortcutContext(Qt::WindowShortcut);
+  connect(howToPlay, &QAction::triggered, this, &MainMenu::howToPlayRequested);
+  QAction* about = help->addAction(tr("&About Reckora"));
+  about->setObjectName(QStringLiteral("aboutAction"));
+  connect(about, &QAction::triggered, this, &MainMenu::aboutRequested);
+
+  // The shortcuts work while the menus are closed: the window carries the actions.
+  window.addAction(quit);
+  window.addAction(howToPlay);
+}
+
+QAction& MainMenu::StrengthAction(Game::StrengthLevel level) const {
+  return *strength_[static_cast<std::size_t>(level)];
+}
+
+}  // namespace App

@@ -1,0 +1,43 @@
+#pragma once
+// The main window's menu bar, as desktop games have it: Game (Statistics..., Quit),
+// Settings (the computer's strength, one of four radio items) and Help (How to play,
+// About Reckora). It only reports what was chosen.
+
+#include <QObject>
+#include <QString>
+#include <array>
+
+#include "game/StrengthLevel.h"
+
+class QAction;
+class QMenuBar;
+class QWidget;
+
+namespace App {
+
+// The level's name in the window: "Easy", "Medium", "Standard", "Expert".
+QString StrengthTitle(Game::StrengthLevel level);
+
+class MainMenu : public QObject {
+  Q_OBJECT
+
+ public:
+  // Builds the menu bar as a child of the window (not yet placed) with `level` checked.
+  MainMenu(QWidget& window, Game::StrengthLevel level);
+
+  QMenuBar& Bar() const { return *bar_; }
+  QAction& StrengthAction(Game::StrengthLevel level) const;
+
+ signals:
+  void statisticsRequested();
+  void quitRequested();
+  void strengthChosen(Game::StrengthLevel level);
+  void howToPlayRequested();
+  void aboutRequested();
+
+ private:
+  QMenuBar* bar_;
+  std::array<QAction*, Game::kStrengthLevels.size()> strength_{};
+};
+
+}  // namespace App

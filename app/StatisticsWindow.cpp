@@ -1,0 +1,99 @@
+#include "app/StatisticsWindow.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "app/MainMenu.h"
+
+namespace App {
+namespace {
+
+enum Column { kPlayed, kWon, kLost, kExact, kPoints, kBestStreak, kAverage, kColumns };
+
+QString Count(int64_t value) { return QString::number(value); }
+
+}  // namespace
+
+StatisticsWindow::StatisticsWindow(const Game::Statistics& statistics, std::function<void()> reset, QWidget* parent,
+                                   Confirm confirm)
+    : QDialog(parent), statistics_(statistics), reset_(std::move(reset)), confirm_(std::move(confirm)) {
+  setObjectName(QStringLiteral("statisticsWindow"));
+  setWindowTitle(tr("Statistics"));
+  setAccessibleName(tr("Statistics"));
+
+  auto* heading = new QLabel(tr("Your games against the computer, by its &strength:"), this);
+  table_ = new QTableWidget(int(Game::kStrengthLevels.size()), kColumns, this);
+  table_->setObjectName(QStringLiteral("statisticsTable"));
+  table_->setAccessibleName(tr("Statistics by strength"));
+  heading->setBuddy(table_);
+  table_->setHorizontalHeaderLabels({tr("Played"), tr("Won"), tr("Lost"), tr("Exact"), tr("Points"),
+                                     tr("Best streak"), tr("Average distance")});
+  QStringList levels;
+  for (const Game::StrengthLevel level : Game::kStrengthLevels) levels << StrengthTitle(level);
+  table_->setVerticalHeaderLabels(levels);
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setSelectionMode(QAbstractItemView::NoSelection);
+  table_->setFocusPolicy(Qt::StrongFocus);
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+  resetButton_ = new QPushButton(tr("&Reset..."), this);
+  resetButton_->setObjectName(QStringLiteral("resetButton"));
+  resetButton_->setAccessibleName(tr("Reset statistics"));
+  resetButton_->setAutoDefault(false);
+  auto* close = new QPushButton(tr("&Close"), this);
+  close->setObjectName(QStringLiteral("closeButton"));
+  close->setAccessibleName(tr("Close statistics"));
+  close->setDefault(true);
+  connect(resetButton_, &QPushButton::clicked, this, &StatisticsWindow::OnReset);
+  connect(close, &QPushButton::clicked, this, &QDialog::close);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(resetButton_);
+  buttons->addStretch();
+  buttons->addWidget(close);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(heading);
+  layout->addWidget(table_);
+  layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  Refresh();
+}
+
+void StatisticsWindow::Refresh() {
+  for (std::size_t row = 0; row < Game::kStrengthLevels.size(); ++row) {
+    const Game::LevelStatistics& figures = statistics_.Of(Game::kStrengthLevels[row]);
+    const std::optional<double> average = figures.AverageDistance();
+    const QString cells[kColumns] = {Count(figures.played), Count(figures.won),    Count(figures.lost),
+                                     Count(figures.exact),  Count(figures.points), Count(figures.bestStreak),
+                                     average ? QString::number(*average, 'f', 1) : QStringLiteral("-")};
+    for (int column = 0; column < kColumns; ++column) {
+      auto* item = new QTableWidgetItem(cells[column]);
+      item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      table_->setItem(int(row), column, item);
+    }
+  }
+}
+
+bool StatisticsWindow::AskToReset(QWidget& parent) {
+  return QMessageBox::question(&parent, tr("Reset statistics"),
+                               tr("Reset the statistics of every strength level to zero? This cannot be undone."),
+                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+void StatisticsWindow::OnReset() {
+  if (!confirm_(*this)) return;
+  reset_();
+  Refresh();
+}
+
+}  // namespace App

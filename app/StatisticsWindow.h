@@ -1,0 +1,42 @@
+#pragma once
+// The Statistics window: per strength level the games played, won and lost, the exact
+// answers, the points, the best winning streak and the average distance; with Reset
+// after a confirmation. It shows the figures it is given and refreshes on request.
+
+#include <QDialog>
+#include <functional>
+
+#include "game/Statistics.h"
+
+class QPushButton;
+class QTableWidget;
+
+namespace App {
+
+class StatisticsWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Asks the player whether to reset; the window as the question's parent.
+  using Confirm = std::function<bool(QWidget& parent)>;
+
+  // reset: resets the figures (after the player has confirmed).
+  StatisticsWindow(const Game::Statistics& statistics, std::function<void()> reset, QWidget* parent = nullptr,
+                   Confirm confirm = AskToReset);
+
+  // Shows the figures as they are now.
+  void Refresh();
+
+  static bool AskToReset(QWidget& parent);
+
+ private:
+  void OnReset();
+
+  const Game::Statistics& statistics_;
+  std::function<void()> reset_;
+  Confirm confirm_;
+  QTableWidget* table_ = nullptr;
+  QPushButton* resetButton_ = nullptr;
+};
+
+}  // namespace App

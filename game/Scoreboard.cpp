@@ -1,0 +1,38 @@
+#include "game/Scoreboard.h"
+
+#include <string>
+
+namespace Game {
+namespace {
+
+StrengthLevel StoredLevel(const SettingsStorePort& store) {
+  const std::optional<std::string> name = store.ReadText(kStrengthKey);
+  if (!name) return StrengthLevel::Standard;
+  return ParseStrengthLevel(*name).value_or(StrengthLevel::Standard);
+}
+
+}  // namespace
+
+Scoreboard::Scoreboard(SettingsStorePort& store)
+    : store_(store), chosen_(StoredLevel(store)), played_(chosen_), statistics_(store) {}
+
+bool Scoreboard::ChooseLevel(StrengthLevel level) {
+  chosen_ = level;
+  store_.WriteText(kStrengthKey, std::string(StrengthLevelName(level)));
+  return store_.Commit();
+}
+
+StrengthLevel Scoreboard::LevelForNextGame() {
+  played_ = chosen_;
+  return played_;
+}
+
+RecordedGame Scoreboard::RecordGame(const GameResult& result) {
+  RecordedGame recorded;
+  recorded.points = ScoreGame(result);
+  match_.Add(recorded.points);
+  recorded.saved = statistics_.Record(played_, result, recorded.points);
+  return recorded;
+}
+
+}  // namespace Game

@@ -1,0 +1,57 @@
+#pragma once
+// The player's statistics per strength level, kept across runs in a settings store:
+// games played, won and lost (by "Winner is"), exact answers, points, the best
+// winning streak and the average distance of the player's answers.
+//
+// Values that cannot be read, or read as negative, start from 0. A game that could
+// not be saved stays in the figures in memory and is saved with the next write.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "game/GameResult.h"
+#include "game/Points.h"
+#include "game/SettingsStore.h"
+#include "game/StrengthLevel.h"
+
+namespace Game {
+
+struct LevelStatistics {
+  int64_t played = 0;
+  int64_t won = 0;
+  int64_t lost = 0;
+  int64_t exact = 0;          // valid answers that reached the target
+  int64_t points = 0;         // the player's
+  int64_t bestStreak = 0;     // most games won in a row
+  int64_t currentStreak = 0;  // games won in a row up to the last one
+  int64_t distanceSum = 0;    // of the valid answers, from the target
+  int64_t answered = 0;       // games with a valid answer
+
+  // The mean distance of the valid answers; nothing before the first.
+  std::optional<double> AverageDistance() const;
+
+  bool operator==(const LevelStatistics&) const = default;
+};
+
+class Statistics {
+ public:
+  // Reads every level's figures from the store, which must outlive this object.
+  explicit Statistics(SettingsStorePort& store);
+  Statistics(const Statistics&) = delete;
+  Statistics& operator=(const Statistics&) = delete;
+
+  const LevelStatistics& Of(StrengthLevel level) const;
+  // Adds one game played at the level; false when it could not be saved.
+  bool Record(StrengthLevel level, const GameResult& result, const GamePoints& points);
+  // Every level back to 0; false when that could not be saved.
+  bool Reset();
+
+ private:
+  bool Save();
+
+  SettingsStorePort& store_;
+  std::array<LevelStatistics, kStrengthLevels.size()> levels_{};
+};
+
+}  // namespace Game
