@@ -55,8 +55,8 @@ constexpr int kFitnessColumnPx = 47;
 }  // namespace
 
 CReckoraDlg::CReckoraDlg(Game::Clock& clock, const SolverFactory& makeSolver, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       invoker_(*this) {
   setWindowTitle(QStringLiteral("Reckora"));
   setWindowIcon(QIcon(QStringLiteral(":/reckora/reckora.svg")));
@@ -230,7 +230,7 @@ void CReckoraDlg::ShutdownGame() {
   driver_->Shutdown();
 }
 
-void CReckoraDlg::reject() { RequestClose(); }
+void CReckoraDlg::reject() { RequestFinish(); }
 
 void CReckoraDlg::closeEvent(QCloseEvent* event) {
   // The dialog goes away by its quit path (done()), never by accepting this event.
@@ -253,7 +253,7 @@ void CReckoraDlg::keyPressEvent(QKeyEvent* event) {
       doneButton_->click();
     }
   } else if (qobject_cast<QPushButton*>(focus) == nullptr) {
-    RequestClose();
+    RequestFinish();
   }
 }
 

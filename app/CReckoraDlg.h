@@ -3,9 +3,10 @@
 // the status lines, the vertical time bar and the solutions list that the check box
 // shows and hides. It owns the game and forwards the window's events to it.
 //
-// Closing (the close button, Escape, Enter outside the edits and push buttons) is a
-// close request to the game; a second one closes at once. Before any widget goes
-// away the game is shut down, so no worker thread outlives the dialog's controls.
+// The close button is a close request to the game (a draw under way is played out);
+// a second one closes at once, as do Escape and Enter outside the edits and push
+// buttons. Before any widget goes away the game is shut down, so no worker thread
+// outlives the dialog's controls.
 
 #include <QDialog>
 #include <array>
@@ -60,7 +61,7 @@ class CReckoraDlg : public QDialog {
   void ShutdownGame();
 
  public slots:
-  void reject() override;  // Escape: a close request
+  void reject() override;  // Escape: closes at once
 
  protected:
   void closeEvent(QCloseEvent* event) override;

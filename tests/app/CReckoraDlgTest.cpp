@@ -137,6 +137,20 @@ TEST_F(CReckoraDlgTest, OpensWithTheListHiddenAndTheDialogShorterByItsHeight) {
   EXPECT_EQ(dialog_->size(), units.ToPixels(233, 249) - QSize(0, h));
 }
 
+// A normal top-level window: minimise and close buttons, no maximise button, and a
+// size the player cannot change.
+TEST_F(CReckoraDlgTest, IsATopLevelWindowThatMinimisesAndKeepsItsSize) {
+  Open(instant_);
+  EXPECT_EQ(dialog_->windowType(), Qt::Window);
+  const Qt::WindowFlags flags = dialog_->windowFlags();
+  EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_EQ(dialog_->minimumSize(), dialog_->maximumSize());
+  dialog_->ToggleSolutionsPanel();
+  EXPECT_EQ(dialog_->minimumSize(), dialog_->maximumSize());
+}
+
 TEST_F(CReckoraDlgTest, TabGoesThroughTheControlsInTemplateOrder) {
   Open(instant_);
   std::vector<QString> order;
@@ -287,42 +301,148 @@ TEST_F(CReckoraDlgTest, ACloseRequestDuringTheSearchEndsTheGameWithoutResults) {
   EXPECT_FALSE(dialog_->isVisible());
 }
 
-struct SecondRequestCase {
-  const char* name;
-  std::function<void(CReckoraDlg&)> request;
-
-  // Names the case in test listings (instead of its bytes).
-  friend void PrintTo(const SecondRequestCase& c, std::ostream* os) { *os << c.name; }
-};
-
-class CReckoraDlgSecondRequest : public CReckoraDlgTest, public testing::WithParamInterface<SecondRequestCase> {};
-
-TEST_P(CReckoraDlgSecondRequest, ClosesAtOnce) {
+TEST_F(CReckoraDlgTest, ASecondCloseRequestClosesAtOnce) {
   OpenAndWaitForInput(instant_);
   ResultsWatcher watcher(/*answerYes=*/true, nullptr);
-  GetParam().request(*dialog_);
+  dialog_->close();
   QCoreApplication::processEvents();
   EXPECT_FALSE(finished_);
   EXPECT_TRUE(dialog_->isVisible());
 
   // The time does not move: the second request does not wait for the game.
-  GetParam().request(*dialog_);
+  dialog_->close();
   ASSERT_TRUE(ProcessEventsUntil([&] { return finished_; }));
   EXPECT_FALSE(dialog_->isVisible());
   EXPECT_TRUE(watcher.Dialogs().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Requests, CReckoraDlgSecondRequest,
-    testing::Values(SecondRequestCase{"CloseButton", [](CReckoraDlg& d) { d.close(); }},
-                    SecondRequestCase{"Escape", [](CReckoraDlg& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
-                    SecondRequestCase{"EnterOnTheCheckBox",
-                                      [](CReckoraDlg& d) {
-                                        auto* check = d.findChild<QCheckBox*>(ControlName(kIdSolutionsCheck));
-                                        check->setFocus();
-                                        QTest::keyClick(check, Qt::Key_Return);
-                                      }}),
-    [](const testing::TestParamInfo<SecondRequestCase>& info) { return std::string(info.param.name); });
+// Escape, and Enter where no push button has the focus, close the window at once in
+// every state of a game, as a second close request does: without waiting for the
+// draw, the countdown or the search, and with every thread of the game ended.
+enum class GameMoment { AutomaticDraw, PlayerDraw, Countdown, AfterDone };
+enum class CloseKey { Escape, EnterOnTheCheckBox, EnterOnTheList };
+
+struct CloseKeyCase {
+  GameMoment moment;
+  CloseKey key;
+  bool closeButtonFirst;  // a pending close request before the key changes nothing
+
+  friend void PrintTo(const CloseKeyCase& c, std::ostream* os) {
+    *os << int(c.moment) << "/" << int(c.key) << (c.closeButtonFirst ? "/after close button" : "");
+  }
+};
+
+class CReckoraDlgCloseKey : public CReckoraDlgTest, public testing::WithParamInterface<CloseKeyCase> {
+ protected:
+  void ReachMoment(GameMoment moment) {
+    switch (moment) {
+      case GameMoment::AutomaticDraw:
+        // The first game's thread is drawing, held at its first window call until the
+        // event loop runs.
+        Open(searchUntilStopped_);
+        dialog_->show();
+        break;
+      case GameMoment::PlayerDraw: {
+        OpenAndWaitForInput(searchUntilStopped_, 2);
+        ResultsWatcher watcher(/*answerYes=*/true, nullptr);
+        ASSERT_TRUE(RunTimeUntil([&] { return watcher.Dialogs().size() == 1; }));
+        ASSERT_TRUE(ProcessEventsUntil([&] {
+          auto* first = Find<QPushButton>(kIdNumber0);
+          return first->isVisible() && first->isEnabled() && Find<QPushButton>(kIdNumber0 + 1)->isHidden() &&
+                 clock_.Sleepers() == 1;
+        }));
+        break;
+      }
+      case GameMoment::Countdown:
+        OpenAndWaitForInput(searchUntilStopped_, 2);
+        break;
+      case GameMoment::AfterDone:
+        OpenAndWaitForInput(searchUntilStopped_, 2);
+        QTest::mouseClick(Find<QPushButton>(kIdDoneButton), Qt::LeftButton);
+        ASSERT_FALSE(Find<QLineEdit>(kIdExpressionEdit)->isEnabled());
+        break;
+    }
+  }
+
+  void PressKey(CloseKey key) {
+    QWidget* target = dialog_.get();
+    if (key == CloseKey::EnterOnTheCheckBox) {
+      target = Find<QCheckBox>(kIdSolutionsCheck);
+    } else if (key == CloseKey::EnterOnTheList) {
+      if (!dialog_->SolutionsShown()) dialog_->ToggleSolutionsPanel();
+      target = Find<QTreeWidget>(kIdSolutionsList);
+    } else if (dialog_->focusWidget() != nullptr) {
+      target = dialog_->focusWidget();  // Escape goes where the player's keys go
+    }
+    target->setFocus();
+    QTest::keyClick(target, key == CloseKey::Escape ? Qt::Key_Escape : Qt::Key_Return);
+  }
+};
+
+TEST_P(CReckoraDlgCloseKey, ClosesAtOnce) {
+  const CloseKeyCase c = GetParam();
+  ReachMoment(c.moment);
+  ASSERT_FALSE(HasFatalFailure());
+  const std::size_t searches = searchUntilStopped_.Searches().size();
+  ResultsWatcher watcher(/*answerYes=*/true, nullptr);
+  if (c.closeButtonFirst) {
+    dialog_->close();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(finished_);
+  }
+  const uint32_t now = clock_.NowMs();
+
+  PressKey(c.key);
+  ASSERT_TRUE(ProcessEventsUntil([&] { return finished_; }));
+  EXPECT_FALSE(dialog_->isVisible());
+  EXPECT_EQ(clock_.NowMs(), now);  // nothing waited for the game's time
+  EXPECT_TRUE(watcher.Dialogs().empty());
+  // The game's threads have ended: nobody sleeps, no search runs, and no new one
+  // began (a draw that was under way never reached its search).
+  EXPECT_EQ(clock_.Sleepers(), 0u);
+  EXPECT_FALSE(searchUntilStopped_.Searching());
+  EXPECT_EQ(searchUntilStopped_.Searches().size(), searches);
+  if (c.moment == GameMoment::AutomaticDraw) {
+    EXPECT_FALSE(Find<QLineEdit>(kIdExpressionEdit)->isEnabled());
+  }
+}
+
+std::vector<CloseKeyCase> AllCloseKeyCases() {
+  std::vector<CloseKeyCase> cases;
+  for (GameMoment moment :
+       {GameMoment::AutomaticDraw, GameMoment::PlayerDraw, GameMoment::Countdown, GameMoment::AfterDone}) {
+    for (CloseKey key : {CloseKey::Escape, CloseKey::EnterOnTheCheckBox, CloseKey::EnterOnTheList}) {
+      cases.push_back({moment, key, false});
+    }
+    cases.push_back({moment, CloseKey::Escape, true});
+  }
+  return cases;
+}
+
+std::string CloseKeyCaseName(const testing::TestParamInfo<CloseKeyCase>& info) {
+  static const char* const moments[] = {"AutomaticDraw", "PlayerDraw", "Countdown", "AfterDone"};
+  static const char* const keys[] = {"Escape", "EnterOnTheCheckBox", "EnterOnTheList"};
+  return std::string(moments[int(info.param.moment)]) + keys[int(info.param.key)] +
+         (info.param.closeButtonFirst ? "AfterTheCloseButton" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryState, CReckoraDlgCloseKey, testing::ValuesIn(AllCloseKeyCases()), CloseKeyCaseName);
+
+// Enter on a focused push button clicks it and closes nothing: here it stops the
+// rolling number button of the player's draw.
+TEST_F(CReckoraDlgTest, EnterOnARollingNumberButtonStopsIt) {
+  OpenAndWaitForInput(searchUntilStopped_, 2);
+  ResultsWatcher watcher(/*answerYes=*/true, nullptr);
+  ASSERT_TRUE(RunTimeUntil([&] { return watcher.Dialogs().size() == 1; }));
+  auto* first = Find<QPushButton>(kIdNumber0);
+  ASSERT_TRUE(ProcessEventsUntil([&] { return first->isEnabled() && !first->text().isEmpty(); }));
+  first->setFocus();
+  QTest::keyClick(first, Qt::Key_Return);
+  ASSERT_TRUE(ProcessEventsUntil([&] { return Find<QPushButton>(kIdNumber0 + 1)->isVisible(); }));
+  EXPECT_FALSE(first->isEnabled());
+  EXPECT_FALSE(finished_);
+  EXPECT_TRUE(dialog_->isVisible());
+}
 
 TEST_F(CReckoraDlgTest, DestroyingTheDialogMidGameEndsEveryThread) {
   OpenAndWaitForInput(searchUntilStopped_, 2);
