@@ -20,6 +20,10 @@
 #include "app/DialogUnits.h"
 #include "app/QtControlPorts.h"
 #include "app/QtDialogHost.h"
+#include "app/QtDisplayPorts.h"
+#include "app/ScreenFitting.h"
+#include "app/SearchPlot.h"
+#include "app/TimeDisplay.h"
 #include "app/WidgetFitting.h"
 #include "game/GameDriver.h"
 
@@ -49,6 +53,9 @@ constexpr DluRect kEqualsLabelRect{178, 31, 8, 8};
 constexpr DluRect kCpuStatusRect{110, 233, 103, 8};
 constexpr DluRect kSolutionsCheckRect{7, 232, 83, 10};
 
+constexpr int kPlotWidthDlu = 100;  // beside the time bar's digits, right margin included
+constexpr int kPlotMarginDlu = 7;
+
 constexpr int kChromosomeColumnPx = 240;
 constexpr int kFitnessColumnPx = 47;
 
@@ -65,16 +72,17 @@ CReckoraDlg::CReckoraDlg(Game::Clock& clock, const SolverFactory& makeSolver, QW
   for (int i = 0; i < 7; ++i) {
     buttonPorts_[i] = std::make_unique<QtButtonPort>(*numberButtons_[i], invoker_);
   }
-  progressPort_ = std::make_unique<QtProgressBarPort>(*progressBar_, invoker_);
+  progressPort_ = std::make_unique<QtTimePort>(*timeDisplay_, invoker_);
   expressionPort_ = std::make_unique<QtEditPort>(*expressionEdit_, invoker_);
   reportedPort_ = std::make_unique<QtEditPort>(*reportedEdit_, invoker_);
   donePort_ = std::make_unique<QtButtonPort>(*doneButton_, invoker_);
   inputStatusPort_ = std::make_unique<QtLabelPort>(*inputStatus_, invoker_);
   cpuStatusPort_ = std::make_unique<QtLabelPort>(*cpuStatus_, invoker_);
   solutionsPort_ = std::make_unique<QtListPort>(*solutionsList_, invoker_);
+  plotPort_ = std::make_unique<QtPlotPort>(*searchPlot_, invoker_);
   dialogHost_ = std::make_unique<QtDialogHost>(*this, invoker_);
 
-  solver_ = makeSolver(*cpuStatusPort_, *solutionsPort_);
+  solver_ = makeSolver(*cpuStatusPort_, *solutionsPort_, *plotPort_);
   Game::GameControls controls;
   for (int i = 0; i < 7; ++i) {
     controls.numberButtons[i] = buttonPorts_[i].get();
@@ -151,6 +159,9 @@ void CReckoraDlg::BuildControls() {
   progressBar_->setTextVisible(false);
   progressBar_->setRange(0, 100);
   progressBar_->setValue(0);
+  // The seconds left, in a column of their own beside the bar.
+  timeDisplay_ = new TimeDisplay(*progressBar_, this);
+  setFixedSize(width() + timeDisplay_->ColumnWidth(), height());
 
   inputStatus_ = new QLabel(QStringLiteral("Input:"), this);
   inputStatus_->setObjectName(ControlName(kIdInputStatus));
@@ -192,6 +203,11 @@ void CReckoraDlg::BuildControls() {
   }
   cpuStatus_->setGeometry(statusRect);
 
+  searchPlot_ = new SearchPlot(this);
+  searchPlot_->hide();
+  plotColumn_ = units.ToPixelsX(kPlotWidthDlu + kPlotMarginDlu);
+  setFixedSize(width() + plotColumn_, height());  // shown with the list, as the template has it
+
   QWidget* previous = numberButtons_[0];
   for (QWidget* next : std::initializer_list<QWidget*>{numberButtons_[1], numberButtons_[2], numberButtons_[3],
                                                        numberButtons_[4], numberButtons_[5], numberButtons_[6],
@@ -218,7 +234,14 @@ void CReckoraDlg::ToggleSolutionsPanel() {
   cpuStatus_->move(cpuStatus_->x(), cpuStatus_->y() + h);
   solutionsCheck_->move(solutionsCheck_->x(), solutionsCheck_->y() + h);
   progressBar_->resize(progressBar_->width(), progressBar_->height() + h);
-  setFixedSize(width(), height() + h);
+  setFixedSize(width() + (solutionsShown_ ? plotColumn_ : -plotColumn_), height() + h);
+  const int plotMargin = DialogUnits(font()).ToPixelsX(kPlotMarginDlu);
+  searchPlot_->setGeometry(width() - plotColumn_, solutionsList_->y(), plotColumn_ - plotMargin,
+                           solutionsList_->height());
+  searchPlot_->setVisible(solutionsShown_);
+  if (solutionsShown_ && isVisible()) {
+    KeepOnScreen(*this);
+  }
 }
 
 void CReckoraDlg::ShutdownGame() {

@@ -93,8 +93,9 @@ struct GameFigures {
 
 GameFigures PlayOneGame(int64_t speed) {
   ScaledClock clock(speed);
-  App::CReckoraDlg dialog(clock, [&clock](Game::LabelPort& statusText, Game::ListPort& solutionsList) {
-    return std::make_unique<Game::CpuPlayer>(statusText, solutionsList, clock);
+  App::CReckoraDlg dialog(clock, [&clock](Game::LabelPort& statusText, Game::ListPort& solutionsList,
+                                                Game::PlotPort& plot) {
+    return std::make_unique<Game::CpuPlayer>(statusText, solutionsList, clock, Game::CpuPlayerSettings{}, &plot);
   });
   AnswerNo answer;
   bool finished = false;

@@ -21,6 +21,9 @@
 #include "app/CMathEdit.h"
 #include "app/ControlIds.h"
 #include "app/DialogUnits.h"
+#include "app/ScreenFitting.h"
+#include "app/SearchPlot.h"
+#include "app/TimeDisplay.h"
 
 namespace App {
 namespace {
@@ -30,7 +33,7 @@ constexpr const char* kCpuExpression = "(100 + 6) * 2";
 class CReckoraDlgTest : public testing::Test {
  protected:
   void Open(Game::Solver& solver) {
-    dialog_ = std::make_unique<CReckoraDlg>(clock_, [&solver](Game::LabelPort&, Game::ListPort&) {
+    dialog_ = std::make_unique<CReckoraDlg>(clock_, [&solver](Game::LabelPort&, Game::ListPort&, Game::PlotPort&) {
       return std::make_unique<ForwardingSolver>(solver);
     });
     finished_ = false;
@@ -84,6 +87,13 @@ class CReckoraDlgTest : public testing::Test {
     EXPECT_GE(status->width(), longest);
   }
 
+  // The template's width with the time bar's digits beside the bar, and with the
+  // search plot's column when the list is shown.
+  int TimeColumn() const { return dialog_->findChild<TimeDisplay*>()->ColumnWidth(); }
+  int PlotColumn() const {
+    return dialog_->findChild<SearchPlot*>()->width() + DialogUnits(dialog_->font()).ToPixelsX(7);
+  }
+
   std::map<QString, QRect> Geometries() const {
     std::map<QString, QRect> all;
     for (const QWidget* child : dialog_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -111,7 +121,8 @@ TEST_F(CReckoraDlgTest, OpensWithTheListHiddenAndTheDialogShorterByItsHeight) {
   EXPECT_FALSE(dialog_->windowIcon().isNull());
   EXPECT_TRUE(list->isHidden());
   EXPECT_EQ(list->geometry(), units.ToPixels({7, 83, 206, 148}));
-  EXPECT_EQ(dialog_->size(), units.ToPixels(233, 249) - QSize(0, h));
+  EXPECT_EQ(dialog_->size(), units.ToPixels(233, 249) + QSize(TimeColumn(), -h));
+  EXPECT_TRUE(dialog_->findChild<SearchPlot*>()->isHidden());
   ExpectStatusLineAt(units.ToPixels({110, 233, 103, 8}).translated(0, -h));
   EXPECT_EQ(Find<QCheckBox>(kIdSolutionsCheck)->y(), units.ToPixelsY(232) - h);
   EXPECT_EQ(Find<QProgressBar>(kIdProgressBar)->geometry(), units.ToPixels({220, 7, 6, 226}).adjusted(0, 0, 0, -h));
@@ -134,7 +145,7 @@ TEST_F(CReckoraDlgTest, OpensWithTheListHiddenAndTheDialogShorterByItsHeight) {
 
   dialog_->show();
   EXPECT_FALSE(list->isVisible());
-  EXPECT_EQ(dialog_->size(), units.ToPixels(233, 249) - QSize(0, h));
+  EXPECT_EQ(dialog_->size(), units.ToPixels(233, 249) + QSize(TimeColumn(), -h));
 }
 
 // A normal top-level window: minimise and close buttons, no maximise button, and a
@@ -180,14 +191,22 @@ TEST_F(CReckoraDlgTest, TheCheckBoxShowsTheListAndTwoClicksRestoreTheLayout) {
   QTest::mouseClick(check, Qt::LeftButton);
   EXPECT_TRUE(list->isVisible());
   EXPECT_TRUE(check->isChecked());
-  // Shown, the layout is the template's.
-  EXPECT_EQ(dialog_->size(), units.ToPixels(233, 249));
+  // Shown, the layout is the template's, with the plot in its column on the right,
+  // level with the list.
+  EXPECT_EQ(dialog_->size(), units.ToPixels(233, 249) + QSize(TimeColumn() + PlotColumn(), 0));
+  auto* plot = dialog_->findChild<SearchPlot*>();
+  EXPECT_TRUE(plot->isVisible());
+  EXPECT_EQ(plot->y(), list->y());
+  EXPECT_EQ(plot->height(), list->height());
+  EXPECT_GT(plot->x(), dialog_->findChild<TimeDisplay*>()->geometry().right());
+  EXPECT_GE(plot->width(), units.ToPixelsX(90));
   ExpectStatusLineAt(units.ToPixels({110, 233, 103, 8}));
   EXPECT_EQ(check->y(), units.ToPixelsY(232));
   EXPECT_EQ(Find<QProgressBar>(kIdProgressBar)->geometry(), units.ToPixels({220, 7, 6, 226}));
 
   QTest::mouseClick(check, Qt::LeftButton);
   EXPECT_FALSE(list->isVisible());
+  EXPECT_FALSE(plot->isVisible());
   EXPECT_FALSE(check->isChecked());
   EXPECT_EQ(Geometries(), opening);
 }
@@ -397,11 +416,18 @@ TEST_P(CReckoraDlgCloseKey, ClosesAtOnce) {
   EXPECT_FALSE(dialog_->isVisible());
   EXPECT_EQ(clock_.NowMs(), now);  // nothing waited for the game's time
   EXPECT_TRUE(watcher.Dialogs().empty());
-  // The game's threads have ended: nobody sleeps, no search runs, and no new one
-  // began (a draw that was under way never reached its search).
+  // The game's threads have ended: nobody sleeps and no search runs. A draw under
+  // way may reach its search as the window stops serving it; that search is stopped.
   EXPECT_EQ(clock_.Sleepers(), 0u);
   EXPECT_FALSE(searchUntilStopped_.Searching());
-  EXPECT_EQ(searchUntilStopped_.Searches().size(), searches);
+  const std::vector<TestSupport::SearchRecord> all = searchUntilStopped_.Searches();
+  ASSERT_LE(all.size(), searches + 1);
+  for (const TestSupport::SearchRecord& search : all) {
+    EXPECT_TRUE(search.endMs.has_value());
+  }
+  if (all.size() > searches) {
+    EXPECT_TRUE(all.back().stopped);
+  }
   if (c.moment == GameMoment::AutomaticDraw) {
     EXPECT_FALSE(Find<QLineEdit>(kIdExpressionEdit)->isEnabled());
   }
