@@ -12,8 +12,11 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <QScreen>
+#include <atomic>
 #include <map>
 #include <memory>
+#include <thread>
 
 #include "WindowTestSupport.h"
 #include "support/ScriptedSolver.h"
@@ -209,6 +212,77 @@ TEST_F(CReckoraDlgTest, TheCheckBoxShowsTheListAndTwoClicksRestoreTheLayout) {
   EXPECT_FALSE(plot->isVisible());
   EXPECT_FALSE(check->isChecked());
   EXPECT_EQ(Geometries(), opening);
+}
+
+// Shown near the bottom of the screen, the list would take the window past it: the
+// window moves up just enough.
+TEST_F(CReckoraDlgTest, ShowingTheListKeepsTheWindowOnTheScreen) {
+  Open(instant_);
+  dialog_->show();
+  const QRect available = dialog_->screen()->availableGeometry();
+  dialog_->move(available.left() + 20, available.bottom() + 1 - dialog_->frameGeometry().height() - 10);
+  const int hiddenBottom = dialog_->frameGeometry().bottom();
+  ASSERT_LE(hiddenBottom, available.bottom());
+
+  QTest::mouseClick(Find<QCheckBox>(kIdSolutionsCheck), Qt::LeftButton);
+  ASSERT_TRUE(dialog_->SolutionsShown());
+  ASSERT_LT(dialog_->frameGeometry().height(), available.height());
+  EXPECT_EQ(dialog_->frameGeometry().bottom(), available.bottom());
+  EXPECT_GE(dialog_->frameGeometry().top(), available.top());
+  EXPECT_LE(dialog_->frameGeometry().right(), available.right());
+
+  // Hiding the list shrinks the window where it now stands.
+  const QPoint shownAt = dialog_->pos();
+  QTest::mouseClick(Find<QCheckBox>(kIdSolutionsCheck), Qt::LeftButton);
+  EXPECT_EQ(dialog_->pos(), shownAt);
+}
+
+TEST_F(CReckoraDlgTest, TheTimeDigitsFollowTheCountdown) {
+  OpenAndWaitForInput(instant_);
+  auto* digits = dialog_->findChild<TimeDisplay*>();
+  auto* bar = Find<QProgressBar>(kIdProgressBar);
+  ASSERT_NE(digits, nullptr);
+  EXPECT_EQ(digits->text(), QStringLiteral("60 s"));
+  EXPECT_FALSE(digits->Warning());
+  EXPECT_GT(digits->x(), bar->geometry().right());
+  const int topAtFull = digits->y();
+
+  ASSERT_TRUE(RunTimeUntil([&] { return bar->value() == 11; }));
+  EXPECT_EQ(digits->text(), QStringLiteral("11 s"));
+  EXPECT_FALSE(digits->Warning());
+  EXPECT_GT(digits->y(), topAtFull);  // down with the fill
+  ASSERT_TRUE(RunTimeUntil([&] { return bar->value() == 10; }));
+  EXPECT_EQ(digits->text(), QStringLiteral("10 s"));
+  EXPECT_TRUE(digits->Warning());
+  EXPECT_EQ(bar->palette().color(QPalette::Highlight), TimeDisplay::WarningColour());
+}
+
+// The computer player gets the dialog's plot: what it plots is drawn there, and the
+// plot comes and goes with the list.
+TEST_F(CReckoraDlgTest, TheSolverPlotsIntoTheDialog) {
+  Game::PlotPort* plot = nullptr;
+  dialog_ = std::make_unique<CReckoraDlg>(clock_, [&](Game::LabelPort&, Game::ListPort&, Game::PlotPort& port) {
+    plot = &port;
+    return std::make_unique<ForwardingSolver>(instant_);
+  });
+  ASSERT_NE(plot, nullptr);
+  dialog_->show();
+  std::atomic<bool> finished{false};
+  std::thread engine([&] {
+    plot->Clear();
+    plot->AddPoint(0, 0.5, 0.25);
+    plot->AddPoint(1000, 1.0, 0.5);
+    finished = true;
+  });
+  ASSERT_TRUE(ProcessEventsUntil([&] { return finished.load(); }));
+  engine.join();
+  auto* searchPlot = dialog_->findChild<SearchPlot*>();
+  searchPlot->Flush();
+  EXPECT_EQ(searchPlot->BestPoints(), (QList<QPointF>{{0, 0.5}, {1, 1.0}}));
+  EXPECT_FALSE(searchPlot->isVisible());
+  dialog_->ToggleSolutionsPanel();
+  EXPECT_TRUE(searchPlot->isVisible());
+  EXPECT_EQ(searchPlot->accessibleName(), QStringLiteral("Fitness of the search"));
 }
 
 TEST_F(CReckoraDlgTest, TheStatusLineFollowsTheTypedExpression) {
