@@ -5,12 +5,38 @@
 #include <QLegend>
 #include <QLineSeries>
 #include <QValueAxis>
-#include <algorithm>
+#include <cmath>
 
 namespace App {
 namespace {
 
 constexpr double kGenerationsPerUnit = 1000.0;
+
+// The largest round tick interval (1, 2 or 5 times a power of ten) that gives an
+// axis from 0 to `maximum` (above 0) at least two intervals.
+double TickInterval(double maximum) {
+  double power = std::pow(10.0, std::floor(std::log10(maximum)));
+  for (;; power /= 10) {
+    for (const double factor : {5.0, 2.0, 1.0}) {
+      if (maximum >= 2 * factor * power) return factor * power;
+    }
+  }
+}
+
+// At most `most` of the points (at least 2), evenly spaced, the first and the last
+// among them.
+QList<QPointF> Thinned(const QList<QPointF>& points, qsizetype most) {
+  if (points.size() <= most) {
+    return points;
+  }
+  QList<QPointF> kept;
+  kept.reserve(most);
+  const qsizetype last = points.size() - 1;
+  for (qsizetype i = 0; i < most; ++i) {
+    kept.append(points[i * last / (most - 1)]);
+  }
+  return kept;
+}
 
 }  // namespace
 
@@ -38,7 +64,9 @@ SearchPlot::SearchPlot(QWidget* parent)
   generations_->setTitleFont(small);
   generations_->setLabelsFont(small);
   generations_->setLabelFormat(QStringLiteral("%g"));
-  generations_->setTickCount(3);
+  generations_->setTickType(QValueAxis::TicksDynamic);
+  generations_->setTickAnchor(0);
+  generations_->setTickInterval(0.5);
   generations_->setRange(0, 1);
   auto* fitness = new QValueAxis;
   fitness->setLabelsFont(small);
@@ -60,19 +88,20 @@ SearchPlot::SearchPlot(QWidget* parent)
 
 void SearchPlot::Clear() {
   redraw_.stop();
-  pendingBest_.clear();
-  pendingMean_.clear();
+  pending_ = false;
+  allBest_.clear();
+  allMean_.clear();
   best_->clear();
   mean_->clear();
-  lastX_ = 0;
   generations_->setRange(0, 1);
+  generations_->setTickInterval(0.5);
 }
 
 void SearchPlot::AddPoint(int generation, double best, double mean) {
   const double x = generation / kGenerationsPerUnit;
-  pendingBest_.append(QPointF(x, best));
-  pendingMean_.append(QPointF(x, mean));
-  lastX_ = std::max(lastX_, x);
+  allBest_.append(QPointF(x, best));
+  allMean_.append(QPointF(x, mean));
+  pending_ = true;
   if (!redraw_.isActive()) {
     redraw_.start();
   }
@@ -80,14 +109,16 @@ void SearchPlot::AddPoint(int generation, double best, double mean) {
 
 void SearchPlot::Flush() {
   redraw_.stop();
-  if (pendingBest_.isEmpty()) {
+  if (!pending_) {
     return;
   }
-  generations_->setRange(0, std::max(lastX_, 1.0));
-  best_->append(pendingBest_);
-  mean_->append(pendingMean_);
-  pendingBest_.clear();
-  pendingMean_.clear();
+  pending_ = false;
+  // A search of a few generations has them across the axis; one point alone, a unit.
+  const double maximum = allBest_.back().x() > 0 ? allBest_.back().x() : 1.0;
+  generations_->setRange(0, maximum);
+  generations_->setTickInterval(TickInterval(maximum));
+  best_->replace(Thinned(allBest_, kMaxDrawnPoints));
+  mean_->replace(Thinned(allMean_, kMaxDrawnPoints));
 }
 
 QList<QPointF> SearchPlot::BestPoints() const { return best_->points(); }

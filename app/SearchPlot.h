@@ -1,8 +1,10 @@
 #pragma once
 // A small live plot of the current search: the population's best and mean fitness
 // over the generations. The computer player's points come one at a time (on the
-// window thread, through QtPlotPort) and are drawn in batches at most every
-// kRedrawMs, so that a fast search never keeps the window busy.
+// window thread, through QtPlotPort) and are drawn at most every kRedrawMs, so that
+// a fast search never keeps the window busy. A long search gives thousands of
+// points for a plot a couple of hundred pixels wide: the lines are drawn through at
+// most kMaxDrawnPoints of them, evenly spaced, always with the first and the last.
 
 #include <QChartView>
 #include <QList>
@@ -19,6 +21,7 @@ class SearchPlot : public QChartView {
 
  public:
   static constexpr int kRedrawMs = 100;
+  static constexpr qsizetype kMaxDrawnPoints = 400;
 
   explicit SearchPlot(QWidget* parent);
 
@@ -28,18 +31,21 @@ class SearchPlot : public QChartView {
   // Draws the points that wait for the next redraw now.
   void Flush();
 
-  // What the chart holds (after Flush): x is the generation in thousands.
+  // What the chart draws (after Flush): x is the generation in thousands.
   QList<QPointF> BestPoints() const;
   QList<QPointF> MeanPoints() const;
   double GenerationAxisMaximum() const;
+  // Every point of the current search, drawn or not.
+  qsizetype PointCount() const { return allBest_.size(); }
 
  private:
   QLineSeries* best_;
   QLineSeries* mean_;
   QValueAxis* generations_;
-  QList<QPointF> pendingBest_;
-  QList<QPointF> pendingMean_;
-  double lastX_ = 0;
+  // Every point of the search, and whether some are not drawn yet.
+  QList<QPointF> allBest_;
+  QList<QPointF> allMean_;
+  bool pending_ = false;
   QTimer redraw_;
 };
 

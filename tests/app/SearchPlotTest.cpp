@@ -76,6 +76,31 @@ TEST_F(SearchPlotTest, ClearEmptiesTheChartAndWhatWaitsToBeDrawn) {
   EXPECT_DOUBLE_EQ(plot_->GenerationAxisMaximum(), 1.0);  // a short search keeps a unit axis
 }
 
+// A long search: thousands of points, drawn through a few hundred of them, evenly
+// spaced, from the first to the last.
+TEST_F(SearchPlotTest, ALongSearchIsDrawnThroughFewerPoints) {
+  const int count = 6000;
+  FromAWorker([&] {
+    port_.Clear();
+    for (int i = 0; i < count; ++i) port_.AddPoint(1000 * i, i / double(count), 0.5 * i / count);
+    port_.AddPoint(1000 * count - 123, 1.0, 0.5);  // the last generation
+  });
+  plot_->Flush();
+  EXPECT_EQ(plot_->PointCount(), count + 1);
+  const QList<QPointF> best = plot_->BestPoints();
+  ASSERT_EQ(best.size(), SearchPlot::kMaxDrawnPoints);
+  EXPECT_EQ(best.front(), QPointF(0, 0));
+  EXPECT_EQ(best.back(), QPointF(count - 0.123, 1.0));
+  EXPECT_EQ(plot_->MeanPoints().back(), QPointF(count - 0.123, 0.5));
+  EXPECT_DOUBLE_EQ(plot_->GenerationAxisMaximum(), count - 0.123);
+  // Evenly spaced: no gap between drawn points is much wider than the average.
+  const double average = best.back().x() / double(best.size() - 1);
+  for (qsizetype i = 1; i < best.size(); ++i) {
+    EXPECT_LT(best[i].x() - best[i - 1].x(), 1.5 * average) << i;
+    EXPECT_GT(best[i].x(), best[i - 1].x()) << i;
+  }
+}
+
 TEST_F(SearchPlotTest, NothingArrivesOnceDeliveryHasStopped) {
   invoker_.Stop();
   FromAWorker([&] { port_.AddPoint(0, 0.5, 0.25); });
