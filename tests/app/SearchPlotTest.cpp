@@ -80,11 +80,9 @@ TEST_F(SearchPlotTest, ClearEmptiesTheChartAndWhatWaitsToBeDrawn) {
 // spaced, from the first to the last.
 TEST_F(SearchPlotTest, ALongSearchIsDrawnThroughFewerPoints) {
   const int count = 6000;
-  FromAWorker([&] {
-    port_.Clear();
-    for (int i = 0; i < count; ++i) port_.AddPoint(1000 * i, i / double(count), 0.5 * i / count);
-    port_.AddPoint(1000 * count - 123, 1.0, 0.5);  // the last generation
-  });
+  // On the window thread itself, as the port delivers them (that path is above).
+  for (int i = 0; i < count; ++i) plot_->AddPoint(1000 * i, i / double(count), 0.5 * i / count);
+  plot_->AddPoint(1000 * count - 123, 1.0, 0.5);  // the last generation
   plot_->Flush();
   EXPECT_EQ(plot_->PointCount(), count + 1);
   const QList<QPointF> best = plot_->BestPoints();
