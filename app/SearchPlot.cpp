@@ -115,8 +115,9 @@ void SearchPlot::Flush() {
   pending_ = false;
   // A search of a few generations has them across the axis; one point alone, a unit.
   const double maximum = allBest_.back().x() > 0 ? allBest_.back().x() : 1.0;
-  generations_->setRange(0, maximum);
+  // The interval first: the axis lays out its ticks for the range at once.
   generations_->setTickInterval(TickInterval(maximum));
+  generations_->setRange(0, maximum);
   best_->replace(Thinned(allBest_, kMaxDrawnPoints));
   mean_->replace(Thinned(allMean_, kMaxDrawnPoints));
 }
