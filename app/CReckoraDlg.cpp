@@ -53,7 +53,9 @@ constexpr DluRect kEqualsLabelRect{178, 31, 8, 8};
 constexpr DluRect kCpuStatusRect{110, 233, 103, 8};
 constexpr DluRect kSolutionsCheckRect{7, 232, 83, 10};
 
-constexpr int kPlotWidthDlu = 100;  // beside the time bar's digits, right margin included
+// The search plot's column, right of the time bar's digits: the plot and its margin
+// to the dialog's right edge.
+constexpr int kPlotWidthDlu = 100;
 constexpr int kPlotMarginDlu = 7;
 
 constexpr int kChromosomeColumnPx = 240;
