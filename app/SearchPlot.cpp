@@ -79,6 +79,16 @@ SearchPlot::SearchPlot(QWidget* parent)
     series->attachAxis(generations_);
     series->attachAxis(fitness);
   }
+  // In the window's own colours, as the list beside it.
+  const QPalette colours = palette();
+  chart->setBackgroundBrush(colours.color(QPalette::Base));
+  chart->legend()->setLabelColor(colours.color(QPalette::Text));
+  for (QValueAxis* axis : {generations_, fitness}) {
+    axis->setLabelsColor(colours.color(QPalette::Text));
+    axis->setTitleBrush(colours.color(QPalette::Text));
+    axis->setGridLineColor(colours.color(QPalette::Midlight));
+    axis->setLinePenColor(colours.color(QPalette::Mid));
+  }
   setChart(chart);
 
   redraw_.setSingleShot(true);
