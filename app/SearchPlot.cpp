@@ -41,12 +41,14 @@ QList<QPointF> Thinned(const QList<QPointF>& points, qsizetype most) {
 }  // namespace
 
 SearchPlot::SearchPlot(QWidget* parent)
-    : QChartView(parent), best_(new QLineSeries), mean_(new QLineSeries), generations_(new QValueAxis) {
+    // Built with its chart: a view made without one makes a default chart of its own,
+    // which setChart() would give up without deleting.
+    : QChartView(new QChart, parent), best_(new QLineSeries), mean_(new QLineSeries), generations_(new QValueAxis) {
   setAccessibleName(tr("Fitness of the search"));
   setFocusPolicy(Qt::NoFocus);
   setRenderHint(QPainter::Antialiasing, false);
 
-  auto* chart = new QChart;
+  QChart* chart = this->chart();
   chart->setBackgroundRoundness(0);
   chart->setMargins(QMargins(0, 0, 0, 0));
   chart->layout()->setContentsMargins(0, 0, 0, 0);
@@ -89,7 +91,6 @@ SearchPlot::SearchPlot(QWidget* parent)
     axis->setGridLineColor(colours.color(QPalette::Midlight));
     axis->setLinePenColor(colours.color(QPalette::Mid));
   }
-  setChart(chart);
 
   redraw_.setSingleShot(true);
   redraw_.setInterval(kRedrawMs);
