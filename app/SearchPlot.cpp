@@ -5,6 +5,7 @@
 #include <QLegend>
 #include <QLineSeries>
 #include <QValueAxis>
+#include <algorithm>
 #include <cmath>
 
 namespace App {
@@ -53,7 +54,11 @@ SearchPlot::SearchPlot(QWidget* parent)
   chart->setMargins(QMargins(0, 0, 0, 0));
   chart->layout()->setContentsMargins(0, 0, 0, 0);
   QFont small = font();
-  small.setPointSizeF(small.pointSizeF() * 0.85);
+  if (small.pointSizeF() > 0) {
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+  } else {
+    small.setPixelSize(std::max(1, small.pixelSize() * 85 / 100));
+  }
 
   best_->setName(tr("Best"));
   mean_->setName(tr("Mean"));
