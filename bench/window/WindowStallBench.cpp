@@ -119,7 +119,7 @@ GameFigures PlayOneGame(int64_t speed, bool withPlot) {
   QObject::connect(&ticks, &QTimer::timeout, [&] {
     figures.longestGapMs = std::max(figures.longestGapMs, static_cast<double>(sinceTick.nsecsElapsed()) / 1e6);
     sinceTick.restart();
-    if (!played && edit->isEnabled()) {
+    if (!played && edit->isEnabled() && done->isEnabled()) {  // the input opens control by control
       played = true;
       QTest::keyClicks(edit, QStringLiteral("(1 + 2) * 3"));
       done->click();
