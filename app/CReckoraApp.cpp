@@ -25,8 +25,9 @@ CReckoraApp::~CReckoraApp() { GaFinalize(); }
 int CReckoraApp::Run() {
   Game::SteadyClock clock;
   {
-    CReckoraDlg dialog(clock, [&clock](Game::LabelPort& statusText, Game::ListPort& solutionsList) {
-      return std::make_unique<Game::CpuPlayer>(statusText, solutionsList, clock);
+    CReckoraDlg dialog(clock, [&clock](Game::LabelPort& statusText, Game::ListPort& solutionsList,
+                                          Game::PlotPort& plot) {
+      return std::make_unique<Game::CpuPlayer>(statusText, solutionsList, clock, Game::CpuPlayerSettings{}, &plot);
     });
     dialog.show();
     dialog.exec();

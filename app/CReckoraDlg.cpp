@@ -23,6 +23,10 @@
 #include "app/MatchKeeper.h"
 #include "app/QtControlPorts.h"
 #include "app/QtDialogHost.h"
+#include "app/QtDisplayPorts.h"
+#include "app/ScreenFitting.h"
+#include "app/SearchPlot.h"
+#include "app/TimeDisplay.h"
 #include "app/WidgetFitting.h"
 #include "game/GameDriver.h"
 
@@ -52,14 +56,19 @@ constexpr DluRect kEqualsLabelRect{178, 31, 8, 8};
 constexpr DluRect kCpuStatusRect{110, 233, 103, 8};
 constexpr DluRect kSolutionsCheckRect{7, 232, 83, 10};
 
+// The search plot's column, right of the time bar's digits: the plot and its margin
+// to the dialog's right edge.
+constexpr int kPlotWidthDlu = 100;
+constexpr int kPlotMarginDlu = 7;
+
 constexpr int kChromosomeColumnPx = 240;
 constexpr int kFitnessColumnPx = 47;
 
 }  // namespace
 
 CReckoraDlg::CReckoraDlg(Game::Clock& clock, const SolverFactory& makeSolver, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       invoker_(*this) {
   setWindowTitle(tr("Reckora"));
   setWindowIcon(QIcon(QStringLiteral(":/reckora/reckora.svg")));
@@ -68,16 +77,17 @@ CReckoraDlg::CReckoraDlg(Game::Clock& clock, const SolverFactory& makeSolver, QW
   for (int i = 0; i < 7; ++i) {
     buttonPorts_[i] = std::make_unique<QtButtonPort>(*numberButtons_[i], invoker_, i);
   }
-  progressPort_ = std::make_unique<QtProgressBarPort>(*progressBar_, invoker_);
+  progressPort_ = std::make_unique<QtTimePort>(*timeDisplay_, invoker_);
   expressionPort_ = std::make_unique<QtEditPort>(*expressionEdit_, invoker_);
   reportedPort_ = std::make_unique<QtEditPort>(*reportedEdit_, invoker_);
   donePort_ = std::make_unique<QtButtonPort>(*doneButton_, invoker_);
   inputStatusPort_ = std::make_unique<QtLabelPort>(*inputStatus_, invoker_);
   cpuStatusPort_ = std::make_unique<QtLabelPort>(*cpuStatus_, invoker_);
   solutionsPort_ = std::make_unique<QtListPort>(*solutionsList_, invoker_);
+  plotPort_ = std::make_unique<QtPlotPort>(*searchPlot_, invoker_);
   dialogHost_ = std::make_unique<QtDialogHost>(*this, invoker_);
 
-  solver_ = makeSolver(*cpuStatusPort_, *solutionsPort_);
+  solver_ = makeSolver(*cpuStatusPort_, *solutionsPort_, *plotPort_);
   match_ = new MatchKeeper(*this, *solver_, [this] { RequestFinish(); });
   Game::GameControls controls;
   for (int i = 0; i < 7; ++i) {
@@ -166,6 +176,9 @@ void CReckoraDlg::BuildControls() {
   progressBar_->setValue(0);
   progressBar_->setAccessibleName(tr("Time left"));
   progressBar_->setAccessibleDescription(tr("Seconds left in this game"));
+  // The seconds left, in a column of their own beside the bar.
+  timeDisplay_ = new TimeDisplay(*progressBar_, this);
+  setFixedSize(width() + timeDisplay_->ColumnWidth(), height());
 
   // The status lines are named by their texts, so each change is announced.
   inputStatus_ = new QLabel(tr("Input:"), this);
@@ -211,6 +224,11 @@ void CReckoraDlg::BuildControls() {
   }
   cpuStatus_->setGeometry(statusRect);
 
+  searchPlot_ = new SearchPlot(this);
+  searchPlot_->hide();
+  plotColumn_ = units.ToPixelsX(kPlotWidthDlu + kPlotMarginDlu);
+  setFixedSize(width() + plotColumn_, height());  // shown with the list, as the template has it
+
   QWidget* previous = numberButtons_[0];
   for (QWidget* next : std::initializer_list<QWidget*>{numberButtons_[1], numberButtons_[2], numberButtons_[3],
                                                        numberButtons_[4], numberButtons_[5], numberButtons_[6],
@@ -237,7 +255,14 @@ void CReckoraDlg::ToggleSolutionsPanel() {
   cpuStatus_->move(cpuStatus_->x(), cpuStatus_->y() + h);
   solutionsCheck_->move(solutionsCheck_->x(), solutionsCheck_->y() + h);
   progressBar_->resize(progressBar_->width(), progressBar_->height() + h);
-  setFixedSize(width(), height() + h);
+  setFixedSize(width() + (solutionsShown_ ? plotColumn_ : -plotColumn_), height() + h);
+  const int plotMargin = DialogUnits(font()).ToPixelsX(kPlotMarginDlu);
+  searchPlot_->setGeometry(width() - plotColumn_, solutionsList_->y(), plotColumn_ - plotMargin,
+                           solutionsList_->height());
+  searchPlot_->setVisible(solutionsShown_);
+  if (solutionsShown_ && isVisible()) {
+    KeepOnScreen(*this);
+  }
 }
 
 void CReckoraDlg::ShutdownGame() {
@@ -249,7 +274,7 @@ void CReckoraDlg::ShutdownGame() {
   driver_->Shutdown();
 }
 
-void CReckoraDlg::reject() { RequestClose(); }
+void CReckoraDlg::reject() { RequestFinish(); }
 
 void CReckoraDlg::closeEvent(QCloseEvent* event) {
   // The dialog goes away by its quit path (done()), never by accepting this event.
@@ -272,7 +297,7 @@ void CReckoraDlg::keyPressEvent(QKeyEvent* event) {
       doneButton_->click();
     }
   } else if (qobject_cast<QPushButton*>(focus) == nullptr) {
-    RequestClose();
+    RequestFinish();
   }
 }
 

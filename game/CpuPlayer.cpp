@@ -7,6 +7,7 @@
 #include "chromosome/ExpressionTree.h"
 #include "chromosome/RkaChromosome.h"
 #include "engine/GaCatalogue.h"
+#include "game/PopulationFitness.h"
 
 namespace Game {
 
@@ -56,9 +57,10 @@ std::string FormatFitness(float fitness) {
 }  // namespace
 
 CpuPlayer::CpuPlayer(LabelPort& statusText, ListPort& solutionsList, const GaClock& clock,
-                     const CpuPlayerSettings& settings)
+                     const CpuPlayerSettings& settings, PlotPort* plot)
     : statusText(&statusText),
       solutionsList(&solutionsList),
+      plot(plot),
       stopCriteria(clock),
       clock(clock),
       timeLimitSeconds(settings.timeLimitSeconds),
@@ -120,6 +122,7 @@ void CpuPlayer::Run(const DrawnNumbers& numbers, const GaStopCriteria& criteria,
   } idle{*this};
 
   solutionsList->DeleteAllRows();
+  if (plot) plot->Clear();
   for (int i = 0; i < 6; ++i) chromosomeConfig.numbers[i] = numbers[i];
   chromosomeConfig.target = numbers[kTargetIndex];
 
@@ -179,9 +182,10 @@ int32_t CpuPlayer::LastGenerations() const {
   return bestGenerations;
 }
 
-void CpuPlayer::OnStatisticsChanged(const GaStatistics& statistics, const GaAlgorithm&) {
+void CpuPlayer::OnStatisticsChanged(const GaStatistics& statistics, const GaAlgorithm& algorithm) {
   if (statistics.currentGeneration % kStatusEvery != 0) return;
   statusText->SetText(Format("CPU status: %d generation(s)", statistics.currentGeneration));
+  PlotGeneration(statistics.currentGeneration, algorithm.GetPopulation());
 }
 
 void CpuPlayer::OnBestChromosomeChanged(const GaChromosome&, const GaAlgorithm& algorithm) {
@@ -200,15 +204,24 @@ void CpuPlayer::OnAlgorithmStateChanged(int32_t newState, const GaAlgorithm& alg
   const RKA::RkaChromosome& prototype = AsExpression(*population.GetPrototype());
   const int32_t value = RKA::EvaluateTree(best.root, prototype.Numbers());
   std::string expression = best.GetExpressionText();
+  const int32_t generations = algorithm.CurrentStatistics().currentGeneration;
   {
     std::lock_guard<std::mutex> guard(lock);
     runningAlgorithm = nullptr;
     bestValue = value;
     bestExpression = std::move(expression);
-    bestGenerations = algorithm.CurrentStatistics().currentGeneration;
+    bestGenerations = generations;
   }
+  // The last generation, unless its statistics notification has just plotted it.
+  if (generations % kStatusEvery != 0) PlotGeneration(generations, population);
   ShowPopulation(population);
   statusText->SetText(kReadyStatus);
+}
+
+void CpuPlayer::PlotGeneration(int32_t generation, const GaPopulation& population) {
+  if (!plot) return;
+  const FitnessSummary fitness = SummariseFitness(population);
+  plot->AddPoint(generation, fitness.best, fitness.mean);
 }
 
 void CpuPlayer::ShowPopulation(const GaPopulation& population) {

@@ -1,6 +1,7 @@
 #pragma once
 // The computer player: the genetic-algorithm configuration, fixed once, and one search
-// per game, reporting its progress to the CPU status label and the solutions list.
+// per game, reporting its progress to the CPU status label, the solutions list and,
+// if it has one, the plot of the population's fitness.
 
 #include <condition_variable>
 #include <cstdint>
@@ -38,9 +39,10 @@ struct CpuPlayerSettings {
 class CpuPlayer : public GaObserver, public Solver {
  public:
   // Builds the whole configuration and looks the engine's operations up once;
-  // GaInitialize() must have run. The ports and the clock must outlive the player.
+  // GaInitialize() must have run. The ports and the clock must outlive the player;
+  // without a plot (null) the fitness is not plotted.
   CpuPlayer(LabelPort& statusText, ListPort& solutionsList, const GaClock& clock,
-            const CpuPlayerSettings& settings = {});
+            const CpuPlayerSettings& settings = {}, PlotPort* plot = nullptr);
   // Asks a search in progress to stop and waits until Solve has returned. Its ports
   // must not block by then (the window stops delivering before it destroys the player).
   ~CpuPlayer() override;
@@ -72,6 +74,8 @@ class CpuPlayer : public GaObserver, public Solver {
   void ShowPopulation(const GaPopulation& population);
 
  private:
+  // One point of the plot: the population's best and mean fitness.
+  void PlotGeneration(int32_t generation, const GaPopulation& population);
   template <typename MakeParameters>
   void Run(const DrawnNumbers& numbers, const GaStopCriteria& criteria, const MakeParameters& makeParameters);
 
@@ -80,6 +84,7 @@ class CpuPlayer : public GaObserver, public Solver {
   int32_t bestGenerations = 0;
   LabelPort* statusText;
   ListPort* solutionsList;
+  PlotPort* plot;
   RKA::RkaCrossover crossoverOperation;
   RKA::RkaMutation mutationOperation;
   RKA::RkaFitnessOperation fitnessOperation;

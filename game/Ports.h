@@ -61,6 +61,14 @@ class ListPort {
   virtual void InsertRowsAtTop(const std::vector<ListRow>& rows) = 0;
 };
 
+// The live plot of a search: the population's best and mean fitness by generation.
+class PlotPort {
+ public:
+  virtual ~PlotPort() = default;
+  virtual void Clear() = 0;
+  virtual void AddPoint(int generation, double best, double mean) = 0;
+};
+
 enum class ResultsAnswer { Yes, No };
 
 class DialogHostPort {

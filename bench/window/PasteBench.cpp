@@ -92,7 +92,7 @@ class IdleSolver final : public Game::Solver {
 // The main dialog with its game in the countdown and the expression edit open.
 struct OpenDialog {
   OpenDialog()
-      : dialog(clock, [](Game::LabelPort&, Game::ListPort&) { return std::make_unique<IdleSolver>(); }) {
+      : dialog(clock, [](Game::LabelPort&, Game::ListPort&, Game::PlotPort&) { return std::make_unique<IdleSolver>(); }) {
     dialog.show();
     edit = dialog.findChild<QLineEdit*>(ControlName(App::kIdExpressionEdit));
     status = dialog.findChild<QLabel*>(ControlName(App::kIdInputStatus));

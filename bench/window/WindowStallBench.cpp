@@ -1,6 +1,7 @@
 // The longest stall of the window thread's event loop during whole games with the
-// solutions list shown: the real computer player fills the list while a repeating
-// 5 ms timer measures the gaps between its ticks. Offscreen platform.
+// solutions list shown: the real computer player fills the list (and, with the
+// second argument 1, the search plot beside it) while a repeating 5 ms timer
+// measures the gaps between its ticks. Offscreen platform.
 //
 // The game runs on a clock that goes `speed` times faster than real time (the
 // argument; 1 is real time), so the 58-second search and the 60-second countdown
@@ -32,6 +33,8 @@
 #include "app/ControlIds.h"
 #include "app/GameResultsDialog.h"
 #include "app/QtControlPorts.h"
+#include "app/QtDisplayPorts.h"
+#include "app/SearchPlot.h"
 #include "app/WindowInvoker.h"
 #include "engine/GaInitialization.h"
 #include "engine/GaRandom.h"
@@ -91,12 +94,15 @@ class AnswerNo final : public QObject {
 struct GameFigures {
   double longestGapMs = 0;
   int rows = 0;
+  int plotPoints = 0;
 };
 
-GameFigures PlayOneGame(int64_t speed) {
+GameFigures PlayOneGame(int64_t speed, bool withPlot) {
   ScaledClock clock(speed);
-  App::CReckoraDlg dialog(clock, [&clock](Game::LabelPort& statusText, Game::ListPort& solutionsList) {
-    return std::make_unique<Game::CpuPlayer>(statusText, solutionsList, clock);
+  App::CReckoraDlg dialog(clock, [&clock, withPlot](Game::LabelPort& statusText, Game::ListPort& solutionsList,
+                                                          Game::PlotPort& plot) {
+    return std::make_unique<Game::CpuPlayer>(statusText, solutionsList, clock, Game::CpuPlayerSettings{},
+                                             withPlot ? &plot : nullptr);
   });
   AnswerNo answer;
   bool finished = false;
@@ -115,7 +121,7 @@ GameFigures PlayOneGame(int64_t speed) {
   QObject::connect(&ticks, &QTimer::timeout, [&] {
     figures.longestGapMs = std::max(figures.longestGapMs, static_cast<double>(sinceTick.nsecsElapsed()) / 1e6);
     sinceTick.restart();
-    if (!played && edit->isEnabled()) {
+    if (!played && edit->isEnabled() && done->isEnabled()) {  // the input opens control by control
       played = true;
       QTest::keyClicks(edit, QStringLiteral("(1 + 2) * 3"));
       done->click();
@@ -128,27 +134,45 @@ GameFigures PlayOneGame(int64_t speed) {
   }
   ticks.stop();
   figures.rows = dialog.findChild<QTreeWidget*>(ControlName(App::kIdSolutionsList))->topLevelItemCount();
+  figures.plotPoints = int(dialog.findChild<App::SearchPlot*>()->PointCount());
   return figures;
 }
 
 void BM_WindowStallDuringGame(benchmark::State& state) {
   double longestGapMs = 0;
   double rows = 0;
-  uint64_t seed = 1;
+  double plotPoints = 0;
+  uint64_t seed = uint64_t(state.range(2));
   for (auto _ : state) {
     GaGlobalRandomGenerator.Seed(seed++);
-    const GameFigures figures = PlayOneGame(state.range(0));
+    const GameFigures figures = PlayOneGame(state.range(0), state.range(1) != 0);
     longestGapMs = std::max(longestGapMs, figures.longestGapMs);
     rows += figures.rows;
+    plotPoints += figures.plotPoints;
   }
   // The timer's own period is not a stall.
   state.counters["longest_stall_ms"] = std::max(0.0, longestGapMs - 5.0);
   state.counters["longest_gap_ms"] = longestGapMs;
   state.counters["list_rows"] = benchmark::Counter(rows, benchmark::Counter::kAvgIterations);
+  state.counters["plot_points"] = benchmark::Counter(plotPoints, benchmark::Counter::kAvgIterations);
 }
 
-BENCHMARK(BM_WindowStallDuringGame)->Arg(10)->Iterations(20)->Unit(benchmark::kSecond)->UseRealTime();
-BENCHMARK(BM_WindowStallDuringGame)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+// Arguments: the clock's speed, whether the computer player plots, and the first
+// game's seed. Under seed 31 the game draws 6 4 1 1 10 75 and the target 947, which
+// no expression reaches: its search runs the whole 58 seconds, the longest plot.
+BENCHMARK(BM_WindowStallDuringGame)
+    ->Args({10, 0, 1})
+    ->Args({10, 1, 1})
+    ->Iterations(20)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+BENCHMARK(BM_WindowStallDuringGame)
+    ->Args({1, 0, 1})
+    ->Args({1, 1, 1})
+    ->Args({1, 1, 31})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 // One block of a heading and 32 chromosomes into a shown list that already holds
 // `range(0)` rows, called on the window thread (the cost of the window-thread side
@@ -191,6 +215,45 @@ void BM_InsertBlockIntoShownList(benchmark::State& state) {
 }
 
 BENCHMARK(BM_InsertBlockIntoShownList)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// One redraw of a shown plot that already holds `range(0)` points per line, with the
+// ten points of a redraw period added (the window-thread side of a tenth of a
+// second of a search at full speed, including the repaint it causes).
+void BM_RedrawShownPlot(benchmark::State& state) {
+  QWidget window;
+  window.resize(300, 400);
+  auto* plot = new App::SearchPlot(&window);
+  plot->setGeometry(10, 10, 180, 320);
+  window.show();
+  QObject context;
+  App::WindowInvoker invoker(context);
+  App::QtPlotPort port(*plot, invoker);
+  int generation = 0;
+  const auto addPoint = [&] {
+    port.AddPoint(generation, 0.5 + 0.5 * generation / 6e6, 0.1 + 0.2 * (generation % 7000) / 7000.0);
+    generation += 1000;
+  };
+  const auto fill = [&] {
+    port.Clear();
+    generation = 0;
+    while (plot->PointCount() < state.range(0)) {
+      addPoint();
+      plot->Flush();
+    }
+    QCoreApplication::processEvents();
+  };
+  fill();
+  for (auto _ : state) {
+    for (int i = 0; i < 10; ++i) addPoint();
+    plot->Flush();
+    QCoreApplication::processEvents();  // layout and paint
+    state.PauseTiming();
+    if (plot->PointCount() > state.range(0) + 500) fill();
+    state.ResumeTiming();
+  }
+}
+
+BENCHMARK(BM_RedrawShownPlot)->Arg(0)->Arg(1000)->Arg(6000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

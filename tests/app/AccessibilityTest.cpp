@@ -32,7 +32,7 @@ QString Description(QObject* widget) { return AccessibleText(widget, QAccessible
 class MainWindowAccessibility : public testing::Test {
  protected:
   void SetUp() override {
-    dialog_ = std::make_unique<CReckoraDlg>(clock_, [this](Game::LabelPort& status, Game::ListPort&) {
+    dialog_ = std::make_unique<CReckoraDlg>(clock_, [this](Game::LabelPort& status, Game::ListPort&, Game::PlotPort&) {
       cpuStatusPort_ = &status;
       return std::make_unique<ForwardingSolver>(solver_);
     });

@@ -17,9 +17,12 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <QScreen>
+#include <atomic>
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <thread>
 
 #include "WindowTestSupport.h"
 #include "support/ScriptedSolver.h"
@@ -27,6 +30,9 @@
 #include "app/CMathEdit.h"
 #include "app/ControlIds.h"
 #include "app/DialogUnits.h"
+#include "app/ScreenFitting.h"
+#include "app/SearchPlot.h"
+#include "app/TimeDisplay.h"
 
 namespace App {
 namespace {
@@ -39,7 +45,7 @@ class CReckoraDlgTest : public testing::Test {
     QSettings settings;  // the test run's own (AppTestMain), from no statistics
     settings.clear();
     settings.sync();
-    dialog_ = std::make_unique<CReckoraDlg>(clock_, [&solver](Game::LabelPort&, Game::ListPort&) {
+    dialog_ = std::make_unique<CReckoraDlg>(clock_, [&solver](Game::LabelPort&, Game::ListPort&, Game::PlotPort&) {
       return std::make_unique<ForwardingSolver>(solver);
     });
     finished_ = false;
@@ -101,6 +107,13 @@ class CReckoraDlgTest : public testing::Test {
     EXPECT_GE(status->width(), longest);
   }
 
+  // The template's width with the time bar's digits beside the bar, and with the
+  // search plot's column when the list is shown.
+  int TimeColumn() const { return dialog_->findChild<TimeDisplay*>()->ColumnWidth(); }
+  int PlotColumn() const {
+    return dialog_->findChild<SearchPlot*>()->width() + DialogUnits(dialog_->font()).ToPixelsX(7);
+  }
+
   std::map<QString, QRect> Geometries() const {
     std::map<QString, QRect> all;
     for (const QWidget* child : dialog_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -128,7 +141,8 @@ TEST_F(CReckoraDlgTest, OpensWithTheListHiddenAndTheDialogShorterByItsHeight) {
   EXPECT_FALSE(dialog_->windowIcon().isNull());
   EXPECT_TRUE(list->isHidden());
   EXPECT_EQ(list->geometry(), Placed(units, {7, 83, 206, 148}));
-  EXPECT_EQ(dialog_->size(), Framed(units.ToPixels(233, 249) - QSize(0, h)));
+  EXPECT_EQ(dialog_->size(), Framed(units.ToPixels(233, 249) + QSize(TimeColumn(), -h)));
+  EXPECT_TRUE(dialog_->findChild<SearchPlot*>()->isHidden());
   ExpectStatusLineAt(Placed(units, {110, 233, 103, 8}).translated(0, -h));
   EXPECT_EQ(Find<QCheckBox>(kIdSolutionsCheck)->y(), Top() + units.ToPixelsY(232) - h);
   EXPECT_EQ(Find<QProgressBar>(kIdProgressBar)->geometry(), Placed(units, {220, 7, 6, 226}).adjusted(0, 0, 0, -h));
@@ -151,7 +165,21 @@ TEST_F(CReckoraDlgTest, OpensWithTheListHiddenAndTheDialogShorterByItsHeight) {
 
   dialog_->show();
   EXPECT_FALSE(list->isVisible());
-  EXPECT_EQ(dialog_->size(), Framed(units.ToPixels(233, 249) - QSize(0, h)));
+  EXPECT_EQ(dialog_->size(), Framed(units.ToPixels(233, 249) + QSize(TimeColumn(), -h)));
+}
+
+// A normal top-level window: minimise and close buttons, no maximise button, and a
+// size the player cannot change.
+TEST_F(CReckoraDlgTest, IsATopLevelWindowThatMinimisesAndKeepsItsSize) {
+  Open(instant_);
+  EXPECT_EQ(dialog_->windowType(), Qt::Window);
+  const Qt::WindowFlags flags = dialog_->windowFlags();
+  EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_EQ(dialog_->minimumSize(), dialog_->maximumSize());
+  dialog_->ToggleSolutionsPanel();
+  EXPECT_EQ(dialog_->minimumSize(), dialog_->maximumSize());
 }
 
 TEST_F(CReckoraDlgTest, TabGoesThroughTheControlsInTemplateOrder) {
@@ -197,16 +225,95 @@ TEST_F(CReckoraDlgTest, TheCheckBoxShowsTheListAndTwoClicksRestoreTheLayout) {
   QTest::mouseClick(check, Qt::LeftButton);
   EXPECT_TRUE(list->isVisible());
   EXPECT_TRUE(check->isChecked());
-  // Shown, the layout is the template's.
-  EXPECT_EQ(dialog_->size(), Framed(units.ToPixels(233, 249)));
+  // Shown, the layout is the template's, with the plot in its column on the right,
+  // level with the list.
+  EXPECT_EQ(dialog_->size(), Framed(units.ToPixels(233, 249) + QSize(TimeColumn() + PlotColumn(), 0)));
+  auto* plot = dialog_->findChild<SearchPlot*>();
+  EXPECT_TRUE(plot->isVisible());
+  EXPECT_EQ(plot->y(), list->y());
+  EXPECT_EQ(plot->height(), list->height());
+  EXPECT_GT(plot->x(), dialog_->findChild<TimeDisplay*>()->geometry().right());
+  EXPECT_GE(plot->width(), units.ToPixelsX(90));
   ExpectStatusLineAt(Placed(units, {110, 233, 103, 8}));
   EXPECT_EQ(check->y(), Top() + units.ToPixelsY(232));
   EXPECT_EQ(Find<QProgressBar>(kIdProgressBar)->geometry(), Placed(units, {220, 7, 6, 226}));
 
   QTest::mouseClick(check, Qt::LeftButton);
   EXPECT_FALSE(list->isVisible());
+  EXPECT_FALSE(plot->isVisible());
   EXPECT_FALSE(check->isChecked());
   EXPECT_EQ(Geometries(), opening);
+}
+
+// Shown near the bottom of the screen, the list would take the window past it: the
+// window moves up just enough.
+TEST_F(CReckoraDlgTest, ShowingTheListKeepsTheWindowOnTheScreen) {
+  Open(instant_);
+  dialog_->show();
+  const QRect available = dialog_->screen()->availableGeometry();
+  dialog_->move(available.left() + 20, available.bottom() + 1 - dialog_->frameGeometry().height() - 10);
+  const int hiddenBottom = dialog_->frameGeometry().bottom();
+  ASSERT_LE(hiddenBottom, available.bottom());
+
+  QTest::mouseClick(Find<QCheckBox>(kIdSolutionsCheck), Qt::LeftButton);
+  ASSERT_TRUE(dialog_->SolutionsShown());
+  ASSERT_LT(dialog_->frameGeometry().height(), available.height());
+  EXPECT_EQ(dialog_->frameGeometry().bottom(), available.bottom());
+  EXPECT_GE(dialog_->frameGeometry().top(), available.top());
+  EXPECT_LE(dialog_->frameGeometry().right(), available.right());
+
+  // Hiding the list shrinks the window where it now stands.
+  const QPoint shownAt = dialog_->pos();
+  QTest::mouseClick(Find<QCheckBox>(kIdSolutionsCheck), Qt::LeftButton);
+  EXPECT_EQ(dialog_->pos(), shownAt);
+}
+
+TEST_F(CReckoraDlgTest, TheTimeDigitsFollowTheCountdown) {
+  OpenAndWaitForInput(instant_);
+  auto* digits = dialog_->findChild<TimeDisplay*>();
+  auto* bar = Find<QProgressBar>(kIdProgressBar);
+  ASSERT_NE(digits, nullptr);
+  EXPECT_EQ(digits->text(), QStringLiteral("60 s"));
+  EXPECT_FALSE(digits->Warning());
+  EXPECT_GT(digits->x(), bar->geometry().right());
+  const int topAtFull = digits->y();
+
+  ASSERT_TRUE(RunTimeUntil([&] { return bar->value() == 11; }));
+  EXPECT_EQ(digits->text(), QStringLiteral("11 s"));
+  EXPECT_FALSE(digits->Warning());
+  EXPECT_GT(digits->y(), topAtFull);  // down with the fill
+  ASSERT_TRUE(RunTimeUntil([&] { return bar->value() == 10; }));
+  EXPECT_EQ(digits->text(), QStringLiteral("10 s"));
+  EXPECT_TRUE(digits->Warning());
+  EXPECT_EQ(bar->palette().color(QPalette::Highlight), TimeDisplay::WarningColour());
+}
+
+// The computer player gets the dialog's plot: what it plots is drawn there, and the
+// plot comes and goes with the list.
+TEST_F(CReckoraDlgTest, TheSolverPlotsIntoTheDialog) {
+  Game::PlotPort* plot = nullptr;
+  dialog_ = std::make_unique<CReckoraDlg>(clock_, [&](Game::LabelPort&, Game::ListPort&, Game::PlotPort& port) {
+    plot = &port;
+    return std::make_unique<ForwardingSolver>(instant_);
+  });
+  ASSERT_NE(plot, nullptr);
+  dialog_->show();
+  std::atomic<bool> finished{false};
+  std::thread engine([&] {
+    plot->Clear();
+    plot->AddPoint(0, 0.5, 0.25);
+    plot->AddPoint(1000, 1.0, 0.5);
+    finished = true;
+  });
+  ASSERT_TRUE(ProcessEventsUntil([&] { return finished.load(); }));
+  engine.join();
+  auto* searchPlot = dialog_->findChild<SearchPlot*>();
+  searchPlot->Flush();
+  EXPECT_EQ(searchPlot->BestPoints(), (QList<QPointF>{{0, 0.5}, {1, 1.0}}));
+  EXPECT_FALSE(searchPlot->isVisible());
+  dialog_->ToggleSolutionsPanel();
+  EXPECT_TRUE(searchPlot->isVisible());
+  EXPECT_EQ(searchPlot->accessibleName(), QStringLiteral("Fitness of the search"));
 }
 
 TEST_F(CReckoraDlgTest, TheStatusLineFollowsTheTypedExpression) {
@@ -359,42 +466,155 @@ TEST_F(CReckoraDlgTest, ACloseRequestDuringTheSearchEndsTheGameWithoutResults) {
   EXPECT_FALSE(dialog_->isVisible());
 }
 
-struct SecondRequestCase {
-  const char* name;
-  std::function<void(CReckoraDlg&)> request;
-
-  // Names the case in test listings (instead of its bytes).
-  friend void PrintTo(const SecondRequestCase& c, std::ostream* os) { *os << c.name; }
-};
-
-class CReckoraDlgSecondRequest : public CReckoraDlgTest, public testing::WithParamInterface<SecondRequestCase> {};
-
-TEST_P(CReckoraDlgSecondRequest, ClosesAtOnce) {
+TEST_F(CReckoraDlgTest, ASecondCloseRequestClosesAtOnce) {
   OpenAndWaitForInput(instant_);
   ResultsWatcher watcher(/*answerYes=*/true, nullptr);
-  GetParam().request(*dialog_);
+  dialog_->close();
   QCoreApplication::processEvents();
   EXPECT_FALSE(finished_);
   EXPECT_TRUE(dialog_->isVisible());
 
   // The time does not move: the second request does not wait for the game.
-  GetParam().request(*dialog_);
+  dialog_->close();
   ASSERT_TRUE(ProcessEventsUntil([&] { return finished_; }));
   EXPECT_FALSE(dialog_->isVisible());
   EXPECT_TRUE(watcher.Dialogs().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Requests, CReckoraDlgSecondRequest,
-    testing::Values(SecondRequestCase{"CloseButton", [](CReckoraDlg& d) { d.close(); }},
-                    SecondRequestCase{"Escape", [](CReckoraDlg& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
-                    SecondRequestCase{"EnterOnTheCheckBox",
-                                      [](CReckoraDlg& d) {
-                                        auto* check = d.findChild<QCheckBox*>(ControlName(kIdSolutionsCheck));
-                                        check->setFocus();
-                                        QTest::keyClick(check, Qt::Key_Return);
-                                      }}),
-    [](const testing::TestParamInfo<SecondRequestCase>& info) { return std::string(info.param.name); });
+// Escape, and Enter where no push button has the focus, close the window at once in
+// every state of a game, as a second close request does: without waiting for the
+// draw, the countdown or the search, and with every thread of the game ended.
+enum class GameMoment { AutomaticDraw, PlayerDraw, Countdown, AfterDone };
+enum class CloseKey { Escape, EnterOnTheCheckBox, EnterOnTheList };
+
+struct CloseKeyCase {
+  GameMoment moment;
+  CloseKey key;
+  bool closeButtonFirst;  // a pending close request before the key changes nothing
+
+  friend void PrintTo(const CloseKeyCase& c, std::ostream* os) {
+    *os << int(c.moment) << "/" << int(c.key) << (c.closeButtonFirst ? "/after close button" : "");
+  }
+};
+
+class CReckoraDlgCloseKey : public CReckoraDlgTest, public testing::WithParamInterface<CloseKeyCase> {
+ protected:
+  void ReachMoment(GameMoment moment) {
+    switch (moment) {
+      case GameMoment::AutomaticDraw:
+        // The first game's thread is drawing, held at its first window call until the
+        // event loop runs.
+        Open(searchUntilStopped_);
+        dialog_->show();
+        break;
+      case GameMoment::PlayerDraw: {
+        OpenAndWaitForInput(searchUntilStopped_, 2);
+        ResultsWatcher watcher(/*answerYes=*/true, nullptr);
+        ASSERT_TRUE(RunTimeUntil([&] { return watcher.Dialogs().size() == 1; }));
+        ASSERT_TRUE(ProcessEventsUntil([&] {
+          auto* first = Find<QPushButton>(kIdNumber0);
+          return first->isVisible() && first->isEnabled() && Find<QPushButton>(kIdNumber0 + 1)->isHidden() &&
+                 clock_.Sleepers() == 1;
+        }));
+        break;
+      }
+      case GameMoment::Countdown:
+        OpenAndWaitForInput(searchUntilStopped_, 2);
+        break;
+      case GameMoment::AfterDone:
+        OpenAndWaitForInput(searchUntilStopped_, 2);
+        QTest::mouseClick(Find<QPushButton>(kIdDoneButton), Qt::LeftButton);
+        ASSERT_FALSE(Find<QLineEdit>(kIdExpressionEdit)->isEnabled());
+        break;
+    }
+  }
+
+  void PressKey(CloseKey key) {
+    QWidget* target = dialog_.get();
+    if (key == CloseKey::EnterOnTheCheckBox) {
+      target = Find<QCheckBox>(kIdSolutionsCheck);
+    } else if (key == CloseKey::EnterOnTheList) {
+      if (!dialog_->SolutionsShown()) dialog_->ToggleSolutionsPanel();
+      target = Find<QTreeWidget>(kIdSolutionsList);
+    } else if (dialog_->focusWidget() != nullptr) {
+      target = dialog_->focusWidget();  // Escape goes where the player's keys go
+    }
+    target->setFocus();
+    QTest::keyClick(target, key == CloseKey::Escape ? Qt::Key_Escape : Qt::Key_Return);
+  }
+};
+
+TEST_P(CReckoraDlgCloseKey, ClosesAtOnce) {
+  const CloseKeyCase c = GetParam();
+  ReachMoment(c.moment);
+  ASSERT_FALSE(HasFatalFailure());
+  const std::size_t searches = searchUntilStopped_.Searches().size();
+  ResultsWatcher watcher(/*answerYes=*/true, nullptr);
+  if (c.closeButtonFirst) {
+    dialog_->close();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(finished_);
+  }
+  const uint32_t now = clock_.NowMs();
+
+  PressKey(c.key);
+  ASSERT_TRUE(ProcessEventsUntil([&] { return finished_; }));
+  EXPECT_FALSE(dialog_->isVisible());
+  EXPECT_EQ(clock_.NowMs(), now);  // nothing waited for the game's time
+  EXPECT_TRUE(watcher.Dialogs().empty());
+  // The game's threads have ended: nobody sleeps and no search runs. A draw under
+  // way may reach its search as the window stops serving it; that search is stopped.
+  EXPECT_EQ(clock_.Sleepers(), 0u);
+  EXPECT_FALSE(searchUntilStopped_.Searching());
+  const std::vector<TestSupport::SearchRecord> all = searchUntilStopped_.Searches();
+  ASSERT_LE(all.size(), searches + 1);
+  for (const TestSupport::SearchRecord& search : all) {
+    EXPECT_TRUE(search.endMs.has_value());
+  }
+  if (all.size() > searches) {
+    EXPECT_TRUE(all.back().stopped);
+  }
+  if (c.moment == GameMoment::AutomaticDraw) {
+    EXPECT_FALSE(Find<QLineEdit>(kIdExpressionEdit)->isEnabled());
+  }
+}
+
+std::vector<CloseKeyCase> AllCloseKeyCases() {
+  std::vector<CloseKeyCase> cases;
+  for (GameMoment moment :
+       {GameMoment::AutomaticDraw, GameMoment::PlayerDraw, GameMoment::Countdown, GameMoment::AfterDone}) {
+    for (CloseKey key : {CloseKey::Escape, CloseKey::EnterOnTheCheckBox, CloseKey::EnterOnTheList}) {
+      cases.push_back({moment, key, false});
+    }
+    cases.push_back({moment, CloseKey::Escape, true});
+  }
+  return cases;
+}
+
+std::string CloseKeyCaseName(const testing::TestParamInfo<CloseKeyCase>& info) {
+  static const char* const moments[] = {"AutomaticDraw", "PlayerDraw", "Countdown", "AfterDone"};
+  static const char* const keys[] = {"Escape", "EnterOnTheCheckBox", "EnterOnTheList"};
+  return std::string(moments[int(info.param.moment)]) + keys[int(info.param.key)] +
+         (info.param.closeButtonFirst ? "AfterTheCloseButton" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryState, CReckoraDlgCloseKey, testing::ValuesIn(AllCloseKeyCases()), CloseKeyCaseName);
+
+// Enter on a focused push button clicks it and closes nothing: here it stops the
+// rolling number button of the player's draw.
+TEST_F(CReckoraDlgTest, EnterOnARollingNumberButtonStopsIt) {
+  OpenAndWaitForInput(searchUntilStopped_, 2);
+  ResultsWatcher watcher(/*answerYes=*/true, nullptr);
+  ASSERT_TRUE(RunTimeUntil([&] { return watcher.Dialogs().size() == 1; }));
+  auto* first = Find<QPushButton>(kIdNumber0);
+  ASSERT_TRUE(ProcessEventsUntil([&] { return first->isEnabled() && !first->text().isEmpty(); }));
+  first->setFocus();
+  QTest::keyClick(first, Qt::Key_Return);
+  ASSERT_TRUE(ProcessEventsUntil([&] { return Find<QPushButton>(kIdNumber0 + 1)->isVisible(); }));
+  EXPECT_FALSE(first->isEnabled());
+  EXPECT_FALSE(finished_);
+  EXPECT_TRUE(dialog_->isVisible());
+}
 
 TEST_F(CReckoraDlgTest, DestroyingTheDialogMidGameEndsEveryThread) {
   OpenAndWaitForInput(searchUntilStopped_, 2);

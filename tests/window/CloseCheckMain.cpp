@@ -4,8 +4,8 @@
 // in a process of its own, which a CloseScenario drives to STATE and closes with
 // REQUESTS through the X server in DISPLAY (see CloseScenario.h for both), and times
 // the process's end against the requests. The end must come within a second of the
-// request that ends the game at once: the second request, or the only one when it
-// ends the game at once (in the results dialog). A single request during a draw lets
+// request that ends the game at once: Escape or Enter to the main window, a second
+// request, or the only one in the results dialog. A single close button during a draw lets
 // the game play out, and one during the countdown ends it when the countdown's step
 // under way is over (at most a second later); there the end must come within a
 // second of the countdown's last step. Under a sanitizer the bound applies to the
@@ -192,11 +192,24 @@ bool Judge(const std::string& state, const std::string& requests, uint64_t seed,
     if (sent.size() > 1) figures += "; process gone " + After(sent.back(), run.exitNs) + " after the second";
     if (step) figures += "; " + After(*step, run.exitNs) + " after the countdown's last step";
 
-    // The moment the end is due within a second of.
+    // The moment the end is due within a second of: the request that closes at once.
+    // In the results dialog that is the last one sent (its close button and Escape
+    // answer "No"); in the main window the first key (Escape or Enter), or else the
+    // second request.
+    std::optional<std::size_t> closing;
+    if (state == "results") {
+      closing = sent.size() - 1;
+    } else {
+      std::vector<CloseCheck::Request> planned;
+      CloseCheck::ParseRequests(requests, planned);
+      for (std::size_t i = 0; i < planned.size() && !closing; ++i) {
+        if (planned[i].ClosesAtOnce() || i == 1) closing = i;
+      }
+    }
     std::optional<int64_t> anchor;
     std::string bound;
-    if (sent.size() > 1 || state == "results") {
-      anchor = sent.back();
+    if (closing && *closing < sent.size()) {
+      anchor = sent[*closing];
       bound = "the request that closes at once";
     } else if (state == "countdown") {
       anchor = step;
@@ -228,7 +241,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: %s STATE REQUESTS [SEED]\n"
                  "  STATE: automatic-draw, player-draw, countdown or results\n"
-                 "  REQUESTS: close, escape, close@main or escape@main, separated by commas\n",
+                 "  REQUESTS: close, escape or enter, each also with @main, separated by commas\n",
                  argv[0]);
     return 2;
   }

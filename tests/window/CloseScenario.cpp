@@ -1,6 +1,7 @@
 #include "window/CloseScenario.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QEvent>
 #include <QKeyEvent>
@@ -50,7 +51,9 @@ bool ParseRequests(const std::string& text, std::vector<Request>& requests) {
       kind = item.substr(0, at);
     }
     if (kind == "escape") {
-      request.escape = true;
+      request.kind = Request::Kind::Escape;
+    } else if (kind == "enter") {
+      request.kind = Request::Kind::Enter;
     } else if (kind != "close") {
       return false;
     }
@@ -79,6 +82,7 @@ bool CloseScenario::FindWindow() {
     expression_ = dialog->findChild<QLineEdit*>(ControlName(App::kIdExpressionEdit));
     done_ = dialog->findChild<QPushButton*>(ControlName(App::kIdDoneButton));
     cpuStatus_ = dialog->findChild<QLabel*>(ControlName(App::kIdCpuStatus));
+    solutionsCheck_ = dialog->findChild<QCheckBox*>(ControlName(App::kIdSolutionsCheck));
     bar_ = dialog->findChild<QProgressBar*>(ControlName(App::kIdProgressBar));
     connect(bar_, &QProgressBar::valueChanged, this,
             [this](int value) { reporter_.Line("step", "bar at " + std::to_string(value)); });
@@ -113,6 +117,8 @@ bool CloseScenario::eventFilter(QObject* watched, QEvent* event) {
     reporter_.Line("delivered", "close button to the " + where + " " + Situation());
   } else if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
     reporter_.Line("delivered", "Escape to the " + where + " " + Situation());
+  } else if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return) {
+    reporter_.Line("delivered", "Enter to the " + where + " " + Situation());
   } else if (type == QEvent::Hide && widget == main_) {
     reporter_.Line("hidden", "main window");
   }
@@ -173,17 +179,28 @@ void CloseScenario::SendRequest() {
   sinceRequest_.start();
   QWidget* target = main_;
   if (!request.toMainWindow && ShownResults() != nullptr) target = ShownResults();
-  std::string what = std::string(request.escape ? "Escape" : "close button") + " to the " +
-                     (target == main_ ? "main window" : "results dialog");
+  const char* kind = request.kind == Request::Kind::Escape  ? "Escape"
+                     : request.kind == Request::Kind::Enter ? "Enter"
+                                                            : "close button";
+  std::string what = std::string(kind) + " to the " + (target == main_ ? "main window" : "results dialog");
   if (target == nullptr || !target->isVisible()) {
     reporter_.Line("skipped", what + ": the window has closed");
     return;
   }
   const uint64_t window = uint64_t(target->winId());
-  if (request.escape) {
-    x_.EscapeKey(window);
-  } else {
-    x_.CloseButton(window);
+  switch (request.kind) {
+    case Request::Kind::Escape:
+      x_.EscapeKey(window);
+      break;
+    case Request::Kind::Enter:
+      // Where no push button has the focus (and outside the two edits, where Enter
+      // moves on towards Done).
+      if (target == main_) solutionsCheck_->setFocus(Qt::OtherFocusReason);
+      x_.EnterKey(window);
+      break;
+    case Request::Kind::CloseButton:
+      x_.CloseButton(window);
+      break;
   }
   reporter_.Line("request", what);
 }

@@ -18,6 +18,7 @@
 #include "window/Reporter.h"
 #include "window/XRequests.h"
 
+class QCheckBox;
 class QDialog;
 class QLabel;
 class QLineEdit;
@@ -38,8 +39,13 @@ enum class State {
 };
 
 struct Request {
-  bool escape = false;        // the Escape key, or else the close button
-  bool toMainWindow = false;  // to the main window even when a dialog is over it
+  enum class Kind { CloseButton, Escape, Enter };
+  Kind kind = Kind::CloseButton;  // Enter goes to the check box, which takes no Enter of its own
+  bool toMainWindow = false;      // to the main window even when a dialog is over it
+
+  // The key closes the main window at once; the close button is a close request
+  // that lets a draw under way be played out.
+  bool ClosesAtOnce() const { return kind != Kind::CloseButton; }
 };
 
 struct Plan {
@@ -49,7 +55,7 @@ struct Plan {
 
 // "automatic-draw", "player-draw", "countdown", "results".
 bool ParseState(const std::string& text, State& state);
-// Requests separated by commas: "close", "escape", "close@main", "escape@main".
+// Requests separated by commas: "close", "escape", "enter", each also with "@main".
 bool ParseRequests(const std::string& text, std::vector<Request>& requests);
 
 class CloseScenario : public QObject {
@@ -84,6 +90,7 @@ class CloseScenario : public QObject {
   QLineEdit* expression_ = nullptr;
   QPushButton* done_ = nullptr;
   QLabel* cpuStatus_ = nullptr;
+  QCheckBox* solutionsCheck_ = nullptr;
   QProgressBar* bar_ = nullptr;
 
   int gamesAnswered_ = 0;  // results dialogs answered "Yes"

@@ -33,7 +33,11 @@ void XRequests::CloseButton(uint64_t window) {
   XSync(display_, False);
 }
 
-void XRequests::EscapeKey(uint64_t window) {
+void XRequests::EscapeKey(uint64_t window) { Key(window, XK_Escape); }
+
+void XRequests::EnterKey(uint64_t window) { Key(window, XK_Return); }
+
+void XRequests::Key(uint64_t window, unsigned long keysym) {
   XEvent event{};
   event.xkey.display = display_;
   event.xkey.window = Window(window);
@@ -42,7 +46,7 @@ void XRequests::EscapeKey(uint64_t window) {
   event.xkey.time = CurrentTime;
   event.xkey.x = event.xkey.y = event.xkey.x_root = event.xkey.y_root = 1;
   event.xkey.state = 0;
-  event.xkey.keycode = XKeysymToKeycode(display_, XK_Escape);
+  event.xkey.keycode = XKeysymToKeycode(display_, KeySym(keysym));
   event.xkey.same_screen = True;
   event.type = KeyPress;
   XSendEvent(display_, Window(window), True, KeyPressMask, &event);

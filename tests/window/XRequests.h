@@ -1,6 +1,7 @@
 #pragma once
 // Close requests sent to a window through the X server, as a person makes them: the
-// window manager's close button (a WM_DELETE_WINDOW message) and the Escape key.
+// window manager's close button (a WM_DELETE_WINDOW message), the Escape key and
+// the Enter (Return) key.
 // They travel the same road as the real ones, through Qt's xcb platform, so the
 // window's own handling (modality included) decides what becomes of them.
 
@@ -24,8 +25,11 @@ class XRequests {
   // longer exists is not an error: the request is then lost, as it would be.
   void CloseButton(uint64_t window);
   void EscapeKey(uint64_t window);
+  void EnterKey(uint64_t window);
 
  private:
+  void Key(uint64_t window, unsigned long keysym);
+
   _XDisplay* display_ = nullptr;
 };
 

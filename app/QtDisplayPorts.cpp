@@ -1,0 +1,24 @@
+#include "app/QtDisplayPorts.h"
+
+#include "app/SearchPlot.h"
+#include "app/TimeDisplay.h"
+
+namespace App {
+
+void QtTimePort::SetRange(int minimum, int maximum) {
+  invoker_.Run([&] { display_.SetRange(minimum, maximum); });
+}
+
+void QtTimePort::SetPosition(int position) {
+  invoker_.Run([&] { display_.SetPosition(position); });
+}
+
+void QtPlotPort::Clear() {
+  invoker_.Run([&] { plot_.Clear(); });
+}
+
+void QtPlotPort::AddPoint(int generation, double best, double mean) {
+  invoker_.Run([&] { plot_.AddPoint(generation, best, mean); });
+}
+
+}  // namespace App

@@ -1,0 +1,147 @@
+#include "app/SearchPlot.h"
+
+#include <QChart>
+#include <QGraphicsLayout>
+#include <QLegend>
+#include <QLineSeries>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+namespace App {
+namespace {
+
+constexpr double kGenerationsPerUnit = 1000.0;
+
+// The largest round tick interval (1, 2 or 5 times a power of ten) that gives an
+// axis from 0 to `maximum` (above 0) at least two intervals.
+double TickInterval(double maximum) {
+  double power = std::pow(10.0, std::floor(std::log10(maximum)));
+  for (;; power /= 10) {
+    for (const double factor : {5.0, 2.0, 1.0}) {
+      if (maximum >= 2 * factor * power) return factor * power;
+    }
+  }
+}
+
+// At most `most` of the points (at least 2), evenly spaced, the first and the last
+// among them.
+QList<QPointF> Thinned(const QList<QPointF>& points, qsizetype most) {
+  if (points.size() <= most) {
+    return points;
+  }
+  QList<QPointF> kept;
+  kept.reserve(most);
+  const qsizetype last = points.size() - 1;
+  for (qsizetype i = 0; i < most; ++i) {
+    kept.append(points[i * last / (most - 1)]);
+  }
+  return kept;
+}
+
+}  // namespace
+
+SearchPlot::SearchPlot(QWidget* parent)
+    // Built with its chart: a view made without one makes a default chart of its own,
+    // which setChart() would give up without deleting.
+    : QChartView(new QChart, parent), best_(new QLineSeries), mean_(new QLineSeries), generations_(new QValueAxis) {
+  setAccessibleName(tr("Fitness of the search"));
+  setFocusPolicy(Qt::NoFocus);
+  setRenderHint(QPainter::Antialiasing, false);
+
+  QChart* chart = this->chart();
+  chart->setBackgroundRoundness(0);
+  chart->setMargins(QMargins(0, 0, 0, 0));
+  chart->layout()->setContentsMargins(0, 0, 0, 0);
+  QFont small = font();
+  if (small.pointSizeF() > 0) {
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+  } else {
+    small.setPixelSize(std::max(1, small.pixelSize() * 85 / 100));
+  }
+
+  best_->setName(tr("Best"));
+  mean_->setName(tr("Mean"));
+  chart->addSeries(best_);
+  chart->addSeries(mean_);
+  chart->legend()->setAlignment(Qt::AlignTop);
+  chart->legend()->setFont(small);
+
+  generations_->setTitleText(tr("Generations (thousands)"));
+  generations_->setTitleFont(small);
+  generations_->setLabelsFont(small);
+  generations_->setLabelFormat(QStringLiteral("%g"));
+  generations_->setTickType(QValueAxis::TicksDynamic);
+  generations_->setTickAnchor(0);
+  generations_->setTickInterval(0.5);
+  generations_->setRange(0, 1);
+  auto* fitness = new QValueAxis;
+  fitness->setLabelsFont(small);
+  fitness->setLabelFormat(QStringLiteral("%.1f"));
+  fitness->setTickCount(3);
+  fitness->setRange(0, 1);
+  chart->addAxis(generations_, Qt::AlignBottom);
+  chart->addAxis(fitness, Qt::AlignLeft);
+  for (QLineSeries* series : {best_, mean_}) {
+    series->attachAxis(generations_);
+    series->attachAxis(fitness);
+  }
+  // In the window's own colours, as the list beside it.
+  const QPalette colours = palette();
+  chart->setBackgroundBrush(colours.color(QPalette::Base));
+  chart->legend()->setLabelColor(colours.color(QPalette::Text));
+  for (QValueAxis* axis : {generations_, fitness}) {
+    axis->setLabelsColor(colours.color(QPalette::Text));
+    axis->setTitleBrush(colours.color(QPalette::Text));
+    axis->setGridLineColor(colours.color(QPalette::Midlight));
+    axis->setLinePenColor(colours.color(QPalette::Mid));
+  }
+
+  redraw_.setSingleShot(true);
+  redraw_.setInterval(kRedrawMs);
+  connect(&redraw_, &QTimer::timeout, this, [this] { Flush(); });
+}
+
+void SearchPlot::Clear() {
+  redraw_.stop();
+  pending_ = false;
+  allBest_.clear();
+  allMean_.clear();
+  best_->clear();
+  mean_->clear();
+  generations_->setRange(0, 1);
+  generations_->setTickInterval(0.5);
+}
+
+void SearchPlot::AddPoint(int generation, double best, double mean) {
+  const double x = generation / kGenerationsPerUnit;
+  allBest_.append(QPointF(x, best));
+  allMean_.append(QPointF(x, mean));
+  pending_ = true;
+  if (!redraw_.isActive()) {
+    redraw_.start();
+  }
+}
+
+void SearchPlot::Flush() {
+  redraw_.stop();
+  if (!pending_) {
+    return;
+  }
+  pending_ = false;
+  // A search of a few generations has them across the axis; one point alone, a unit.
+  const double maximum = allBest_.back().x() > 0 ? allBest_.back().x() : 1.0;
+  // The interval first: the axis lays out its ticks for the range at once.
+  generations_->setTickInterval(TickInterval(maximum));
+  generations_->setRange(0, maximum);
+  best_->replace(Thinned(allBest_, kMaxDrawnPoints));
+  mean_->replace(Thinned(allMean_, kMaxDrawnPoints));
+}
+
+QList<QPointF> SearchPlot::BestPoints() const { return best_->points(); }
+
+QList<QPointF> SearchPlot::MeanPoints() const { return mean_->points(); }
+
+double SearchPlot::GenerationAxisMaximum() const { return generations_->max(); }
+
+}  // namespace App

@@ -1,0 +1,52 @@
+#pragma once
+// A small live plot of the current search: the population's best and mean fitness
+// over the generations. The computer player's points come one at a time (on the
+// window thread, through QtPlotPort) and are drawn at most every kRedrawMs, so that
+// a fast search never keeps the window busy. A long search gives thousands of
+// points for a plot a couple of hundred pixels wide: the lines are drawn through at
+// most kMaxDrawnPoints of them, evenly spaced, always with the first and the last.
+
+#include <QChartView>
+#include <QList>
+#include <QPointF>
+#include <QTimer>
+
+class QLineSeries;
+class QValueAxis;
+
+namespace App {
+
+class SearchPlot : public QChartView {
+  Q_OBJECT
+
+ public:
+  static constexpr int kRedrawMs = 100;
+  static constexpr qsizetype kMaxDrawnPoints = 400;
+
+  explicit SearchPlot(QWidget* parent);
+
+  // Window thread.
+  void Clear();
+  void AddPoint(int generation, double best, double mean);
+  // Draws the points that wait for the next redraw now.
+  void Flush();
+
+  // What the chart draws (after Flush): x is the generation in thousands.
+  QList<QPointF> BestPoints() const;
+  QList<QPointF> MeanPoints() const;
+  double GenerationAxisMaximum() const;
+  // Every point of the current search, drawn or not.
+  qsizetype PointCount() const { return allBest_.size(); }
+
+ private:
+  QLineSeries* best_;
+  QLineSeries* mean_;
+  QValueAxis* generations_;
+  // Every point of the search, and whether some are not drawn yet.
+  QList<QPointF> allBest_;
+  QList<QPointF> allMean_;
+  bool pending_ = false;
+  QTimer redraw_;
+};
+
+}  // namespace App

@@ -1,0 +1,89 @@
+#include "app/TimeDisplay.h"
+
+#include <QEvent>
+#include <QProgressBar>
+#include <algorithm>
+
+#include "app/DialogUnits.h"
+
+namespace App {
+namespace {
+
+constexpr int kGapDlu = 2;
+
+}  // namespace
+
+TimeDisplay::TimeDisplay(QProgressBar& bar, QWidget* parent)
+    : QLabel(parent),
+      bar_(bar),
+      barPalette_(bar.palette()),
+      ownPalette_(palette()),
+      gapPx_(DialogUnits(font()).ToPixelsX(kGapDlu)) {
+  setAccessibleName(tr("Time left"));
+  setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  bar_.installEventFilter(this);
+  resize(ColumnWidth() - gapPx_, fontMetrics().height());
+  Follow();
+}
+
+QColor TimeDisplay::WarningColour() { return QColor(0xcc, 0x00, 0x00); }
+
+int TimeDisplay::ColumnWidth() const {
+  QFont bold = font();
+  bold.setBold(true);
+  return QFontMetrics(bold).horizontalAdvance(tr("%1 s").arg(88)) + gapPx_;
+}
+
+void TimeDisplay::SetRange(int minimum, int maximum) {
+  bar_.setRange(minimum, maximum);
+  ranged_ = true;
+  Show();
+}
+
+void TimeDisplay::SetPosition(int position) {
+  bar_.setValue(position);
+  Show();
+}
+
+void TimeDisplay::Show() {
+  if (!ranged_) {
+    return;
+  }
+  const int seconds = bar_.value();
+  setText(tr("%1 s").arg(seconds));
+  const bool warning = seconds <= kWarningSeconds;
+  if (warning != warning_) {
+    warning_ = warning;
+    QPalette barPalette = barPalette_;
+    QPalette ownPalette = ownPalette_;
+    QFont digits = font();
+    digits.setBold(warning);
+    if (warning) {
+      barPalette.setColor(QPalette::Highlight, WarningColour());
+      ownPalette.setColor(QPalette::WindowText, WarningColour());
+    }
+    bar_.setPalette(barPalette);
+    setPalette(ownPalette);
+    setFont(digits);
+  }
+  Follow();
+}
+
+void TimeDisplay::Follow() {
+  // The digits' middle at the top of the fill, kept within the bar's height.
+  const QRect bar = bar_.geometry();
+  const int span = std::max(1, bar_.maximum() - bar_.minimum());
+  const int filled = std::clamp(bar_.value() - bar_.minimum(), 0, span);
+  const int fillTop = bar.top() + int(qint64(bar.height()) * (span - filled) / span);
+  const int top = std::clamp(fillTop - height() / 2, bar.top(), std::max(bar.top(), bar.bottom() + 1 - height()));
+  move(bar.right() + 1 + gapPx_, top);
+}
+
+bool TimeDisplay::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &bar_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+    Follow();
+  }
+  return QLabel::eventFilter(watched, event);
+}
+
+}  // namespace App

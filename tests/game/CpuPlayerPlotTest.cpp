@@ -1,0 +1,142 @@
+// The computer player's plot: cleared with the solutions list at the start of each
+// search, then the population's best and mean fitness every 1000 generations and at
+// the last one.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/GaInitialization.h"
+#include "engine/GaRandom.h"
+#include "game/CpuPlayer.h"
+#include "support/FakeControls.h"
+#include "support/TestClock.h"
+
+namespace {
+
+using Game::DrawnNumbers;
+
+struct PlotEvent {
+  bool clear = false;
+  int generation = 0;
+  double best = 0;
+  double mean = 0;
+};
+
+// Records every call; notifications come on the engine's threads.
+class RecordingPlot : public Game::PlotPort {
+ public:
+  void Clear() override {
+    if (onClear) onClear();
+    std::lock_guard<std::mutex> guard(lock_);
+    events_.push_back({true});
+  }
+  void AddPoint(int generation, double best, double mean) override {
+    std::lock_guard<std::mutex> guard(lock_);
+    events_.push_back({false, generation, best, mean});
+  }
+  std::vector<PlotEvent> Events() const {
+    std::lock_guard<std::mutex> guard(lock_);
+    return events_;
+  }
+
+  std::function<void()> onClear;
+
+ private:
+  mutable std::mutex lock_;
+  std::vector<PlotEvent> events_;
+};
+
+constexpr DrawnNumbers kSolvable = {3, 7, 2, 8, 15, 75, 617};
+constexpr DrawnNumbers kUnsolvable = {1, 1, 1, 1, 10, 15, 999};
+
+class CpuPlayerPlotTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    GaInitialize();
+    GaGlobalRandomGenerator.Seed(1234);
+    Game::CpuPlayerSettings settings;
+    settings.workers = 1;
+    player_ = std::make_unique<Game::CpuPlayer>(label_, list_, clock_, settings, &plot_);
+  }
+  void TearDown() override {
+    player_.reset();
+    GaGlobalRandomGenerator.SeedFromDevice();
+  }
+
+  // The clock never moves: the search ends on its exact hit, or on a stop request.
+  void Solve(const DrawnNumbers& numbers) { std::thread([&] { player_->Solve(numbers); }).join(); }
+
+  TestSupport::TestClock clock_{5000};
+  TestSupport::FakeLabel label_;
+  TestSupport::FakeList list_;
+  RecordingPlot plot_;
+  std::unique_ptr<Game::CpuPlayer> player_;
+};
+
+TEST_F(CpuPlayerPlotTest, EveryThousandthGenerationAndTheLast) {
+  std::size_t rowsAtClear = 1;
+  plot_.onClear = [&] { rowsAtClear = list_.Rows().size(); };
+  Solve(kSolvable);
+  const std::vector<PlotEvent> events = plot_.Events();
+  const int last = player_->LastGenerations();
+  ASSERT_GT(last, 1000);  // a search of a few thousand generations
+  ASSERT_NE(last % 1000, 0);
+
+  ASSERT_EQ(events.size(), std::size_t(1 + last / 1000 + 1 + 1));
+  EXPECT_TRUE(events[0].clear);
+  EXPECT_EQ(rowsAtClear, 0u);  // cleared with the list
+  double previousBest = 0;
+  for (std::size_t i = 1; i < events.size(); ++i) {
+    const PlotEvent& point = events[i];
+    ASSERT_FALSE(point.clear);
+    EXPECT_EQ(point.generation, i + 1 == events.size() ? last : int(1000 * (i - 1)));
+    // Fitness is 1 / (distance + 1); the best member never gets worse.
+    EXPECT_GT(point.mean, 0.0);
+    EXPECT_LE(point.mean, point.best);
+    EXPECT_LE(point.best, 1.0);
+    EXPECT_GE(point.best, previousBest);
+    previousBest = point.best;
+  }
+  EXPECT_EQ(events.back().best, 1.0);  // the hit
+
+  // The last point is the population of the list's last block: the same best, and
+  // the mean of its 32 members (shown there to two decimals).
+  const std::vector<Game::ListRow> rows = list_.Rows();
+  ASSERT_GE(rows.size(), 33u);
+  EXPECT_EQ(rows[0].chromosome, "---- Generation " + std::to_string(last) + " ----");
+  double sum = 0;
+  for (std::size_t i = 1; i <= 32; ++i) sum += std::atof(rows[i].fitness.c_str());
+  EXPECT_NEAR(events.back().mean, sum / 32, 0.005);
+  EXPECT_NE(events.back().mean, events.back().best);  // not every member hits
+}
+
+TEST_F(CpuPlayerPlotTest, EachSearchStartsAFreshPlot) {
+  Solve(kSolvable);
+  const std::size_t first = plot_.Events().size();
+  Solve(kSolvable);
+  const std::vector<PlotEvent> events = plot_.Events();
+  ASSERT_GT(events.size(), first + 2);
+  EXPECT_TRUE(events[first].clear);
+  EXPECT_EQ(events[first + 1].generation, 0);
+  for (std::size_t i = first + 1; i < events.size(); ++i) EXPECT_FALSE(events[i].clear);
+}
+
+// A search stopped before it begins ends at generation 0, which its statistics
+// notification has plotted: one point, not two.
+TEST_F(CpuPlayerPlotTest, ASearchStoppedAtOnceHasOnePoint) {
+  plot_.onClear = [&] { std::thread([&] { player_->StopSolving(); }).join(); };
+  Solve(kUnsolvable);
+  const std::vector<PlotEvent> events = plot_.Events();
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_TRUE(events[0].clear);
+  EXPECT_EQ(events[1].generation, 0);
+  EXPECT_GT(events[1].best, 0.0);
+  EXPECT_LE(events[1].mean, events[1].best);
+}
+
+}  // namespace
