@@ -32,12 +32,12 @@
 <context>
     <name>App::CReckoraDlg</name>
     <message>
-        <location filename="../app/CReckoraDlg.cpp" line="+63"/>
+        <location filename="../app/CReckoraDlg.cpp" line="+73"/>
         <source>Reckora</source>
         <translation>Reckora</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+63"/>
         <source>Expression</source>
         <translation>Ausdruck</translation>
     </message>
@@ -97,7 +97,7 @@
         <translation>Verbleibende Sekunden in diesem Spiel</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Input:</source>
         <translation>Eingabe:</translation>
     </message>
@@ -135,12 +135,12 @@
 <context>
     <name>App::CommandLine</name>
     <message>
-        <location filename="../app/CommandLine.cpp" line="+22"/>
+        <location filename="../app/CommandLine.cpp" line="+55"/>
         <source>A numbers puzzle: reach the target with the six drawn numbers before the computer does.</source>
         <translation>Ein Zahlenrätsel: Erreiche die Zielzahl mit den sechs gezogenen Zahlen vor dem Computer.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Qt&apos;s standard options, such as -platform, -style, -reverse and -qwindowgeometry, are accepted as well.</source>
         <translation>Die Standardoptionen von Qt wie -platform, -style, -reverse und -qwindowgeometry werden ebenfalls angenommen.</translation>
     </message>
@@ -219,57 +219,107 @@
 <context>
     <name>App::GameResultsDialog</name>
     <message>
-        <location filename="../app/GameResultsDialog.cpp" line="+43"/>
+        <location filename="../app/GameResultsDialog.cpp" line="+86"/>
         <source>Do you want to play another game?</source>
         <translation>Möchtest du noch ein Spiel spielen?</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-35"/>
+        <location line="+37"/>
         <source>Evaluated expression</source>
         <translation>Ausgewerteter Ausdruck</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-41"/>
+        <location line="+43"/>
         <source>Target</source>
         <translation>Zielzahl</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-41"/>
+        <location line="+43"/>
         <source>Reported</source>
         <translation>Angegeben</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-37"/>
+        <location line="+39"/>
         <source>CPU&apos;s result</source>
         <translation>Ergebnis der CPU</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-41"/>
+        <location line="+43"/>
         <source>CPU&apos;s expression</source>
         <translation>Ausdruck der CPU</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-39"/>
+        <location line="+41"/>
         <source>You missed by</source>
         <translation>Du lagst daneben um</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-39"/>
+        <location line="+41"/>
         <source>CPU missed by</source>
         <translation>CPU lag daneben um</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-39"/>
+        <location line="+41"/>
         <source>Winner is</source>
         <translation>Gewinner ist</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-38"/>
+        <location line="+41"/>
+        <source>Your expression</source>
+        <translation>Dein Ausdruck</translation>
+    </message>
+    <message>
+        <location line="-39"/>
+        <source>Best possible answer</source>
+        <translation>Bestmögliche Antwort</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Best possible value</source>
+        <translation>Bestmöglicher Wert</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your points</source>
+        <translation>Deine Punkte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>CPU&apos;s points</source>
+        <translation>Punkte der CPU</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Best possible</source>
+        <translation>Bestmöglich</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Best result</source>
+        <translation>Bestes Ergebnis</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+2"/>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Game Results</source>
         <translation>Spielergebnis</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+58"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
@@ -287,6 +337,259 @@
         <location line="+3"/>
         <source>Closes Reckora</source>
         <translation>Beendet Reckora</translation>
+    </message>
+</context>
+<context>
+    <name>App::MainMenu</name>
+    <message>
+        <location filename="../app/MainMenu.cpp" line="+16"/>
+        <source>Easy</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Expert</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Menu bar</source>
+        <translation>Menüleiste</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Statistik...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Se&amp;ttings</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Computer &amp;strength</source>
+        <translation>&amp;Stärke des Computers</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;How to play</source>
+        <translation>&amp;Spielregeln</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;About Reckora</source>
+        <translation>Ü&amp;ber Reckora</translation>
+    </message>
+</context>
+<context>
+    <name>App::MatchKeeper</name>
+    <message>
+        <location filename="../app/MatchKeeper.cpp" line="+43"/>
+        <source>Status line</source>
+        <translation>Statuszeile</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Match score</source>
+        <translation>Spielstand</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>This game&apos;s statistics</source>
+        <translation>Die Statistik dieses Spiels</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The reset statistics</source>
+        <translation>Die zurückgesetzte Statistik</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The computer&apos;s strength</source>
+        <translation>Die Stärke des Computers</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 from the next game</source>
+        <translation>%1 ab dem nächsten Spiel</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>You %1 · CPU %2</source>
+        <translation>Du %1 · CPU %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 could not be saved</source>
+        <translation>%1 konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Could not write %1. The figures are kept while Reckora runs.</source>
+        <translation>%1 konnte nicht geschrieben werden. Die Zahlen bleiben erhalten, solange Reckora läuft.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>How to play</source>
+        <translation>Spielregeln</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;p&gt;Six numbers and a target from 101 to 999 are drawn: in every other game you stop the rolling numbers yourself.&lt;/p&gt;&lt;p&gt;You have 60 seconds. Type an expression with &lt;b&gt;+ - * /&lt;/b&gt; and parentheses that uses each drawn number at most once and comes as close to the target as you can; every step must give a whole number. Type the value you believe it has after the &lt;b&gt;=&lt;/b&gt;, then press &lt;b&gt;Done&lt;/b&gt; (or Enter).&lt;/p&gt;&lt;p&gt;The computer searches at the same time. The nearer answer wins; a wrong value or an invalid expression loses. A tie goes to the computer when the numbers were drawn for you, and to you when you stopped them.&lt;/p&gt;&lt;p&gt;Points: 10 for the target, 7 for 1 to 5 away, 5 for 6 to 10 away. Only the nearer answer scores; both do when equally near.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Sechs Zahlen und eine Zielzahl von 101 bis 999 werden gezogen: in jedem zweiten Spiel hältst du die rollenden Zahlen selbst an.&lt;/p&gt;&lt;p&gt;Du hast 60 Sekunden. Tippe einen Ausdruck mit &lt;b&gt;+ - * /&lt;/b&gt; und Klammern, der jede gezogene Zahl höchstens einmal verwendet und der Zielzahl so nahe kommt wie möglich; jeder Schritt muss eine ganze Zahl ergeben. Tippe hinter dem &lt;b&gt;=&lt;/b&gt; den Wert, den er deiner Meinung nach hat, und drücke dann &lt;b&gt;Fertig&lt;/b&gt; (oder Enter).&lt;/p&gt;&lt;p&gt;Der Computer sucht zur selben Zeit. Die nähere Antwort gewinnt; ein falscher Wert oder ein ungültiger Ausdruck verliert. Bei Gleichstand gewinnt der Computer, wenn die Zahlen für dich gezogen wurden, und du, wenn du sie selbst angehalten hast.&lt;/p&gt;&lt;p&gt;Punkte: 10 für die Zielzahl, 7 für 1 bis 5 daneben, 5 für 6 bis 10 daneben. Nur die nähere Antwort punktet; bei gleichem Abstand beide.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>About Reckora</source>
+        <translation>Über Reckora</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;p&gt;&lt;b&gt;Reckora %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;A numbers puzzle against a computer player that searches with a genetic algorithm over expression trees.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Reckora %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Ein Zahlenrätsel gegen einen Computerspieler, der mit einem genetischen Algorithmus über Ausdrucksbäume sucht.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>App::SearchPlot</name>
+    <message>
+        <location filename="../app/SearchPlot.cpp" line="+48"/>
+        <source>Fitness of the search</source>
+        <translation>Fitness der Suche</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Best</source>
+        <translation>Beste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mean</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Generations (thousands)</source>
+        <translation>Generationen (Tausend)</translation>
+    </message>
+</context>
+<context>
+    <name>App::StatisticsWindow</name>
+    <message>
+        <location filename="../app/StatisticsWindow.cpp" line="+26"/>
+        <location line="+1"/>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your games against the computer, by its &amp;strength:</source>
+        <translation>Deine Spiele gegen den Computer, nach seiner &amp;Stärke:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Statistics by strength</source>
+        <translation>Statistik nach Stärke</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Played</source>
+        <translation>Gespielt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Won</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Lost</source>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Exact</source>
+        <translation>Genau</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Best streak</source>
+        <translation>Beste Serie</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Average distance</source>
+        <translation>Mittlere Abweichung</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Reset...</source>
+        <translation>&amp;Zurücksetzen...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+38"/>
+        <source>Reset statistics</source>
+        <translation>Statistik zurücksetzen</translation>
+    </message>
+    <message>
+        <location line="-36"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close statistics</source>
+        <translation>Statistik schließen</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Reset the statistics of every strength level to zero? This cannot be undone.</source>
+        <translation>Die Statistik aller Stärkestufen auf null zurücksetzen? Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+</context>
+<context>
+    <name>App::TimeDisplay</name>
+    <message>
+        <location filename="../app/TimeDisplay.cpp" line="+22"/>
+        <source>Time left</source>
+        <translation>Verbleibende Zeit</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+19"/>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 </TS>
