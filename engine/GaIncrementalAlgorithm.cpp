@@ -8,7 +8,10 @@ namespace {
 constexpr int64_t notReading = std::numeric_limits<int64_t>::max();
 }
 
-// What one worker keeps from step to step; on its own cache lines.
+// What one worker keeps from step to step; on its own cache lines. The fields that
+// other workers read or write under the lock come first, and the scratch that the
+// worker writes outside the lock starts on a line of its own, so that neither side's
+// writes take the other's cache lines away.
 struct alignas(64) GaIncrementalAlgorithm::Worker {
   int32_t index = 0;
   // Insertion count of the population when this worker copied member pointers in the
@@ -18,11 +21,12 @@ struct alignas(64) GaIncrementalAlgorithm::Worker {
   std::vector<GaRetiredChromosome> inbox;
 
   // The worker's own scratch, reused.
-  GaSelectionResultSet selection;
+  alignas(64) GaSelectionResultSet selection;
   std::vector<float> fitness;                      // the members' fitness, copied under the lock
   std::vector<const GaScaledChromosome*> members;  // the members, copied under the lock
   std::vector<const GaScaledChromosome*> parents;
   std::vector<GaChromosomeKey> staying;
+  std::vector<GaChromosomeKey> late;  // members that stay and came in after the copies
   GaOffspringSet offspring;
   std::vector<GaRetiredChromosome> retired;
   std::vector<GaRetiredChromosome> release;
@@ -168,16 +172,17 @@ bool GaIncrementalAlgorithm::EndStepLocked(Worker& worker) {
 void GaIncrementalAlgorithm::DropLateDuplicatesLocked(Worker& worker) {
   const GaPopulationConfiguration& configuration = population_->GetConfiguration();
   int32_t staying = configuration.GetReplacement().CountStaying(configuration.GetReplacementParams(), *population_);
+  worker.late.clear();
+  for (int32_t position = 0; position < staying; ++position)
+    if (population_->GetInsertionNumberAt(position) > worker.readingSince) worker.late.push_back(population_->GetKeyAt(position));
+  if (worker.late.empty()) return;
   std::vector<GaChromosomePtr>& offspring = worker.offspring.chromosomes;
   std::vector<uint64_t>& hashes = worker.offspring.hashes;
   std::size_t kept = 0;
   for (std::size_t i = 0; i < offspring.size(); ++i) {
     GaChromosomeKey key{offspring[i].GetRawPtr(), offspring[i]->GetFitness(), worker.offspring.HashAt(i)};
     bool duplicate = false;
-    for (int32_t position = 0; position < staying && !duplicate; ++position) {
-      if (population_->GetInsertionNumberAt(position) <= worker.readingSince) continue;
-      duplicate = GaSameChromosome(key, population_->GetKeyAt(position));
-    }
+    for (std::size_t j = 0; j < worker.late.size() && !duplicate; ++j) duplicate = GaSameChromosome(key, worker.late[j]);
     if (duplicate) {
       worker.dropped.push_back(std::move(offspring[i]));
     } else {
