@@ -3,15 +3,22 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <new>
+
+#include "chromosome/NodePool.h"
 
 namespace RKA {
 
 namespace {
 
-// Every node of every tree is made and released here, so that a different allocation
-// strategy needs changing in one place only.
-ExpressionNode* AllocateNode(int32_t kind, int32_t numberIndex) { return new ExpressionNode(kind, numberIndex); }
-void ReleaseNode(ExpressionNode* node) { delete node; }
+// Every node of every tree is made and released here, from the thread's node list.
+ExpressionNode* AllocateNode(int32_t kind, int32_t numberIndex) {
+  return new (NodePool::Allocate(sizeof(ExpressionNode))) ExpressionNode(kind, numberIndex);
+}
+void ReleaseNode(ExpressionNode* node) {
+  node->~ExpressionNode();
+  NodePool::Release(node, sizeof(ExpressionNode));
+}
 
 // The arithmetic wraps around in two's complement instead of overflowing: drawn numbers
 // never come near the 32-bit range, but other numbers must not make it undefined.

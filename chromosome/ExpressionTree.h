@@ -3,8 +3,8 @@
 // impossible division yields its left operand) and the basic tree operations.
 //
 // Ownership: the chromosome owns its root and each operator node its two operands.
-// Nodes are individually allocated; freeing a node frees its subtree. Every operand's
-// parent points back at the node that holds it.
+// Nodes are individually allocated (from the thread's node list, NodePool.h); freeing a
+// node frees its subtree. Every operand's parent points back at the node that holds it.
 
 #include <cstdint>
 #include <string>

@@ -77,12 +77,10 @@ ExpressionNode* GenerateTree() {
 }  // namespace
 
 GaChromosomePtr RkaChromosome::CreateRandom() const {
-  auto chromosome = std::make_unique<RkaChromosome>(static_cast<RkaChromosomeConfig*>(config));
+  GaSmartPtr<RkaChromosome> chromosome = GaMakeSmart<RkaChromosome>(static_cast<RkaChromosomeConfig*>(config));
   chromosome->root = GenerateTree();
   NormaliseTree(*chromosome);
-  GaChromosomePtr result(chromosome.get());
-  chromosome.release();
-  return result;
+  return chromosome;
 }
 
 }  // namespace RKA

@@ -18,14 +18,12 @@ RkaChromosome& RkaChromosome::operator=(const RkaChromosome& other) {
 }
 
 GaChromosomePtr RkaChromosome::Duplicate(bool configOnly) const {
-  auto copy = std::make_unique<RkaChromosome>(static_cast<RkaChromosomeConfig*>(config));
+  GaSmartPtr<RkaChromosome> copy = GaMakeSmart<RkaChromosome>(static_cast<RkaChromosomeConfig*>(config));
   if (!configOnly) {
     copy->fitness = fitness;
     if (root) copy->root = CopySubtree(root);
   }
-  GaChromosomePtr result(copy.get());
-  copy.release();
-  return result;
+  return copy;
 }
 
 int32_t RkaChromosome::GetSize() const { return root ? CountNodes(root) : 0; }

@@ -1,5 +1,7 @@
 #include "chromosome/RkaCrossover.h"
 
+#include <stdexcept>
+
 #include "chromosome/TreeNormalisation.h"
 #include "chromosome/TreeOperations.h"
 #include "engine/GaRandom.h"
@@ -10,14 +12,29 @@ namespace {
 
 constexpr int32_t kMaxLeaves = AvailableNumbers::kCount;
 
-int32_t LeafCount(const ExpressionNode* node) { return (CountNodes(node) + 1) / 2; }
+// The nodes of a tree in pre-order with the leaf count of each one's subtree, from one
+// walk, so that the redraws below need no recounting.
+struct PreorderTable {
+  static constexpr int32_t kCapacity = 2 * kMaxLeaves - 1;
 
-// A node of the tree, every position in pre-order equally likely.
-ExpressionNode* DrawNode(ExpressionNode* root) {
-  const int32_t last = CountNodes(root) - 1;
-  const int32_t position = GaGlobalRandomIntegerGenerator.Generate(0, last);
-  return position == 0 ? root : NodeAtPreorderIndex(root, position);
-}
+  explicit PreorderTable(ExpressionNode* root) { Add(root); }
+
+  // Every position equally likely.
+  int32_t Draw() const { return GaGlobalRandomIntegerGenerator.Generate(0, count - 1); }
+
+  ExpressionNode* nodes[kCapacity];
+  int32_t leaves[kCapacity];
+  int32_t count = 0;
+
+ private:
+  int32_t Add(ExpressionNode* node) {
+    if (count == kCapacity) throw std::logic_error("an expression tree with more than six leaves");
+    const int32_t at = count++;
+    nodes[at] = node;
+    leaves[at] = node->IsLeaf() ? 1 : Add(node->left) + Add(node->right);
+    return leaves[at];
+  }
+};
 
 // Leaves of a grafted subtree whose number is already taken, left to right.
 struct ClashList {
@@ -42,14 +59,16 @@ void CollectClashes(ExpressionNode* node, AvailableNumbers& available, ClashList
 }  // namespace
 
 CrossoverNodes SelectCrossoverNodes(RkaChromosome& offspring, const RkaChromosome& secondParent) {
-  const int32_t freeNumbers = kMaxLeaves - (offspring.GetSize() + 1) / 2;
+  const PreorderTable replaceable(offspring.root);
   // Only read: the donor is copied, never changed.
-  ExpressionNode* donorRoot = secondParent.root;
+  const PreorderTable donors(secondParent.root);
+  const int32_t freeNumbers = kMaxLeaves - replaceable.leaves[0];
   for (;;) {
-    ExpressionNode* replaced = DrawNode(offspring.root);
-    const ExpressionNode* source = DrawNode(donorRoot);
+    const int32_t replaced = replaceable.Draw();
+    const int32_t source = donors.Draw();
     // Ends: a leaf donor always fits, and so does any donor when the root is replaced.
-    if (LeafCount(replaced) + freeNumbers >= LeafCount(source)) return {replaced, CopySubtree(source)};
+    if (replaceable.leaves[replaced] + freeNumbers >= donors.leaves[source])
+      return {replaceable.nodes[replaced], CopySubtree(donors.nodes[source])};
   }
 }
 

@@ -24,6 +24,18 @@ void PruneOperand(ExpressionNode* node, ExpressionNode*& operand, OperandTable& 
   FreeSubtree(old);
 }
 
+// Makes node an operator of the given kind over two operands, with no parent yet.
+ExpressionNode* Relink(ExpressionNode* node, int32_t kind, ExpressionNode* left, ExpressionNode* right) {
+  node->kind = kind;
+  node->numberIndex = -1;
+  node->left = left;
+  node->right = right;
+  node->parent = nullptr;
+  left->parent = node;
+  right->parent = node;
+  return node;
+}
+
 }  // namespace
 
 void InsertOperand(OperandTable& table, int32_t value, ExpressionNode* subtree, bool sorted) {
@@ -66,43 +78,53 @@ ExpressionNode* PruneRedundantNodes(ExpressionNode* node, OperandTable& table, c
   return nullptr;
 }
 
-void CanonicaliseTree(const ExpressionNode* node, OperandTable& table, int32_t parentKind, const int32_t* numbers) {
+void CanonicaliseTree(ExpressionNode* node, OperandTable& table, int32_t parentKind, const int32_t* numbers) {
   const bool sorted = IsChainKind(parentKind);
+  const int32_t kind = node->kind;
 
-  if (node->kind == Number) {
-    InsertOperand(table, numbers[node->numberIndex], MakeLeaf(node->numberIndex), sorted);
+  if (kind == Number) {
+    node->parent = nullptr;
+    InsertOperand(table, numbers[node->numberIndex], node, sorted);
     return;
   }
 
-  if (IsChainKind(node->kind) && node->kind == parentKind) {
-    // Part of the parent's chain: its operands join the parent's table.
-    CanonicaliseTree(node->left, table, node->kind, numbers);
-    CanonicaliseTree(node->right, table, node->kind, numbers);
+  // Every link of the node is read before the node is relinked.
+  ExpressionNode* left = node->left;
+  ExpressionNode* right = node->right;
+  if (IsChainKind(kind) && kind == parentKind) {
+    // Part of the parent's chain: its operands join the parent's table, and the node
+    // serves the chain's rebuild.
+    CanonicaliseTree(left, table, kind, numbers);
+    CanonicaliseTree(right, table, kind, numbers);
+    table.spares[table.spareCount++] = node;
     return;
   }
 
   OperandTable operands;
-  CanonicaliseTree(node->left, operands, node->kind, numbers);
-  CanonicaliseTree(node->right, operands, node->kind, numbers);
+  CanonicaliseTree(left, operands, kind, numbers);
+  CanonicaliseTree(right, operands, kind, numbers);
 
-  if (IsChainKind(node->kind)) {
-    // Top of a chain: rebuild it left-leaning over its operands in ascending order.
+  if (IsChainKind(kind)) {
+    // Top of a chain: rebuild it left-leaning over its operands in ascending order,
+    // from the chain's own operator nodes (one fewer than its operands, the top last).
     const OperandTable::Entry* entries = operands.entries;
     const int32_t last = operands.count - 1;
     int32_t value = entries[last].value;
-    for (int32_t i = last - 1; i >= 0; --i) value = ApplyOperator(node->kind, value, entries[i].value);
+    for (int32_t i = last - 1; i >= 0; --i) value = ApplyOperator(kind, value, entries[i].value);
 
-    ExpressionNode* chain = MakeOperator(node->kind, entries[0].subtree, entries[1].subtree);
-    for (int32_t i = 2; i <= last; ++i) chain = MakeOperator(node->kind, chain, entries[i].subtree);
+    int32_t spare = 0;
+    auto nextNode = [&]() { return spare < operands.spareCount ? operands.spares[spare++] : node; };
+    ExpressionNode* chain = Relink(nextNode(), kind, entries[0].subtree, entries[1].subtree);
+    for (int32_t i = 2; i <= last; ++i) chain = Relink(nextNode(), kind, chain, entries[i].subtree);
     InsertOperand(table, value, chain, sorted);
     return;
   }
 
   // Subtraction and division keep their operand order.
-  const OperandTable::Entry& left = operands.entries[0];
-  const OperandTable::Entry& right = operands.entries[1];
-  InsertOperand(table, ApplyOperator(node->kind, left.value, right.value),
-                MakeOperator(node->kind, left.subtree, right.subtree), sorted);
+  const OperandTable::Entry& first = operands.entries[0];
+  const OperandTable::Entry& second = operands.entries[1];
+  InsertOperand(table, ApplyOperator(kind, first.value, second.value), Relink(node, kind, first.subtree, second.subtree),
+                sorted);
 }
 
 void NormaliseTree(RkaChromosome& chromosome) {
@@ -118,7 +140,6 @@ void NormaliseTree(RkaChromosome& chromosome) {
 
   OperandTable canonical;
   CanonicaliseTree(chromosome.root, canonical, kNoParentKind, numbers);
-  FreeSubtree(chromosome.root);
   chromosome.root = canonical.entries[0].subtree;
 }
 

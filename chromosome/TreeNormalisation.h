@@ -12,8 +12,9 @@ namespace RKA {
 
 class RkaChromosome;
 
-// Subtrees with their values, for one call of a pass. Eleven entries are enough: a
-// tree has at most six leaves and so at most eleven nodes. Does not own the subtrees.
+// Subtrees with their values, for one call of a pass, and (second pass) the operator
+// nodes of a chain that its rebuild reuses. Eleven entries are enough: a tree has at
+// most six leaves and so at most eleven nodes. Does not own the subtrees.
 struct OperandTable {
   struct Entry {
     int32_t value;
@@ -23,10 +24,13 @@ struct OperandTable {
 
   Entry entries[kCapacity];
   int32_t count = 0;
+  ExpressionNode* spares[kCapacity];
+  int32_t spareCount = 0;
 };
 
-// Replaces the chromosome's tree by its normalised form made of new nodes (root with a
-// null parent). Does nothing to a chromosome without a tree.
+// Replaces the chromosome's tree by its normalised form, made of the tree's own nodes
+// (root with a null parent): the nodes that the first pass removes are freed, no node
+// is made. Does nothing to a chromosome without a tree.
 void NormaliseTree(RkaChromosome& chromosome);
 
 // Adds an entry. With sorted, it goes after every entry of a value not above its own
@@ -39,8 +43,10 @@ ExpressionNode* PruneRedundantNodes(ExpressionNode* node, OperandTable& table, c
 
 // Second pass: inserts into table one entry per canonical operand that the subtree
 // under node gives its parent's chain (one entry unless it continues that chain).
-// The entries' subtrees are new nodes. parentKind is outside 0..4 for the root.
-void CanonicaliseTree(const ExpressionNode* node, OperandTable& table, int32_t parentKind, const int32_t* numbers);
+// The entries' subtrees are rebuilt from the subtree's own nodes; a node that continues
+// its parent's chain goes to table's spares, for the chain's rebuild. parentKind is
+// outside 0..4 for the root.
+void CanonicaliseTree(ExpressionNode* node, OperandTable& table, int32_t parentKind, const int32_t* numbers);
 
 // parentKind of the root for CanonicaliseTree.
 constexpr int32_t kNoParentKind = -1;

@@ -8,7 +8,10 @@ namespace {
 constexpr int64_t notReading = std::numeric_limits<int64_t>::max();
 }
 
-// What one worker keeps from step to step; on its own cache lines.
+// What one worker keeps from step to step; on its own cache lines. The fields that
+// other workers read or write under the lock come first, and the scratch that the
+// worker writes outside the lock starts on a line of its own, so that neither side's
+// writes take the other's cache lines away.
 struct alignas(64) GaIncrementalAlgorithm::Worker {
   int32_t index = 0;
   // Insertion count of the population when this worker copied member pointers in the
@@ -18,9 +21,12 @@ struct alignas(64) GaIncrementalAlgorithm::Worker {
   std::vector<GaRetiredChromosome> inbox;
 
   // The worker's own scratch, reused.
-  GaSelectionResultSet selection;
+  alignas(64) GaSelectionResultSet selection;
+  std::vector<float> fitness;                      // the members' fitness, copied under the lock
+  std::vector<const GaScaledChromosome*> members;  // the members, copied under the lock
   std::vector<const GaScaledChromosome*> parents;
   std::vector<GaChromosomeKey> staying;
+  std::vector<GaChromosomeKey> late;  // members that stay and came in after the copies
   GaOffspringSet offspring;
   std::vector<GaRetiredChromosome> retired;
   std::vector<GaRetiredChromosome> release;
@@ -50,7 +56,7 @@ GaIncrementalAlgorithm::GaIncrementalAlgorithm(GaPopulation* population,
 GaIncrementalAlgorithm::~GaIncrementalAlgorithm() { StopAndJoin(); }
 
 void GaIncrementalAlgorithm::PrepareRun(bool continueSolving) {
-  std::lock_guard<std::mutex> lock(lock_);
+  std::lock_guard<GaSpinMutex> lock(lock_);
   if (!continueSolving || !everRun_) {
     population_->SetCurrentGeneration(0);
     bestFitness_ = population_->GetCount() > 0 ? population_->GetFitnessAt(0) : 0.0f;
@@ -63,11 +69,12 @@ void GaIncrementalAlgorithm::PrepareRun(bool continueSolving) {
 }
 
 void GaIncrementalAlgorithm::FinishRun() {
-  std::lock_guard<std::mutex> lock(lock_);
+  std::lock_guard<GaSpinMutex> lock(lock_);
   population_->SetDeferredRelease(false);
   for (auto& worker : workers_) {
     worker->inbox.clear();
     worker->offspring.Clear();
+    worker->members.clear();
     worker->parents.clear();
     worker->staying.clear();
     worker->readingSince = notReading;
@@ -78,11 +85,22 @@ void GaIncrementalAlgorithm::FinishRun() {
 void GaIncrementalAlgorithm::RunWorker(int32_t index) {
   Worker& worker = *workers_[std::size_t(index)];
   try {
-    while (Step(worker)) {
+    // One lock per step: the end of a step (replacement, notifications, stop check)
+    // and the start of the next (the copies it works from) go together.
+    std::unique_lock<GaSpinMutex> lock(lock_);
+    while (BeginStepLocked(worker)) {
+      lock.unlock();
+      worker.ReleaseAll();
+      MakeOffspring(worker);
+      lock.lock();
+      if (!EndStepLocked(worker)) break;
     }
+    worker.readingSince = notReading;
+    lock.unlock();
+    worker.ReleaseAll();
   } catch (...) {
     // End the run for the other workers too; the exception goes to WaitForThreads.
-    std::lock_guard<std::mutex> lock(lock_);
+    std::lock_guard<GaSpinMutex> lock(lock_);
     worker.readingSince = notReading;
     if (!ended_) {
       try {
@@ -94,55 +112,59 @@ void GaIncrementalAlgorithm::RunWorker(int32_t index) {
   }
 }
 
-bool GaIncrementalAlgorithm::Step(Worker& worker) {
+bool GaIncrementalAlgorithm::BeginStepLocked(Worker& worker) {
   const GaPopulationConfiguration& configuration = population_->GetConfiguration();
-  std::unique_lock<std::mutex> lock(lock_);
-  worker.release.swap(worker.inbox);
+  for (GaRetiredChromosome& retired : worker.inbox) worker.release.push_back(std::move(retired));
+  worker.inbox.clear();
   if (!startDelivered_) DeliverStartLocked();
-  if (ended_) {
-    lock.unlock();
-    worker.ReleaseAll();
-    return false;
-  }
+  if (ended_) return false;
 
-  // Selection, and pointers to the parents and to the members that stay.
-  configuration.GetSelection().Apply(*population_, configuration.GetSelectionParams(), worker.selection);
-  worker.parents.clear();
-  for (int32_t position : worker.selection.positions) worker.parents.push_back(&population_->GetAt(position));
+  // Copies of the members' fitness and of pointers to them and to the keys of those
+  // that stay; selection and coupling work on these outside the lock.
+  int32_t count = population_->GetCount();
+  worker.fitness.resize(std::size_t(count));
+  worker.members.resize(std::size_t(count));
+  for (int32_t position = 0; position < count; ++position) {
+    worker.fitness[std::size_t(position)] = population_->GetFitnessAt(position);
+    worker.members[std::size_t(position)] = &population_->GetAt(position);
+  }
   worker.staying.clear();
   if (configuration.GetCouplingParams().GetCheckForDuplicates()) {
     int32_t staying = configuration.GetReplacement().CountStaying(configuration.GetReplacementParams(), *population_);
     for (int32_t position = 0; position < staying; ++position) worker.staying.push_back(population_->GetKeyAt(position));
   }
   worker.readingSince = population_->GetInsertionCount();
-  lock.unlock();
-  worker.ReleaseAll();
+  return true;
+}
 
-  // Offspring, outside the lock.
+void GaIncrementalAlgorithm::MakeOffspring(Worker& worker) {
+  const GaPopulationConfiguration& configuration = population_->GetConfiguration();
+  configuration.GetSelection().Apply(std::span<const float>(worker.fitness), configuration.GetSelectionParams(),
+                                     worker.selection);
+  worker.parents.clear();
+  for (int32_t position : worker.selection.positions) worker.parents.push_back(worker.members[std::size_t(position)]);
   configuration.GetCoupling().Apply(configuration.GetCouplingParams(), worker.parents, worker.staying,
                                     worker.offspring);
+}
 
-  lock.lock();
+bool GaIncrementalAlgorithm::EndStepLocked(Worker& worker) {
+  const GaPopulationConfiguration& configuration = population_->GetConfiguration();
   if (ended_) {
     worker.readingSince = notReading;
     std::swap(worker.dropped, worker.offspring.chromosomes);
     worker.offspring.hashes.clear();
-    lock.unlock();
-    worker.ReleaseAll();
     return false;
   }
   if (configuration.GetCouplingParams().GetCheckForDuplicates()) DropLateDuplicatesLocked(worker);
   worker.readingSince = notReading;
+  worker.members.clear();
   worker.parents.clear();
   worker.staying.clear();
   configuration.GetReplacement().Apply(configuration.GetReplacementParams(), *population_, worker.offspring);
   population_->NextGeneration();
   RouteRetiredLocked(worker);
   AfterGenerationLocked();
-  bool goOn = !ended_;
-  lock.unlock();
-  worker.ReleaseAll();
-  return goOn;
+  return !ended_;
 }
 
 // Members that another worker put in while this one made its offspring were not among
@@ -150,16 +172,17 @@ bool GaIncrementalAlgorithm::Step(Worker& worker) {
 void GaIncrementalAlgorithm::DropLateDuplicatesLocked(Worker& worker) {
   const GaPopulationConfiguration& configuration = population_->GetConfiguration();
   int32_t staying = configuration.GetReplacement().CountStaying(configuration.GetReplacementParams(), *population_);
+  worker.late.clear();
+  for (int32_t position = 0; position < staying; ++position)
+    if (population_->GetInsertionNumberAt(position) > worker.readingSince) worker.late.push_back(population_->GetKeyAt(position));
+  if (worker.late.empty()) return;
   std::vector<GaChromosomePtr>& offspring = worker.offspring.chromosomes;
   std::vector<uint64_t>& hashes = worker.offspring.hashes;
   std::size_t kept = 0;
   for (std::size_t i = 0; i < offspring.size(); ++i) {
     GaChromosomeKey key{offspring[i].GetRawPtr(), offspring[i]->GetFitness(), worker.offspring.HashAt(i)};
     bool duplicate = false;
-    for (int32_t position = 0; position < staying && !duplicate; ++position) {
-      if (population_->GetInsertionNumberAt(position) <= worker.readingSince) continue;
-      duplicate = GaSameChromosome(key, population_->GetKeyAt(position));
-    }
+    for (std::size_t j = 0; j < worker.late.size() && !duplicate; ++j) duplicate = GaSameChromosome(key, worker.late[j]);
     if (duplicate) {
       worker.dropped.push_back(std::move(offspring[i]));
     } else {

@@ -9,15 +9,17 @@
 
 #include "engine/GaMultithreadingAlgorithm.h"
 #include "engine/GaPopulation.h"
+#include "engine/GaSpinMutex.h"
 
-// The workers each run whole steps at the same time on the one population. Selection
-// and replacement happen under the population's lock; offspring are made outside it,
-// from the parents and members a worker noted under the lock (members that leave the
+// The workers each run whole steps at the same time on the one population. Under the
+// population's lock a worker copies the members' fitness and pointers to the members;
+// selection and offspring are made outside it, from that copy (members that leave the
 // population meanwhile stay alive until no worker can be reading them, and are then
 // released on the worker that made them, so that memory stays with its thread).
-// After each replacement, still under the lock: the statistics, OnStatisticsChanged,
-// OnBestChromosomeChanged if the best fitness improved, then the stop check. So the
-// notifications come one at a time and the population does not change while one runs.
+// Replacement is under the lock again; after it, still under the lock: the statistics,
+// OnStatisticsChanged, OnBestChromosomeChanged if the best fitness improved, the stop
+// check, and the copies for the worker's next step. So the notifications come one at a
+// time and the population does not change while one runs.
 class GaIncrementalAlgorithm : public GaMultithreadingAlgorithm {
  public:
   // The population is not owned and must outlive the algorithm. std::invalid_argument
@@ -36,8 +38,11 @@ class GaIncrementalAlgorithm : public GaMultithreadingAlgorithm {
  private:
   struct Worker;
 
-  // One step of a worker; false once the run has ended.
-  bool Step(Worker& worker);
+  // A worker's step: its start under the lock (false once the run has ended), its
+  // offspring outside it, its end under the lock again (false once the run has ended).
+  bool BeginStepLocked(Worker& worker);
+  void MakeOffspring(Worker& worker);
+  bool EndStepLocked(Worker& worker);
   void DeliverStartLocked();
   void AfterGenerationLocked();
   void CheckStopLocked();
@@ -46,7 +51,7 @@ class GaIncrementalAlgorithm : public GaMultithreadingAlgorithm {
   void RouteRetiredLocked(Worker& worker);
 
   GaPopulation* population_;
-  std::mutex lock_;  // the population and everything below
+  GaSpinMutex lock_;  // the population and everything below
   std::vector<std::unique_ptr<Worker>> workers_;
   bool startDelivered_ = false;
   bool ended_ = true;

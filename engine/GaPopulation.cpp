@@ -51,7 +51,6 @@ GaScaledChromosome* GaPopulation::NewEntry(GaChromosomePtr chromosome, int32_t p
   entry->chromosome_ = std::move(chromosome);
   entry->producer_ = producer;
   entry->insertion_ = ++insertions_;
-  entry->retiredAt_ = 0;
   entry->hash_ = genesHash;
   return entry;
 }
@@ -61,8 +60,7 @@ void GaPopulation::Retire(GaScaledChromosome* entry) {
     Free(entry);
     return;
   }
-  entry->retiredAt_ = insertions_;
-  retired_.push_back(entry);
+  retired_.push_back({entry, insertions_});
 }
 
 void GaPopulation::Free(GaScaledChromosome* entry) {
@@ -115,20 +113,21 @@ void GaPopulation::Sort() {
 void GaPopulation::SetDeferredRelease(bool deferred) {
   deferred_ = deferred;
   if (!deferred) {
-    for (GaScaledChromosome* entry : retired_) Free(entry);
+    for (const Retired& retired : retired_) Free(retired.entry);
     retired_.clear();
   }
 }
 
 void GaPopulation::TakeRetired(int64_t upToInsertion, std::vector<GaRetiredChromosome>& out) {
   std::size_t kept = 0;
-  for (GaScaledChromosome* entry : retired_) {
-    if (entry->retiredAt_ <= upToInsertion) {
+  for (const Retired& retired : retired_) {
+    GaScaledChromosome* entry = retired.entry;
+    if (retired.retiredAt <= upToInsertion) {
       out.push_back({std::move(entry->chromosome_), entry->producer_});
       entry->chromosome_.Reset();
       free_.push_back(entry);
     } else {
-      retired_[kept++] = entry;
+      retired_[kept++] = retired;
     }
   }
   retired_.resize(kept);

@@ -30,7 +30,6 @@ class GaScaledChromosome {
   float fitness_ = 0.0f;
   int32_t producer_ = -1;
   int64_t insertion_ = 0;
-  int64_t retiredAt_ = 0;
   uint64_t hash_ = 0;
 };
 
@@ -113,7 +112,14 @@ class GaPopulation {
   std::vector<Slot> slots_;  // the members, sorted
   std::deque<GaScaledChromosome> storage_;  // every entry object; addresses stay put
   std::vector<GaScaledChromosome*> free_;
-  std::vector<GaScaledChromosome*> retired_;
+  // Retired entries with the insertion number at which each left, kept here rather
+  // than in the entry, so that retiring writes nothing into an entry that the other
+  // workers may be reading.
+  struct Retired {
+    GaScaledChromosome* entry;
+    int64_t retiredAt;
+  };
+  std::vector<Retired> retired_;
   int64_t generation_ = 0;
   int64_t insertions_ = 0;
   bool deferred_ = false;

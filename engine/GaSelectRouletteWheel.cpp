@@ -9,14 +9,14 @@
 namespace {
 
 // Builds the running sums over the members not yet taken; returns their total weight.
-double BuildTable(const GaPopulation& population, GaSelectionResultSet& result) {
+double BuildTable(std::span<const float> fitnessAt, GaSelectionResultSet& result) {
   result.table.clear();
   result.members.clear();
   double total = 0.0;
-  int32_t count = population.GetCount();
+  int32_t count = int32_t(fitnessAt.size());
   for (int32_t position = 0; position < count; ++position) {
     if (result.taken[std::size_t(position)]) continue;
-    float fitness = population.GetFitnessAt(position);
+    float fitness = fitnessAt[std::size_t(position)];
     if (fitness > 0.0f && std::isfinite(fitness)) total += double(fitness);
     result.table.push_back(total);
     result.members.push_back(position);
@@ -47,10 +47,10 @@ bool GaSelectRouletteWheel::AcceptsParams(const GaParameters* parameters) const 
   return dynamic_cast<const GaSelectionParams*>(parameters) != nullptr;
 }
 
-void GaSelectRouletteWheel::Apply(const GaPopulation& population, const GaSelectionParams& parameters,
+void GaSelectRouletteWheel::Apply(std::span<const float> fitnessAt, const GaSelectionParams& parameters,
                                   GaSelectionResultSet& result) const {
   result.positions.clear();
-  int32_t count = population.GetCount();
+  int32_t count = int32_t(fitnessAt.size());
   if (count == 0) return;
   const auto* withFlag = dynamic_cast<const GaSelectDuplicatesParams*>(&parameters);
   bool duplicates = withFlag && withFlag->GetDuplicates();
@@ -58,7 +58,7 @@ void GaSelectRouletteWheel::Apply(const GaPopulation& population, const GaSelect
   if (!duplicates) wanted = std::min(wanted, count);
 
   result.taken.assign(std::size_t(count), 0);
-  double total = BuildTable(population, result);
+  double total = BuildTable(fitnessAt, result);
   double takenWeight = 0.0;
   while (int32_t(result.positions.size()) < wanted) {
     int32_t position = Draw(result, total);
@@ -69,12 +69,12 @@ void GaSelectRouletteWheel::Apply(const GaPopulation& population, const GaSelect
     if (result.taken[std::size_t(position)]) continue;
     result.taken[std::size_t(position)] = 1;
     result.positions.push_back(position);
-    float fitness = population.GetFitnessAt(position);
+    float fitness = fitnessAt[std::size_t(position)];
     if (fitness > 0.0f && std::isfinite(fitness)) takenWeight += double(fitness);
     // Redraws become likely once the members taken hold much of the weight, or when
     // only unweighted members are left: then build the table anew over the rest.
     if (int32_t(result.positions.size()) < wanted && (takenWeight * 2.0 > total || total <= 0.0)) {
-      total = BuildTable(population, result);
+      total = BuildTable(fitnessAt, result);
       takenWeight = 0.0;
     }
   }

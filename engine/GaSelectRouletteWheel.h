@@ -12,6 +12,7 @@ class GaSelectRouletteWheel : public GaSelectionOperation {
  public:
   std::unique_ptr<GaParameters> CreateDefaultParams() const override;
   bool AcceptsParams(const GaParameters* parameters) const override;
-  void Apply(const GaPopulation& population, const GaSelectionParams& parameters,
+  using GaSelectionOperation::Apply;
+  void Apply(std::span<const float> fitness, const GaSelectionParams& parameters,
              GaSelectionResultSet& result) const override;
 };

@@ -2,6 +2,7 @@
 // Selection: which members of the population become the parents of one step.
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/GaOperation.h"
@@ -40,11 +41,16 @@ struct GaSelectionResultSet {
   std::vector<double> table;       // scratch: running sums of the weights
   std::vector<int32_t> members;    // scratch: the positions the table stands for
   std::vector<uint8_t> taken;      // scratch: one flag per position
+  std::vector<float> fitness;      // scratch: the members' fitness, for the population form
 };
 
 class GaSelectionOperation : public GaOperation {
  public:
-  // Fills result.positions (cleared first) with the selected members' positions.
-  virtual void Apply(const GaPopulation& population, const GaSelectionParams& parameters,
+  // Fills result.positions (cleared first) with the selected members' positions, from
+  // the members' fitness for comparison in population order (best first). Works on a
+  // copy taken under the population's lock as well as on the population itself.
+  virtual void Apply(std::span<const float> fitness, const GaSelectionParams& parameters,
                      GaSelectionResultSet& result) const = 0;
+  // The same over the population's members.
+  void Apply(const GaPopulation& population, const GaSelectionParams& parameters, GaSelectionResultSet& result) const;
 };

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -13,15 +14,38 @@ namespace GaDetail {
 struct GaSmartStorage {
   std::atomic<int32_t> count{1};
   void* object;
-  void (*destroy)(void*);
+  void (*destroy)(GaSmartStorage*);  // destroys the object and frees the storage
 };
 
+// An object allocated on its own, with the storage beside it.
 template <typename T>
-void DestroyObject(void* object) {
-  delete static_cast<T*>(object);
+void DestroyObject(GaSmartStorage* storage) {
+  delete static_cast<T*>(storage->object);
+  delete storage;
+}
+
+// Where the object stands in a block that holds the storage and then the object.
+template <typename T>
+constexpr std::size_t ObjectOffset() {
+  return (sizeof(GaSmartStorage) + alignof(T) - 1) / alignof(T) * alignof(T);
+}
+
+// An object made by GaMakeSmart, in one block with its storage.
+template <typename T>
+void DestroyTogether(GaSmartStorage* storage) {
+  static_cast<T*>(storage->object)->~T();
+  storage->~GaSmartStorage();
+  ::operator delete(static_cast<void*>(storage));
 }
 
 }  // namespace GaDetail
+
+template <typename T>
+class GaSmartPtr;
+
+// A new object owned by a handle, made with its reference count in one allocation.
+template <typename T, typename... Args>
+GaSmartPtr<T> GaMakeSmart(Args&&... arguments);
 
 template <typename T>
 class GaSmartPtr {
@@ -95,17 +119,34 @@ class GaSmartPtr {
  private:
   template <typename U>
   friend class GaSmartPtr;
+  template <typename U, typename... Args>
+  friend GaSmartPtr<U> GaMakeSmart(Args&&... arguments);
 
   void AddRef() const noexcept {
     if (storage_) storage_->count.fetch_add(1, std::memory_order_relaxed);
   }
   void Release() noexcept {
-    if (storage_ && storage_->count.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-      storage_->destroy(storage_->object);
-      delete storage_;
-    }
+    if (storage_ && storage_->count.fetch_sub(1, std::memory_order_acq_rel) == 1) storage_->destroy(storage_);
   }
 
   T* object_ = nullptr;
   GaDetail::GaSmartStorage* storage_ = nullptr;
 };
+
+template <typename T, typename... Args>
+GaSmartPtr<T> GaMakeSmart(Args&&... arguments) {
+  static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "over-aligned objects need their own allocation");
+  constexpr std::size_t offset = GaDetail::ObjectOffset<T>();
+  void* block = ::operator new(offset + sizeof(T));
+  T* object;
+  try {
+    object = new (static_cast<char*>(block) + offset) T(std::forward<Args>(arguments)...);
+  } catch (...) {
+    ::operator delete(block);
+    throw;
+  }
+  GaSmartPtr<T> handle;
+  handle.object_ = object;
+  handle.storage_ = new (block) GaDetail::GaSmartStorage{{1}, object, &GaDetail::DestroyTogether<T>};
+  return handle;
+}

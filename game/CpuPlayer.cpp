@@ -6,37 +6,13 @@
 
 #include "chromosome/ExpressionTree.h"
 #include "chromosome/RkaChromosome.h"
-#include "engine/GaCatalogue.h"
 #include "game/PopulationFitness.h"
 
 namespace Game {
 
 namespace {
 
-constexpr int32_t kPopulationSize = 32;
-constexpr int32_t kParents = 8;
-constexpr int32_t kOffspring = 8;
-constexpr int32_t kReplaced = 8;
 constexpr int32_t kStatusEvery = 1000;
-
-template <typename T>
-T* LookUp(const char* name) {
-  GaCatalogue<T>* catalogue = GaCatalogue<T>::Instance();
-  if (!catalogue) throw std::logic_error("the computer player needs GaInitialize() first");
-  return catalogue->GetEntryData(name);
-}
-
-GaPopulationConfiguration MakePopulationConfiguration(const GaPopulationParameters& parameters,
-                                                      const GaFitnessComparator* comparator) {
-  const GaCouplingParams couplingParams(kOffspring, true);
-  const GaCouplingOperation* coupling = LookUp<GaCouplingOperation>("GaSimpleCoupling");
-  const GaReplacementParams replacementParams(kReplaced);
-  const GaReplacementOperation* replacement = LookUp<GaReplacementOperation>("GaReplaceWorst");
-  const GaSelectDuplicatesParams selectionParams(kParents, false);
-  const GaSelectionOperation* selection = LookUp<GaSelectionOperation>("GaSelectRouletteWheel");
-  return GaPopulationConfiguration(parameters, comparator, selection, selectionParams, replacement,
-                                   replacementParams, coupling, couplingParams);
-}
 
 const RKA::RkaChromosome& AsExpression(const GaChromosome& chromosome) {
   return static_cast<const RKA::RkaChromosome&>(chromosome);
@@ -64,19 +40,10 @@ CpuPlayer::CpuPlayer(LabelPort& statusText, ListPort& solutionsList, const GaClo
       stopCriteria(clock),
       clock(clock),
       timeLimitSeconds(settings.timeLimitSeconds),
-      chromosomeParams(0.3f, 1, true, 0.8f, 1),
-      fitnessComparator(LookUp<GaFitnessComparator>("GaMaxFitnessComparator")),
-      populationParams(kPopulationSize, false, true, false, 0, 0),
-      populationConfig(MakePopulationConfiguration(populationParams, fitnessComparator)),
       algorithmParams(settings.workers),
       level(settings.level) {
   if (settings.timeLimitSeconds == 0) throw std::invalid_argument("a search needs a time limit of at least 1 s");
   if (settings.workers < 1) throw std::invalid_argument("a search needs at least one worker");
-  chromosomeConfig.chromosomeParams = &chromosomeParams;
-  chromosomeConfig.fitnessOperation = &fitnessOperation;
-  chromosomeConfig.fitnessComparator = fitnessComparator;
-  chromosomeConfig.mutationOperation = &mutationOperation;
-  chromosomeConfig.crossoverOperation = &crossoverOperation;
 }
 
 CpuPlayer::~CpuPlayer() {
@@ -123,12 +90,11 @@ void CpuPlayer::Run(const DrawnNumbers& numbers, const GaStopCriteria& criteria,
 
   solutionsList->DeleteAllRows();
   if (plot) plot->Clear();
-  for (int i = 0; i < 6; ++i) chromosomeConfig.numbers[i] = numbers[i];
-  chromosomeConfig.target = numbers[kTargetIndex];
+  search.SetDraw(numbers);
 
   // Destroyed in reverse order: the algorithm, then the population, then the prototype.
-  RKA::RkaChromosome prototype(&chromosomeConfig);
-  GaPopulation population(&prototype, populationConfig);
+  RKA::RkaChromosome prototype(&search.ChromosomeConfig());
+  GaPopulation population(&prototype, search.PopulationConfig());
   GaIncrementalAlgorithm algorithm(&population, algorithmParams);
   algorithm.SetStopCriteria(&criteria, makeParameters());
   algorithm.GetObservers() += *this;

@@ -8,10 +8,6 @@
 #include <mutex>
 #include <string>
 
-#include "chromosome/RkaChromosomeConfig.h"
-#include "chromosome/RkaCrossover.h"
-#include "chromosome/RkaFitnessOperation.h"
-#include "chromosome/RkaMutation.h"
 #include "chromosome/RkaStopCriteria.h"
 #include "engine/GaClock.h"
 #include "engine/GaIncrementalAlgorithm.h"
@@ -20,6 +16,7 @@
 #include "engine/GaPopulation.h"
 #include "engine/GaPopulationConfiguration.h"
 #include "game/Ports.h"
+#include "game/SearchConfiguration.h"
 #include "game/Solver.h"
 #include "game/StrengthLevel.h"
 
@@ -85,17 +82,10 @@ class CpuPlayer : public GaObserver, public Solver {
   LabelPort* statusText;
   ListPort* solutionsList;
   PlotPort* plot;
-  RKA::RkaCrossover crossoverOperation;
-  RKA::RkaMutation mutationOperation;
-  RKA::RkaFitnessOperation fitnessOperation;
   RKA::RkaStopCriteria stopCriteria;
   const GaClock& clock;
   uint32_t timeLimitSeconds;
-  GaChromosomeParams chromosomeParams;
-  GaFitnessComparator* fitnessComparator;  // "GaMaxFitnessComparator"
-  RKA::RkaChromosomeConfig chromosomeConfig;
-  GaPopulationParameters populationParams;
-  GaPopulationConfiguration populationConfig;
+  SearchConfiguration search;
   GaMultithreadingAlgorithmParams algorithmParams;
 
   // Guards the fields below and the best result. Held only briefly, never across a

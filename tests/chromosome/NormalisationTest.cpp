@@ -6,6 +6,7 @@
 #include <string>
 
 #include "TreeNotation.h"
+#include "chromosome/NodePool.h"
 #include "chromosome/RkaChromosome.h"
 #include "chromosome/TreeNormalisation.h"
 
@@ -176,19 +177,23 @@ void CollectNodes(const ExpressionNode* node, std::set<const ExpressionNode*>& n
   if (node->right) CollectNodes(node->right, nodes);
 }
 
-TEST(TreeNormalisation, ResultIsMadeOfNewNodes) {
+// The rebuild reuses the tree's own nodes: nothing is made, and only what the first
+// pass prunes is freed.
+TEST(TreeNormalisation, ResultIsMadeOfTheTreesOwnNodes) {
   TestConfig test({8, 6, 5, 4, 3, 2});
-  for (const char* tree : {"( ( ( 8+6 )*( 5-2 ) )+( 4*3 ) )", "( 2+3 )", "4"}) {
+  for (const char* tree : {"( ( ( 8+6 )*( 5-2 ) )+( 4*3 ) )", "( ( 2*( 3+4 ) )*( 5+6 ) )", "( 2+3 )", "4"}) {
     auto chromosome = MakeChromosome(test.config, tree);
-    // Nothing here is pruned, so every old node is still alive when the new ones are made.
+    // Nothing here is pruned.
     std::set<const ExpressionNode*> old;
     CollectNodes(chromosome->root, old);
     const int32_t leafIndex = chromosome->root->numberIndex;
+    const int64_t live = RKA::NodePool::LiveCount();
     RKA::NormaliseTree(*chromosome);
-    std::set<const ExpressionNode*> fresh;
-    CollectNodes(chromosome->root, fresh);
-    EXPECT_EQ(fresh.size(), old.size()) << tree;
-    for (const ExpressionNode* node : fresh) EXPECT_EQ(old.count(node), 0u) << tree;
+    EXPECT_EQ(RKA::NodePool::LiveCount(), live) << tree;
+    std::set<const ExpressionNode*> rebuilt;
+    CollectNodes(chromosome->root, rebuilt);
+    EXPECT_EQ(rebuilt, old) << tree;
+    EXPECT_EQ(TreeNotation::CheckInvariants(chromosome->root), "") << tree;
     EXPECT_EQ(chromosome->root->parent, nullptr);
     if (chromosome->root->IsLeaf()) {
       EXPECT_EQ(chromosome->root->numberIndex, leafIndex);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <stdexcept>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -123,6 +124,31 @@ TEST(SmartPtrTest, ConversionsShareOneCountAndDeleteAsTheCreatedType) {
   EXPECT_EQ(live, 1);
   base.Reset();
   EXPECT_EQ(live, 0);
+}
+
+// One allocation for the object and its count: the same sharing, the object deleted as
+// the type it was made as (through a base handle too), and a throwing constructor
+// leaves nothing behind (the leak checker would see the block).
+TEST(SmartPtrTest, MadeTogetherWithItsCount) {
+  std::atomic<int> live{0};
+  {
+    GaSmartPtr<TrackedDerived> derived = GaMakeSmart<TrackedDerived>(live);
+    EXPECT_EQ(live, 1);
+    EXPECT_EQ(derived->tag, 1);
+    GaSmartPtr<PlainBase> base = derived;
+    EXPECT_EQ(base.GetReferenceCount(), 2);
+    derived.Reset();
+    EXPECT_EQ(live, 1);
+  }
+  EXPECT_EQ(live, 0);
+
+  struct Throwing {
+    Throwing() { throw std::runtime_error("no"); }
+  };
+  EXPECT_THROW(GaMakeSmart<Throwing>(), std::runtime_error);
+  GaSmartPtr<Tracked> value = GaMakeSmart<Tracked>(live, 9);
+  EXPECT_EQ(value->value, 9);
+  EXPECT_EQ(value.GetReferenceCount(), 1);
 }
 
 TEST(SmartPtrTest, ManyThreadsCopyAndReleaseOneObject) {

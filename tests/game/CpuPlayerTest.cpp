@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "chromosome/NodePool.h"
 #include "engine/GaInitialization.h"
 #include "engine/GaRandom.h"
 #include "parsing/Evaluator.h"
@@ -310,6 +311,19 @@ TEST_F(CpuPlayerTest, DestroyedDuringASearchStopsItFirst) {
   player.reset();  // returns once Solve has finished with the player
   EXPECT_EQ(label.Texts().back(), "CPU status: Ready!");
   cpu.join();
+}
+
+// Two workers make and free nodes on their own lists and each other's; once the search
+// and its threads are gone, not one node is left.
+TEST_F(CpuPlayerTest, ASearchLeavesNoNodeBehind) {
+  const int64_t before = RKA::NodePool::LiveCount();
+  auto player = MakePlayer(2);
+  std::thread cpu([&] { player->Solve(kUnsolvable); });
+  TestSupport::WaitUntil([&] { return label.Saw("CPU status: 2000 generation(s)"); }, "generation 2000");
+  player->StopSolving();
+  cpu.join();
+  player.reset();
+  EXPECT_EQ(RKA::NodePool::LiveCount(), before);
 }
 
 TEST_F(CpuPlayerTest, OneSearchAtATime) {

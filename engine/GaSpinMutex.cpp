@@ -1,0 +1,31 @@
+#include "engine/GaSpinMutex.h"
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
+namespace {
+
+// A few microseconds of polling, about as long as a step holds the lock.
+constexpr int32_t kSpins = 2000;
+
+void Pause() noexcept {
+#if defined(__x86_64__) || defined(__i386__)
+  _mm_pause();
+#endif
+}
+
+}  // namespace
+
+void GaSpinMutex::LockSlowly() noexcept {
+  for (int32_t spin = 0; spin < kSpins; ++spin) {
+    Pause();
+    if (state_.load(std::memory_order_relaxed) != kFree) continue;
+    int32_t expected = kFree;
+    if (state_.compare_exchange_weak(expected, kHeld, std::memory_order_acquire, std::memory_order_relaxed)) return;
+  }
+  // Then sleep: whoever takes the lock from here marks it as having sleepers, so that
+  // its unlock wakes one.
+  while (state_.exchange(kHeldWithSleepers, std::memory_order_acquire) != kFree)
+    state_.wait(kHeldWithSleepers, std::memory_order_relaxed);
+}

@@ -1,0 +1,53 @@
+#include "game/SearchConfiguration.h"
+
+#include <stdexcept>
+
+#include "engine/GaCatalogue.h"
+
+namespace Game {
+
+namespace {
+
+constexpr int32_t kPopulationSize = 32;
+constexpr int32_t kParents = 8;
+constexpr int32_t kOffspring = 8;
+constexpr int32_t kReplaced = 8;
+
+template <typename T>
+T* LookUp(const char* name) {
+  GaCatalogue<T>* catalogue = GaCatalogue<T>::Instance();
+  if (!catalogue) throw std::logic_error("the computer player needs GaInitialize() first");
+  return catalogue->GetEntryData(name);
+}
+
+GaPopulationConfiguration MakePopulationConfiguration(const GaFitnessComparator* comparator) {
+  const GaPopulationParameters parameters(kPopulationSize, false, true, false, 0, 0);
+  const GaCouplingParams couplingParams(kOffspring, true);
+  const GaCouplingOperation* coupling = LookUp<GaCouplingOperation>("GaSimpleCoupling");
+  const GaReplacementParams replacementParams(kReplaced);
+  const GaReplacementOperation* replacement = LookUp<GaReplacementOperation>("GaReplaceWorst");
+  const GaSelectDuplicatesParams selectionParams(kParents, false);
+  const GaSelectionOperation* selection = LookUp<GaSelectionOperation>("GaSelectRouletteWheel");
+  return GaPopulationConfiguration(parameters, comparator, selection, selectionParams, replacement,
+                                   replacementParams, coupling, couplingParams);
+}
+
+}  // namespace
+
+SearchConfiguration::SearchConfiguration()
+    : chromosomeParams(0.3f, 1, true, 0.8f, 1),
+      fitnessComparator(LookUp<GaFitnessComparator>("GaMaxFitnessComparator")),
+      populationConfig(MakePopulationConfiguration(fitnessComparator)) {
+  chromosomeConfig.chromosomeParams = &chromosomeParams;
+  chromosomeConfig.fitnessOperation = &fitnessOperation;
+  chromosomeConfig.fitnessComparator = fitnessComparator;
+  chromosomeConfig.mutationOperation = &mutationOperation;
+  chromosomeConfig.crossoverOperation = &crossoverOperation;
+}
+
+void SearchConfiguration::SetDraw(const DrawnNumbers& numbers) {
+  for (int i = 0; i < 6; ++i) chromosomeConfig.numbers[i] = numbers[std::size_t(i)];
+  chromosomeConfig.target = numbers[kTargetIndex];
+}
+
+}  // namespace Game

@@ -1,0 +1,42 @@
+#pragma once
+// The computer player's genetic-algorithm configuration, built once: the chromosome
+// operations and parameters, and the population's (32 members, roulette-wheel
+// selection of 8 parents, 8 offspring with the duplicate check, the 8 worst replaced).
+// The game's player and the engine benchmark both search with it.
+
+#include "chromosome/RkaChromosomeConfig.h"
+#include "chromosome/RkaCrossover.h"
+#include "chromosome/RkaFitnessOperation.h"
+#include "chromosome/RkaMutation.h"
+#include "engine/GaChromosome.h"
+#include "engine/GaPopulationConfiguration.h"
+#include "game/DrawnNumbers.h"
+
+namespace Game {
+
+class SearchConfiguration {
+ public:
+  // Looks the engine's operations up once; std::logic_error unless GaInitialize() has run.
+  SearchConfiguration();
+  // The chromosome block points into the object itself.
+  SearchConfiguration(const SearchConfiguration&) = delete;
+  SearchConfiguration& operator=(const SearchConfiguration&) = delete;
+
+  // The numbers and target of the next search; not while one runs.
+  void SetDraw(const DrawnNumbers& numbers);
+
+  // Shared by every chromosome of a search (the prototype's configuration).
+  RKA::RkaChromosomeConfig& ChromosomeConfig() { return chromosomeConfig; }
+  const GaPopulationConfiguration& PopulationConfig() const { return populationConfig; }
+
+ private:
+  RKA::RkaCrossover crossoverOperation;
+  RKA::RkaMutation mutationOperation;
+  RKA::RkaFitnessOperation fitnessOperation;
+  GaChromosomeParams chromosomeParams;
+  GaFitnessComparator* fitnessComparator;  // "GaMaxFitnessComparator"
+  RKA::RkaChromosomeConfig chromosomeConfig;
+  GaPopulationConfiguration populationConfig;
+};
+
+}  // namespace Game
