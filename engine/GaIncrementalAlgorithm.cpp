@@ -139,6 +139,7 @@ bool GaIncrementalAlgorithm::Step(Worker& worker) {
   population_->NextGeneration();
   RouteRetiredLocked(worker);
   AfterGenerationLocked();
+  if (!ended_) ApplyStagnationOperation(*population_, worker.index);
   bool goOn = !ended_;
   lock.unlock();
   worker.ReleaseAll();

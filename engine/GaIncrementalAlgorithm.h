@@ -18,6 +18,7 @@
 // After each replacement, still under the lock: the statistics, OnStatisticsChanged,
 // OnBestChromosomeChanged if the best fitness improved, then the stop check. So the
 // notifications come one at a time and the population does not change while one runs.
+// Then, if the run goes on, the stagnation operation (which may refill the population).
 class GaIncrementalAlgorithm : public GaMultithreadingAlgorithm {
  public:
   // The population is not owned and must outlive the algorithm. std::invalid_argument

@@ -7,6 +7,7 @@
 #include "chromosome/ExpressionTree.h"
 #include "chromosome/RkaChromosome.h"
 #include "engine/GaCatalogue.h"
+#include "game/LevelSearch.h"
 
 namespace Game {
 
@@ -60,6 +61,7 @@ CpuPlayer::CpuPlayer(LabelPort& statusText, ListPort& solutionsList, const GaClo
     : statusText(&statusText),
       solutionsList(&solutionsList),
       stopCriteria(clock),
+      restart(LookUp<GaStagnationOperation>("GaRandomRestart")),
       clock(clock),
       timeLimitSeconds(settings.timeLimitSeconds),
       chromosomeParams(0.3f, 1, true, 0.8f, 1),
@@ -86,10 +88,10 @@ CpuPlayer::~CpuPlayer() {
 
 void CpuPlayer::Solve(const DrawnNumbers& numbers) {
   Run(numbers, stopCriteria, [this] {
-    // The criterion does not accept a start of 0. A clock that reads 0 now (a steady
-    // clock made a moment ago) starts the search one millisecond earlier, as the
-    // reading 2^32 - 1 (times are taken modulo 2^32): the limit may come 1 ms early,
-    // never late and never at once.
+    // The criterion does not accept a start of 0, and the game's clock starts at 1 ms so
+    // that it never reads 0 here. A clock that does (another one, or the game's after
+    // 2^32 ms) starts the search as the reading 2^32 - 1 (times are taken modulo 2^32):
+    // the limit then comes 1 ms early, never at once.
     uint32_t start = clock.NowMs();
     if (start == 0) start = UINT32_MAX;
     return RKA::RkaStopCriteriaParams(start, timeLimitSeconds);
@@ -104,10 +106,12 @@ void CpuPlayer::Solve(const DrawnNumbers& numbers, const GaStopCriteria& criteri
 template <typename MakeParameters>
 void CpuPlayer::Run(const DrawnNumbers& numbers, const GaStopCriteria& criteria,
                     const MakeParameters& makeParameters) {
+  LevelSearch search;
   {
     std::lock_guard<std::mutex> guard(lock);
     if (solving) throw std::logic_error("the computer player runs one search at a time");
     solving = true;
+    search = SearchOfLevel(level);
   }
   // Whatever happens below, the player is idle again once Solve returns.
   struct Idle {
@@ -127,7 +131,15 @@ void CpuPlayer::Run(const DrawnNumbers& numbers, const GaStopCriteria& criteria,
   RKA::RkaChromosome prototype(&chromosomeConfig);
   GaPopulation population(&prototype, populationConfig);
   GaIncrementalAlgorithm algorithm(&population, algorithmParams);
-  algorithm.SetStopCriteria(&criteria, makeParameters());
+  if (search.generationBudget > 0) {
+    GaAnyStopCriteriaParams either;
+    either.Add(criteria, makeParameters()).Add(generationBudget, GaGenerationCriteriaParams(search.generationBudget));
+    algorithm.SetStopCriteria(&eitherCriteria, either);
+  } else {
+    algorithm.SetStopCriteria(&criteria, makeParameters());
+  }
+  if (search.restartAfter > 0)
+    algorithm.SetStagnationOperation(restart, GaStagnationParams(search.restartAfter, search.restartKeeps));
   algorithm.GetObservers() += *this;
   {
     std::lock_guard<std::mutex> guard(lock);

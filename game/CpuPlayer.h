@@ -12,12 +12,15 @@
 #include "chromosome/RkaFitnessOperation.h"
 #include "chromosome/RkaMutation.h"
 #include "chromosome/RkaStopCriteria.h"
+#include "engine/GaAnyStopCriteria.h"
 #include "engine/GaClock.h"
+#include "engine/GaGenerationCriteria.h"
 #include "engine/GaIncrementalAlgorithm.h"
 #include "engine/GaMultithreadingAlgorithm.h"
 #include "engine/GaObserver.h"
 #include "engine/GaPopulation.h"
 #include "engine/GaPopulationConfiguration.h"
+#include "engine/GaStagnation.h"
 #include "game/Ports.h"
 #include "game/Solver.h"
 #include "game/StrengthLevel.h"
@@ -84,6 +87,9 @@ class CpuPlayer : public GaObserver, public Solver {
   RKA::RkaMutation mutationOperation;
   RKA::RkaFitnessOperation fitnessOperation;
   RKA::RkaStopCriteria stopCriteria;
+  GaGenerationCriteria generationBudget;  // Easy and Medium, beside the search's own criterion
+  GaAnyStopCriteria eitherCriteria;
+  const GaStagnationOperation* restart;   // "GaRandomRestart", for Expert
   const GaClock& clock;
   uint32_t timeLimitSeconds;
   GaChromosomeParams chromosomeParams;

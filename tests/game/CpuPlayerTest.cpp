@@ -15,6 +15,7 @@
 
 #include "engine/GaInitialization.h"
 #include "engine/GaRandom.h"
+#include "game/SteadyClock.h"
 #include "parsing/Evaluator.h"
 #include "support/RealTimeLimit.h"
 #include "support/TestClock.h"
@@ -220,21 +221,31 @@ TEST_F(CpuPlayerTest, TimeLimitEndsTheSearch) {
   EXPECT_EQ(player->Best().value, 600);
 }
 
-// A clock made just before the search reads 0, which the stop criterion does not take
-// as a start: the search still runs its time.
-TEST_F(CpuPlayerTest, ClockAtZeroStillGivesTheFullTime) {
-  TestSupport::TestClock fresh(0);
-  Game::CpuPlayerSettings settings;
-  settings.workers = 1;
-  CpuPlayer player(label, list, fresh, settings);
-  std::thread cpu([&] { player.Solve(kUnsolvable); });
-  TestSupport::WaitUntil([&] { return label.Saw("CPU status: 1000 generation(s)"); }, "generation 1000");
-  fresh.AdvanceTo(57'998);
-  TestSupport::WaitUntil([&] { return label.Saw("CPU status: 3000 generation(s)"); }, "generation 3000");
-  EXPECT_FALSE(label.Saw("CPU status: Ready!"));
-  fresh.AdvanceTo(58'000);
-  cpu.join();
-  EXPECT_EQ(label.Texts().back(), "CPU status: Ready!");
+// The game's clock reads 1 when it is made, so a search set up at once still gets its
+// 58 whole seconds. A clock at 0, which the stop criterion does not take as a start,
+// gives one millisecond less, never none.
+TEST_F(CpuPlayerTest, ClockJustMadeStillGivesTheFullTime) {
+  struct Case {
+    uint32_t startMs, lastRunningMs;
+  };
+  const uint32_t steadyStart = Game::SteadyClock().NowMs();
+  ASSERT_GE(steadyStart, 1u);
+  for (const Case c : {Case{steadyStart, 57'999}, Case{0, 57'998}}) {
+    SCOPED_TRACE(c.startMs);
+    TestSupport::TestClock fresh(c.startMs);
+    RecordingLabel texts;
+    Game::CpuPlayerSettings settings;
+    settings.workers = 1;
+    CpuPlayer player(texts, list, fresh, settings);
+    std::thread cpu([&] { player.Solve(kUnsolvable); });
+    TestSupport::WaitUntil([&] { return texts.Saw("CPU status: 1000 generation(s)"); }, "generation 1000");
+    fresh.AdvanceTo(c.startMs + c.lastRunningMs);
+    TestSupport::WaitUntil([&] { return texts.Saw("CPU status: 3000 generation(s)"); }, "generation 3000");
+    EXPECT_FALSE(texts.Saw("CPU status: Ready!"));
+    fresh.AdvanceTo(c.startMs + c.lastRunningMs + 1);
+    cpu.join();
+    EXPECT_EQ(texts.Texts().back(), "CPU status: Ready!");
+  }
 }
 
 // From the close handling's thread, while the two workers run.
