@@ -15,6 +15,7 @@
 
 #include "engine/GaInitialization.h"
 #include "engine/GaRandom.h"
+#include "game/LevelSearch.h"
 #include "game/SteadyClock.h"
 #include "parsing/Evaluator.h"
 #include "support/RealTimeLimit.h"
@@ -330,6 +331,92 @@ TEST_F(CpuPlayerTest, OneSearchAtATime) {
   EXPECT_THROW(player->Solve(kSolvable), std::logic_error);
   player->StopSolving();
   cpu.join();
+}
+
+int32_t GenerationOf(const std::string& heading) {
+  int32_t generation = -1;
+  EXPECT_EQ(std::sscanf(heading.c_str(), "---- Generation %d ----", &generation), 1) << heading;
+  return generation;
+}
+
+// Easy and Medium end after their budget of generations; the clock never moves, so
+// nothing else can end the search on a draw without an exact answer.
+TEST_F(CpuPlayerTest, WeakerLevelsEndAfterTheirBudget) {
+  for (const Game::StrengthLevel level : {Game::StrengthLevel::Easy, Game::StrengthLevel::Medium}) {
+    SCOPED_TRACE(Game::StrengthLevelName(level));
+    const int32_t budget = Game::SearchOfLevel(level).generationBudget;
+    ASSERT_GT(budget, 0);
+    auto player = MakePlayer();
+    player->SetLevel(level);
+    SolveToEnd(*player, kUnsolvable);
+    EXPECT_EQ(player->LastGenerations(), budget);
+    EXPECT_EQ(label.Texts().back(), "CPU status: Ready!");
+    EXPECT_EQ(EvaluateText(player->Best().expression, kUnsolvable), player->Best().value);
+    EXPECT_EQ(list.Rows()[0].chromosome, "---- Generation " + std::to_string(budget) + " ----");
+  }
+}
+
+TEST_F(CpuPlayerTest, ANewLevelAppliesFromTheNextSearch) {
+  auto player = MakePlayer();
+  std::thread cpu([&] { player->Solve(kUnsolvable); });
+  TestSupport::WaitUntil([&] { return label.Saw("CPU status: Solving!"); }, "the search to start");
+  player->SetLevel(Game::StrengthLevel::Easy);
+  EXPECT_EQ(player->Level(), Game::StrengthLevel::Easy);
+  // The running Standard search goes on past every budget.
+  TestSupport::WaitUntil([&] { return label.Saw("CPU status: 3000 generation(s)"); }, "generation 3000");
+  player->StopSolving();
+  cpu.join();
+  player->ClearStopRequest();
+  SolveToEnd(*player, kUnsolvable);
+  EXPECT_EQ(player->LastGenerations(), Game::SearchOfLevel(Game::StrengthLevel::Easy).generationBudget);
+}
+
+// The population of this draw soon stands still at 600. Expert then restarts it around
+// its best, which shows as a new block with a best as close as the block before;
+// Standard shows a block only for a closer best.
+TEST_F(CpuPlayerTest, ExpertRestartsShowAsNewBlocksAroundTheBest) {
+  const auto distance = [](const std::vector<ListRow>& block) {
+    return std::abs(EvaluateText(block[1].chromosome, kUnsolvable) - kUnsolvable[Game::kTargetIndex]);
+  };
+  const auto firstRestart = [&](const std::vector<std::vector<ListRow>>& blocks) -> std::size_t {
+    for (std::size_t b = 1; b < blocks.size(); ++b)
+      if (distance(blocks[b]) == distance(blocks[b - 1])) return b;
+    return 0;
+  };
+  const int32_t restartAfter = Game::SearchOfLevel(Game::StrengthLevel::Expert).restartAfter;
+  ASSERT_GT(restartAfter, 0);
+  const std::string longEnough = "CPU status: " + std::to_string(1000 * (restartAfter / 1000 + 3)) + " generation(s)";
+  Game::CpuPlayerSettings settings;
+  settings.workers = 1;
+  for (const Game::StrengthLevel level : {Game::StrengthLevel::Standard, Game::StrengthLevel::Expert}) {
+    SCOPED_TRACE(Game::StrengthLevelName(level));
+    RecordingLabel texts;
+    RecordingList rows;
+    settings.level = level;
+    CpuPlayer player(texts, rows, clock, settings);
+    std::thread cpu([&] { player.Solve(kUnsolvable); });
+    if (level == Game::StrengthLevel::Standard)
+      TestSupport::WaitUntil([&] { return texts.Saw(longEnough); }, "generations enough for a restart");
+    else
+      TestSupport::WaitUntil([&] { return firstRestart(rows.Blocks()) > 0; }, "a restart");
+    player.StopSolving();
+    cpu.join();
+    std::vector<std::vector<ListRow>> blocks = rows.Blocks();
+    blocks.pop_back();  // the end of the run
+    const std::size_t b = firstRestart(blocks);
+    if (level == Game::StrengthLevel::Standard) {
+      EXPECT_EQ(b, 0u);
+      continue;
+    }
+    ASSERT_GT(b, 0u);
+    const std::vector<ListRow>& before = blocks[b - 1];
+    const std::vector<ListRow>& restarted = blocks[b];
+    ASSERT_EQ(restarted.size(), 33u);
+    EXPECT_EQ(distance(restarted), 399);  // a best is kept
+    // Nothing comes closer than 600, so the block before is where the search reached it
+    // (or the restart before): the restart comes exactly restartAfter generations later.
+    EXPECT_EQ(GenerationOf(restarted[0].chromosome) - GenerationOf(before[0].chromosome), restartAfter);
+  }
 }
 
 }  // namespace
