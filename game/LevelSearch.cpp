@@ -6,13 +6,13 @@ namespace Game {
 LevelSearch SearchOfLevel(StrengthLevel level) {
   switch (level) {
     case StrengthLevel::Easy:
-      return {150, 0, 0};
+      return {75, 0, 0};
     case StrengthLevel::Medium:
-      return {1500, 0, 0};
+      return {650, 0, 0};
     case StrengthLevel::Standard:
       return {};
     case StrengthLevel::Expert:
-      return {0, 2000, 1};
+      return {0, 500, 1};
   }
   return {};
 }
