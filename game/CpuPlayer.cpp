@@ -69,6 +69,7 @@ CpuPlayer::CpuPlayer(LabelPort& statusText, ListPort& solutionsList, const GaClo
       populationParams(kPopulationSize, false, true, false, 0, 0),
       populationConfig(MakePopulationConfiguration(populationParams, fitnessComparator)),
       algorithmParams(settings.workers),
+      restartBlockEvery(settings.restartBlockEvery),
       level(settings.level) {
   if (settings.timeLimitSeconds == 0) throw std::invalid_argument("a search needs a time limit of at least 1 s");
   if (settings.workers < 1) throw std::invalid_argument("a search needs at least one worker");
@@ -124,6 +125,8 @@ void CpuPlayer::Run(const DrawnNumbers& numbers, const GaStopCriteria& criteria,
   } idle{*this};
 
   solutionsList->DeleteAllRows();
+  shownBest = 0.0f;
+  lastRestartBlock = -1;
   for (int i = 0; i < 6; ++i) chromosomeConfig.numbers[i] = numbers[i];
   chromosomeConfig.target = numbers[kTargetIndex];
 
@@ -197,7 +200,16 @@ void CpuPlayer::OnStatisticsChanged(const GaStatistics& statistics, const GaAlgo
 }
 
 void CpuPlayer::OnBestChromosomeChanged(const GaChromosome&, const GaAlgorithm& algorithm) {
-  ShowPopulation(algorithm.GetPopulation());
+  const GaPopulation& population = algorithm.GetPopulation();
+  const float best = population.GetFitnessAt(0);
+  const int32_t generation = population.GetCurrentGeneration();
+  if (population.CompareFitness(best, shownBest) <= 0) {
+    // Not better than the last block: a restart around the same best.
+    if (lastRestartBlock >= 0 && generation - lastRestartBlock < restartBlockEvery) return;
+    lastRestartBlock = generation;
+  }
+  shownBest = best;
+  ShowPopulation(population);
 }
 
 void CpuPlayer::OnAlgorithmStateChanged(int32_t newState, const GaAlgorithm& algorithm) {

@@ -36,6 +36,10 @@ struct CpuPlayerSettings {
   uint32_t timeLimitSeconds = 58;  // longest search, in whole seconds (at least 1)
   int32_t workers = 2;             // worker threads of the engine (at least 1)
   StrengthLevel level = StrengthLevel::Standard;
+  // A restart (Expert) shows as a block at most once in this many generations, so that
+  // a search that restarts every few milliseconds does not flood the list; a better
+  // best always shows.
+  int32_t restartBlockEvery = 100000;
 };
 
 class CpuPlayer : public GaObserver, public Solver {
@@ -98,6 +102,12 @@ class CpuPlayer : public GaObserver, public Solver {
   GaPopulationParameters populationParams;
   GaPopulationConfiguration populationConfig;
   GaMultithreadingAlgorithmParams algorithmParams;
+  int32_t restartBlockEvery;
+
+  // Written only by the notifications of one search (one at a time) and by Run before
+  // the search starts.
+  float shownBest = 0.0f;           // the best fitness of the last block shown
+  int32_t lastRestartBlock = -1;    // generation of the last restart shown; -1: none yet
 
   // Guards the fields below and the best result. Held only briefly, never across a
   // port call or a wait; the engine's StopSolving only sets a flag.

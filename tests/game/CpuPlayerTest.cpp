@@ -372,22 +372,26 @@ TEST_F(CpuPlayerTest, ANewLevelAppliesFromTheNextSearch) {
 }
 
 // The population of this draw soon stands still at 600. Expert then restarts it around
-// its best, which shows as a new block with a best as close as the block before;
-// Standard shows a block only for a closer best.
+// its best, which shows as a new block with a best as close as the block before, no
+// more often than restartBlockEvery generations; Standard shows a block only for a
+// closer best.
 TEST_F(CpuPlayerTest, ExpertRestartsShowAsNewBlocksAroundTheBest) {
   const auto distance = [](const std::vector<ListRow>& block) {
     return std::abs(EvaluateText(block[1].chromosome, kUnsolvable) - kUnsolvable[Game::kTargetIndex]);
   };
-  const auto firstRestart = [&](const std::vector<std::vector<ListRow>>& blocks) -> std::size_t {
+  // Positions of the blocks as close as the one before them.
+  const auto restarts = [&](const std::vector<std::vector<ListRow>>& blocks) {
+    std::vector<std::size_t> found;
     for (std::size_t b = 1; b < blocks.size(); ++b)
-      if (distance(blocks[b]) == distance(blocks[b - 1])) return b;
-    return 0;
+      if (distance(blocks[b]) == distance(blocks[b - 1])) found.push_back(b);
+    return found;
   };
   const int32_t restartAfter = Game::SearchOfLevel(Game::StrengthLevel::Expert).restartAfter;
   ASSERT_GT(restartAfter, 0);
-  const std::string longEnough = "CPU status: " + std::to_string(1000 * (restartAfter / 1000 + 3)) + " generation(s)";
+  const std::string longEnough = "CPU status: " + std::to_string(1000 * (4 * restartAfter / 1000 + 3)) + " generation(s)";
   Game::CpuPlayerSettings settings;
   settings.workers = 1;
+  settings.restartBlockEvery = 3 * restartAfter;
   for (const Game::StrengthLevel level : {Game::StrengthLevel::Standard, Game::StrengthLevel::Expert}) {
     SCOPED_TRACE(Game::StrengthLevelName(level));
     RecordingLabel texts;
@@ -396,26 +400,30 @@ TEST_F(CpuPlayerTest, ExpertRestartsShowAsNewBlocksAroundTheBest) {
     CpuPlayer player(texts, rows, clock, settings);
     std::thread cpu([&] { player.Solve(kUnsolvable); });
     if (level == Game::StrengthLevel::Standard)
-      TestSupport::WaitUntil([&] { return texts.Saw(longEnough); }, "generations enough for a restart");
+      TestSupport::WaitUntil([&] { return texts.Saw(longEnough); }, "generations enough for restarts");
     else
-      TestSupport::WaitUntil([&] { return firstRestart(rows.Blocks()) > 0; }, "a restart");
+      TestSupport::WaitUntil([&] { return restarts(rows.Blocks()).size() >= 2; }, "two restarts shown");
     player.StopSolving();
     cpu.join();
     std::vector<std::vector<ListRow>> blocks = rows.Blocks();
     blocks.pop_back();  // the end of the run
-    const std::size_t b = firstRestart(blocks);
+    const std::vector<std::size_t> found = restarts(blocks);
     if (level == Game::StrengthLevel::Standard) {
-      EXPECT_EQ(b, 0u);
+      EXPECT_TRUE(found.empty());
       continue;
     }
-    ASSERT_GT(b, 0u);
-    const std::vector<ListRow>& before = blocks[b - 1];
-    const std::vector<ListRow>& restarted = blocks[b];
-    ASSERT_EQ(restarted.size(), 33u);
-    EXPECT_EQ(distance(restarted), 399);  // a best is kept
-    // Nothing comes closer than 600, so the block before is where the search reached it
-    // (or the restart before): the restart comes exactly restartAfter generations later.
-    EXPECT_EQ(GenerationOf(restarted[0].chromosome) - GenerationOf(before[0].chromosome), restartAfter);
+    ASSERT_GE(found.size(), 2u);
+    const auto generation = [&](std::size_t b) { return GenerationOf(blocks[b][0].chromosome); };
+    for (std::size_t b : found) {
+      ASSERT_EQ(blocks[b].size(), 33u);
+      EXPECT_EQ(distance(blocks[b]), 399);  // a best is kept
+    }
+    // Nothing comes closer than 600, so the block before the first restart is where the
+    // search reached it: the restart comes restartAfter generations later. Restarts
+    // follow every restartAfter generations; the next shown is the third.
+    EXPECT_EQ(generation(found[0]) - generation(found[0] - 1), restartAfter);
+    EXPECT_EQ(found[1], found[0] + 1);
+    EXPECT_EQ(generation(found[1]) - generation(found[0]), 3 * restartAfter);
   }
 }
 
