@@ -12,7 +12,7 @@ LevelSearch SearchOfLevel(StrengthLevel level) {
     case StrengthLevel::Standard:
       return {};
     case StrengthLevel::Expert:
-      return {0, 500, 1};
+      return {0, 100, 1};
   }
   return {};
 }
