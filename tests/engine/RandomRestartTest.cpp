@@ -167,6 +167,8 @@ TEST_P(RestartInAlgorithmTest, RestartsShowAsNewPopulationsAroundTheBest) {
     for (std::size_t i = 1; i < block.size(); ++i) EXPECT_LE(block[i], 100) << i;
   }
   EXPECT_EQ(ValueAt(*population, 0), 500);
+  // Every member a restart replaced has been released: the prototype and 32 members live.
+  EXPECT_EQ(config.alive.load(), 1 + 32);
 }
 
 TEST_F(RandomRestartTest, TheAlgorithmRejectsParametersAndChangesWhileRunning) {
