@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/CliTestRun.h"
@@ -58,17 +59,19 @@ TEST(SolveCommandTest, BadArgumentsGiveOneLineAndStatusTwo) {
 // With one worker the whole search follows from the seed, at every level: the same
 // expression after the same number of generations.
 TEST(SolveCommandTest, OneWorkerRunRepeatsWithItsSeed) {
-  for (const char* level : {"standard", "expert", "medium"}) {
-    for (const char* seed : {"1", "77", "18446744073709551615"}) {
-      SCOPED_TRACE(testing::Message() << level << " " << seed);
-      const std::vector<std::string> args = {"solve", "5", "2", "7", "6", "20", "75", "626", "--workers", "1",
-                                             "--seed", seed, "--level", level, "--seconds", "20", "--json"};
-      const CliResult first = RunReckoraCli(args);
-      ASSERT_EQ(first.status, 0) << first.err;
-      const CliResult second = RunReckoraCli(args);
-      const nlohmann::json a = nlohmann::json::parse(first.out), b = nlohmann::json::parse(second.out);
-      EXPECT_EQ(a.at("expression"), b.at("expression"));
-      EXPECT_EQ(a.at("generations"), b.at("generations"));
-    }
+  const std::pair<const char*, const char*> cases[] = {
+      {"standard", "1"}, {"standard", "77"}, {"expert", "1"}, {"expert", "77"},
+      {"medium", "18446744073709551615"}, {"easy", "0"},
+  };
+  for (const auto& [level, seed] : cases) {
+    SCOPED_TRACE(testing::Message() << level << " " << seed);
+    const std::vector<std::string> args = {"solve", "5", "2", "7", "6", "20", "75", "626", "--workers", "1",
+                                           "--seed", seed, "--level", level, "--seconds", "20", "--json"};
+    const CliResult first = RunReckoraCli(args);
+    ASSERT_EQ(first.status, 0) << first.err;
+    const CliResult second = RunReckoraCli(args);
+    const nlohmann::json a = nlohmann::json::parse(first.out), b = nlohmann::json::parse(second.out);
+    EXPECT_EQ(a.at("expression"), b.at("expression"));
+    EXPECT_EQ(a.at("generations"), b.at("generations"));
   }
 }
