@@ -1,15 +1,16 @@
-// reckora-cli bench [--draws N] [--seed S] [--seconds S] [--workers W] [--json]
+// reckora-cli bench [--draws N] [--seed S] [--seconds S] [--workers W] [--level L] [--json]
 
 #include <CLI/CLI.hpp>
 
-#include <charconv>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <ostream>
 
 #include "cli/Benchmark.h"
 #include "cli/Commands.h"
+#include "cli/CommonOptions.h"
 #include "cli/EngineScope.h"
 
 namespace Cli {
@@ -23,21 +24,18 @@ constexpr double kLongestSeconds = 86400.0;
 struct BenchCommandOptions {
   BenchOptions bench;
   std::string seed = "11";
+  std::string level = "standard";
   bool json = false;
 };
 
-bool ParseSeed(const std::string& text, uint64_t& seed) {
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, seed);
-  return error == std::errc() && stop == end;
-}
-
 int RunBench(const BenchCommandOptions& options, std::ostream& out, std::ostream& err) {
   BenchOptions bench = options.bench;
-  if (!ParseSeed(options.seed, bench.seed)) {
-    err << "reckora-cli bench: --seed must be an integer from 0 to 18446744073709551615\n";
+  const std::optional<uint64_t> seed = ParseSeed(options.seed);
+  if (!seed) {
+    err << "reckora-cli bench: --seed must be " << kSeedRange << "\n";
     return 2;
   }
+  bench.seed = *seed;
   if (bench.draws < 1 || bench.draws > kMostDraws) {
     err << "reckora-cli bench: --draws must be from 1 to " << kMostDraws << "\n";
     return 2;
@@ -50,11 +48,17 @@ int RunBench(const BenchCommandOptions& options, std::ostream& out, std::ostream
     err << "reckora-cli bench: --workers must be from 1 to " << kMostWorkers << "\n";
     return 2;
   }
+  const std::optional<Game::StrengthLevel> level = Game::ParseStrengthLevel(options.level);
+  if (!level) {
+    err << "reckora-cli bench: --level must be " << kLevelChoices << "\n";
+    return 2;
+  }
+  bench.level = *level;
   EngineScope engine;
   const std::vector<DrawResult> results = RunBenchmark(bench, err);
   const BenchSummary summary = Summarise(results);
   if (options.json)
-    PrintBenchJson(out, summary);
+    PrintBenchJson(out, results, summary);
   else
     PrintBenchTable(out, results, summary);
   return 0;
@@ -69,7 +73,9 @@ void AddBenchCommand(CLI::App& app, std::ostream& out, std::ostream& err, int& s
   bench->add_option("--seed", options->seed, "Seed of the draws (default 11)");
   bench->add_option("--seconds", options->bench.seconds, "Longest search per game, in seconds (default 5)");
   bench->add_option("--workers", options->bench.workers, "Worker threads of the search (default 2)");
-  bench->add_flag("--json", options->json, "Print one JSON object with the summary");
+  bench->add_option("--level", options->level, std::string("Strength of the computer player: ") + kLevelChoices +
+                                                  " (default standard)");
+  bench->add_flag("--json", options->json, "Print one JSON object with the summary and the draws that missed the optimum");
   bench->footer(
       "Draws games by the game's rule from the seed; for each, the exhaustive optimum, then a search that "
       "stops once it reaches the optimum or after --seconds. A progress line goes to standard error. "

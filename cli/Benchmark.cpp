@@ -54,6 +54,7 @@ std::vector<DrawResult> RunBenchmark(const BenchOptions& options, std::ostream& 
 
   Game::CpuPlayerSettings settings;
   settings.workers = options.workers;
+  settings.level = options.level;
   HeadlessPlayer headless(settings);
   Game::CpuPlayer& player = headless.player;
   const Game::SteadyClock& clock = headless.clock;
@@ -139,7 +140,18 @@ void PrintBenchTable(std::ostream& out, const std::vector<DrawResult>& results, 
   out << std::right;
 }
 
-void PrintBenchJson(std::ostream& out, const BenchSummary& summary) {
+void PrintBenchJson(std::ostream& out, const std::vector<DrawResult>& results, const BenchSummary& summary) {
+  nlohmann::json misses = nlohmann::json::array();
+  for (const DrawResult& r : results) {
+    if (r.reached) continue;
+    misses.push_back({
+        {"numbers", Game::NumbersOf(r.drawn)},
+        {"target", r.drawn[Game::kTargetIndex]},
+        {"optimum_distance", r.optimum.distance},
+        {"distance", r.foundDistance},
+        {"expression", r.found.expression},
+    });
+  }
   const nlohmann::json object = {
       {"draws", summary.draws},
       {"exact_solvable", summary.exactSolvable},
@@ -150,6 +162,7 @@ void PrintBenchJson(std::ostream& out, const BenchSummary& summary) {
       {"ga_ms_max", OrNull(summary.searchMsMax)},
       {"exhaustive_ms_median", OrNull(summary.exhaustiveMsMedian)},
       {"generations_per_second_median", OrNull(summary.generationsPerSecondMedian)},
+      {"misses", misses},
   };
   out << object.dump() << "\n";
 }

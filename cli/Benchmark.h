@@ -10,6 +10,7 @@
 #include "solver/ExhaustiveSearch.h"
 #include "game/DrawnNumbers.h"
 #include "game/Solver.h"
+#include "game/StrengthLevel.h"
 
 namespace Cli {
 
@@ -18,6 +19,7 @@ struct BenchOptions {
   uint64_t seed = 11;
   double seconds = 5.0;  // longest search per draw
   int32_t workers = 2;
+  Game::StrengthLevel level = Game::StrengthLevel::Standard;
 };
 
 struct DrawResult {
@@ -54,8 +56,10 @@ std::vector<DrawResult> RunBenchmark(const BenchOptions& options, std::ostream& 
 
 BenchSummary Summarise(const std::vector<DrawResult>& results);
 
-// A table, one row per draw, then the summary; or one JSON object with the summary.
+// A table, one row per draw, then the summary; or one JSON object with the summary and
+// "misses": for each draw that missed the optimum, its numbers, target and optimum
+// distance, and the distance and expression the search found.
 void PrintBenchTable(std::ostream& out, const std::vector<DrawResult>& results, const BenchSummary& summary);
-void PrintBenchJson(std::ostream& out, const BenchSummary& summary);
+void PrintBenchJson(std::ostream& out, const std::vector<DrawResult>& results, const BenchSummary& summary);
 
 }  // namespace Cli

@@ -1,5 +1,5 @@
-// reckora-cli solve N1 N2 N3 N4 N5 N6 TARGET [--seconds S] [--json]: the computer
-// player's search as a game runs it, without a window.
+// reckora-cli solve N1 N2 N3 N4 N5 N6 TARGET [--seconds S] [--workers W] [--seed X]
+// [--level L] [--json]: the computer player's search as a game runs it, without a window.
 
 #include <CLI/CLI.hpp>
 
@@ -14,7 +14,9 @@
 #include "cli/AnswerReport.h"
 #include "cli/CliPorts.h"
 #include "cli/Commands.h"
+#include "cli/CommonOptions.h"
 #include "cli/EngineScope.h"
+#include "engine/GaRandom.h"
 #include "game/CpuPlayer.h"
 #include "game/SteadyClock.h"
 
@@ -23,10 +25,14 @@ namespace Cli {
 namespace {
 
 constexpr uint32_t kLongestSeconds = 86400;
+constexpr int32_t kMostWorkers = 64;
 
 struct SolveOptions {
   std::vector<std::string> values;
   uint32_t seconds = 58;
+  int32_t workers = 2;
+  std::optional<std::string> seed;  // none: the generators seed themselves from the random device
+  std::string level = "standard";
   bool json = false;
 };
 
@@ -56,11 +62,30 @@ int RunSolve(const SolveOptions& options, std::ostream& out, std::ostream& err) 
     err << "reckora-cli solve: --seconds must be from 1 to " << kLongestSeconds << "\n";
     return 2;
   }
+  if (options.workers < 1 || options.workers > kMostWorkers) {
+    err << "reckora-cli solve: --workers must be from 1 to " << kMostWorkers << "\n";
+    return 2;
+  }
+  const std::optional<uint64_t> seed = options.seed ? ParseSeed(*options.seed) : std::nullopt;
+  if (options.seed && !seed) {
+    err << "reckora-cli solve: --seed must be " << kSeedRange << "\n";
+    return 2;
+  }
+  const std::optional<Game::StrengthLevel> level = Game::ParseStrengthLevel(options.level);
+  if (!level) {
+    err << "reckora-cli solve: --level must be " << kLevelChoices << "\n";
+    return 2;
+  }
 
   EngineScope engine;
   Game::CpuPlayerSettings settings;
   settings.timeLimitSeconds = options.seconds;
+  settings.workers = options.workers;
+  settings.level = *level;
   HeadlessPlayer headless(settings);
+  // On this thread, which builds the first population; each worker's stream follows
+  // from the seed too, so a run with one worker repeats exactly.
+  if (seed) GaGlobalRandomGenerator.Seed(*seed);
   Game::CpuPlayer& player = headless.player;
 
   const auto start = std::chrono::steady_clock::now();
@@ -77,6 +102,7 @@ int RunSolve(const SolveOptions& options, std::ostream& out, std::ostream& err) 
   report.generations = player.LastGenerations();
   report.elapsedMs = std::chrono::duration<double, std::milli>(stop - start).count();
   PrintAnswer(out, report, options.json);
+  if (seed) GaGlobalRandomGenerator.SeedFromDevice();
   return 0;
 }
 
@@ -87,6 +113,10 @@ void AddSolveCommand(CLI::App& app, std::ostream& out, std::ostream& err, int& s
   CLI::App* solve = app.add_subcommand("solve", "Run the computer player's search without a window");
   solve->add_option("values", options->values, "N1 N2 N3 N4 N5 N6 TARGET")->expected(0, -1);
   solve->add_option("--seconds", options->seconds, "Longest search in whole seconds (default 58)");
+  solve->add_option("--workers", options->workers, "Worker threads of the search (default 2, as in the game)");
+  solve->add_option("--seed", options->seed, "Seed of the search's random generators (a run with one worker repeats)");
+  solve->add_option("--level", options->level, std::string("Strength of the computer player: ") + kLevelChoices +
+                                                  " (default standard)");
   solve->add_flag("--json", options->json, "Print one JSON object");
   solve->footer(
       "Searches as a game does: until the time is up or an expression hits the target. "

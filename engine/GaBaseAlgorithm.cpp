@@ -3,16 +3,30 @@
 #include <bit>
 #include <stdexcept>
 
+#include "engine/GaPopulation.h"
+
 void GaBaseAlgorithm::SetStopCriteria(const GaStopCriteria* criteria, const GaStopCriteriaParams& parameters) {
   if (GetState() == GAS_RUNNING) throw std::logic_error("the stop criterion cannot change while the algorithm runs");
   if (criteria && !criteria->AcceptsParams(&parameters))
     throw std::invalid_argument("the stop criterion does not accept its parameters");
-  std::unique_ptr<GaParameters> copy = parameters.Clone();
-  auto* typed = dynamic_cast<GaStopCriteriaParams*>(copy.get());
-  if (!typed) throw std::invalid_argument("stop criterion parameters whose Clone gives another type");
-  copy.release();
-  stopParams_.reset(typed);
+  stopParams_ = GaCloneStopCriteriaParams(parameters);
   stopCriteria_ = criteria;
+}
+
+void GaBaseAlgorithm::SetStagnationOperation(const GaStagnationOperation* operation,
+                                             const GaStagnationParams& parameters) {
+  if (GetState() == GAS_RUNNING) throw std::logic_error("the stagnation operation cannot change while the algorithm runs");
+  if (operation && !operation->AcceptsParams(&parameters))
+    throw std::invalid_argument("the stagnation operation does not accept its parameters");
+  stagnationParams_ = std::make_unique<GaStagnationParams>(parameters);
+  stagnation_ = operation;
+  stagnationState_ = GaStagnationState{};
+}
+
+bool GaBaseAlgorithm::ApplyStagnationOperation(GaPopulation& population, int32_t producer) {
+  if (!stagnation_ || !stagnation_->Apply(*stagnationParams_, population, stagnationState_, producer)) return false;
+  if (population.GetCount() > 0) observers_.BestChromosomeChanged(*population.GetAt(0).GetChromosome(), *this);
+  return true;
 }
 
 bool GaBaseAlgorithm::CheckStopCriteria() const {

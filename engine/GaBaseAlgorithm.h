@@ -1,6 +1,7 @@
 #pragma once
 // The part of an algorithm that does not depend on how it runs: observers, the stop
-// criterion with its parameters, and the statistics.
+// criterion with its parameters, the stagnation operation with its parameters, and the
+// statistics.
 
 #include <atomic>
 #include <cstdint>
@@ -8,6 +9,7 @@
 
 #include "engine/GaAlgorithm.h"
 #include "engine/GaObserver.h"
+#include "engine/GaStagnation.h"
 #include "engine/GaStopCriteria.h"
 
 class GaBaseAlgorithm : public GaAlgorithm {
@@ -22,6 +24,12 @@ class GaBaseAlgorithm : public GaAlgorithm {
   // Null when no criterion has been set.
   const GaStopCriteriaParams* GetStopCriteriaParams() const { return stopParams_.get(); }
 
+  // What the algorithm does with a population that stands still, from the next run on;
+  // null (the default): nothing. Keeps a copy of the parameters. std::logic_error
+  // while a run is going on, std::invalid_argument for parameters it does not accept.
+  void SetStagnationOperation(const GaStagnationOperation* operation, const GaStagnationParams& parameters);
+  const GaStagnationOperation* GetStagnationOperation() const { return stagnation_; }
+
   GaStatistics CurrentStatistics() const override;
 
  protected:
@@ -29,10 +37,18 @@ class GaBaseAlgorithm : public GaAlgorithm {
   bool CheckStopCriteria() const;
   void SetStatistics(const GaStatistics& statistics);
   GaObserversList& Observers() { return observers_; }
+  // After a generation, under the lock that guards the population: applies the
+  // stagnation operation, if any. When it has changed the population, the observers
+  // hear OnBestChromosomeChanged with the best member, so that they see the new
+  // population. Returns whether it did.
+  bool ApplyStagnationOperation(GaPopulation& population, int32_t producer);
 
  private:
   const GaStopCriteria* stopCriteria_ = nullptr;
   std::unique_ptr<GaStopCriteriaParams> stopParams_;
+  const GaStagnationOperation* stagnation_ = nullptr;
+  std::unique_ptr<GaStagnationParams> stagnationParams_;
+  GaStagnationState stagnationState_;  // under the population's lock
   GaObserversList observers_;
   // Generation and best fitness packed into one word, so that a snapshot takes no lock.
   std::atomic<uint64_t> statistics_{0};

@@ -164,6 +164,7 @@ bool GaIncrementalAlgorithm::EndStepLocked(Worker& worker) {
   population_->NextGeneration();
   RouteRetiredLocked(worker);
   AfterGenerationLocked();
+  if (!ended_) ApplyStagnationOperation(*population_, worker.index);
   return !ended_;
 }
 

@@ -18,8 +18,9 @@
 // released on the worker that made them, so that memory stays with its thread).
 // Replacement is under the lock again; after it, still under the lock: the statistics,
 // OnStatisticsChanged, OnBestChromosomeChanged if the best fitness improved, the stop
-// check, and the copies for the worker's next step. So the notifications come one at a
-// time and the population does not change while one runs.
+// check, then, if the run goes on, the stagnation operation (which may refill the
+// population), and the copies for the worker's next step. So the notifications come one
+// at a time and the population does not change while one runs.
 class GaIncrementalAlgorithm : public GaMultithreadingAlgorithm {
  public:
   // The population is not owned and must outlive the algorithm. std::invalid_argument

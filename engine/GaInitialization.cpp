@@ -6,6 +6,7 @@
 #include "engine/GaCatalogue.h"
 #include "engine/GaCoupling.h"
 #include "engine/GaGeneticOperations.h"
+#include "engine/GaRandomRestart.h"
 #include "engine/GaReplaceWorst.h"
 #include "engine/GaReplacement.h"
 #include "engine/GaSelectRouletteWheel.h"
@@ -37,11 +38,15 @@ void GaInitialize() {
 
   GaCatalogue<GaReplacementOperation>::MakeInstance();
   GaCatalogue<GaReplacementOperation>::Instance()->Register("GaReplaceWorst", std::make_unique<GaReplaceWorst>());
+
+  GaCatalogue<GaStagnationOperation>::MakeInstance();
+  GaCatalogue<GaStagnationOperation>::Instance()->Register("GaRandomRestart", std::make_unique<GaRandomRestart>());
 }
 
 void GaFinalize() {
   std::lock_guard<std::mutex> lock(initializationLock);
   if (!initialized) return;
+  GaCatalogue<GaStagnationOperation>::FreeInstance();
   GaCatalogue<GaReplacementOperation>::FreeInstance();
   GaCatalogue<GaCouplingOperation>::FreeInstance();
   GaCatalogue<GaSelectionOperation>::FreeInstance();

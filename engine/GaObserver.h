@@ -16,7 +16,8 @@ class GaObserver {
   virtual ~GaObserver() = default;
   // After every generation, generation 0 (the population as the run starts) included.
   virtual void OnStatisticsChanged(const GaStatistics& statistics, const GaAlgorithm& algorithm) = 0;
-  // When a generation brings a better best fitness than any before it in the run.
+  // When a generation brings a better best fitness than any before it in the run, and
+  // when the stagnation operation has renewed the population around its best.
   virtual void OnBestChromosomeChanged(const GaChromosome& newBest, const GaAlgorithm& algorithm) = 0;
   // GAS_RUNNING when a run starts; a state with one of the GAS_ENDED_MASK bits when it ends.
   virtual void OnAlgorithmStateChanged(int32_t newState, const GaAlgorithm& algorithm) = 0;

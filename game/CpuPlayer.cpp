@@ -6,6 +6,7 @@
 
 #include "chromosome/ExpressionTree.h"
 #include "chromosome/RkaChromosome.h"
+#include "game/LevelSearch.h"
 #include "game/PopulationFitness.h"
 
 namespace Game {
@@ -41,6 +42,7 @@ CpuPlayer::CpuPlayer(LabelPort& statusText, ListPort& solutionsList, const GaClo
       clock(clock),
       timeLimitSeconds(settings.timeLimitSeconds),
       algorithmParams(settings.workers),
+      restartBlockEvery(settings.restartBlockEvery),
       level(settings.level) {
   if (settings.timeLimitSeconds == 0) throw std::invalid_argument("a search needs a time limit of at least 1 s");
   if (settings.workers < 1) throw std::invalid_argument("a search needs at least one worker");
@@ -55,10 +57,10 @@ CpuPlayer::~CpuPlayer() {
 
 void CpuPlayer::Solve(const DrawnNumbers& numbers) {
   Run(numbers, stopCriteria, [this] {
-    // The criterion does not accept a start of 0. A clock that reads 0 now (a steady
-    // clock made a moment ago) starts the search one millisecond earlier, as the
-    // reading 2^32 - 1 (times are taken modulo 2^32): the limit may come 1 ms early,
-    // never late and never at once.
+    // The criterion does not accept a start of 0, and the game's clock starts at 1 ms so
+    // that it never reads 0 here. A clock that does (another one, or the game's after
+    // 2^32 ms) starts the search as the reading 2^32 - 1 (times are taken modulo 2^32):
+    // the limit then comes 1 ms early, never at once.
     uint32_t start = clock.NowMs();
     if (start == 0) start = UINT32_MAX;
     return RKA::RkaStopCriteriaParams(start, timeLimitSeconds);
@@ -73,10 +75,12 @@ void CpuPlayer::Solve(const DrawnNumbers& numbers, const GaStopCriteria& criteri
 template <typename MakeParameters>
 void CpuPlayer::Run(const DrawnNumbers& numbers, const GaStopCriteria& criteria,
                     const MakeParameters& makeParameters) {
+  LevelSearch levelSearch;
   {
     std::lock_guard<std::mutex> guard(lock);
     if (solving) throw std::logic_error("the computer player runs one search at a time");
     solving = true;
+    levelSearch = SearchOfLevel(level);
   }
   // Whatever happens below, the player is idle again once Solve returns.
   struct Idle {
@@ -91,12 +95,25 @@ void CpuPlayer::Run(const DrawnNumbers& numbers, const GaStopCriteria& criteria,
   solutionsList->DeleteAllRows();
   if (plot) plot->Clear();
   search.SetDraw(numbers);
+  shownBest = 0.0f;
+  lastRestartBlock = -1;
 
   // Destroyed in reverse order: the algorithm, then the population, then the prototype.
   RKA::RkaChromosome prototype(&search.ChromosomeConfig());
   GaPopulation population(&prototype, search.PopulationConfig());
   GaIncrementalAlgorithm algorithm(&population, algorithmParams);
-  algorithm.SetStopCriteria(&criteria, makeParameters());
+  if (levelSearch.generationBudget > 0) {
+    GaAnyStopCriteriaParams either;
+    either.Add(criteria, makeParameters())
+        .Add(generationBudget, GaGenerationCriteriaParams(levelSearch.generationBudget));
+    algorithm.SetStopCriteria(&eitherCriteria, either);
+  } else {
+    algorithm.SetStopCriteria(&criteria, makeParameters());
+  }
+  if (levelSearch.restartAfter > 0) {
+    algorithm.SetStagnationOperation(search.RestartOperation(),
+                                     GaStagnationParams(levelSearch.restartAfter, levelSearch.restartKeeps));
+  }
   algorithm.GetObservers() += *this;
   {
     std::lock_guard<std::mutex> guard(lock);
@@ -155,7 +172,16 @@ void CpuPlayer::OnStatisticsChanged(const GaStatistics& statistics, const GaAlgo
 }
 
 void CpuPlayer::OnBestChromosomeChanged(const GaChromosome&, const GaAlgorithm& algorithm) {
-  ShowPopulation(algorithm.GetPopulation());
+  const GaPopulation& population = algorithm.GetPopulation();
+  const float best = population.GetFitnessAt(0);
+  const int32_t generation = population.GetCurrentGeneration();
+  if (population.CompareFitness(best, shownBest) <= 0) {
+    // Not better than the last block: a restart around the same best.
+    if (lastRestartBlock >= 0 && generation - lastRestartBlock < restartBlockEvery) return;
+    lastRestartBlock = generation;
+  }
+  shownBest = best;
+  ShowPopulation(population);
 }
 
 void CpuPlayer::OnAlgorithmStateChanged(int32_t newState, const GaAlgorithm& algorithm) {

@@ -9,12 +9,15 @@
 #include <string>
 
 #include "chromosome/RkaStopCriteria.h"
+#include "engine/GaAnyStopCriteria.h"
 #include "engine/GaClock.h"
+#include "engine/GaGenerationCriteria.h"
 #include "engine/GaIncrementalAlgorithm.h"
 #include "engine/GaMultithreadingAlgorithm.h"
 #include "engine/GaObserver.h"
 #include "engine/GaPopulation.h"
 #include "engine/GaPopulationConfiguration.h"
+#include "engine/GaStagnation.h"
 #include "game/Ports.h"
 #include "game/SearchConfiguration.h"
 #include "game/Solver.h"
@@ -31,6 +34,10 @@ struct CpuPlayerSettings {
   uint32_t timeLimitSeconds = 58;  // longest search, in whole seconds (at least 1)
   int32_t workers = 2;             // worker threads of the engine (at least 1)
   StrengthLevel level = StrengthLevel::Standard;
+  // A restart (Expert) shows as a block at most once in this many generations, so that
+  // a search that restarts every few milliseconds does not flood the list; a better
+  // best always shows.
+  int32_t restartBlockEvery = 100000;
 };
 
 class CpuPlayer : public GaObserver, public Solver {
@@ -83,10 +90,18 @@ class CpuPlayer : public GaObserver, public Solver {
   ListPort* solutionsList;
   PlotPort* plot;
   RKA::RkaStopCriteria stopCriteria;
+  GaGenerationCriteria generationBudget;  // Easy and Medium, beside the search's own criterion
+  GaAnyStopCriteria eitherCriteria;
   const GaClock& clock;
   uint32_t timeLimitSeconds;
   SearchConfiguration search;
   GaMultithreadingAlgorithmParams algorithmParams;
+  int32_t restartBlockEvery;
+
+  // Written only by the notifications of one search (one at a time) and by Run before
+  // the search starts.
+  float shownBest = 0.0f;           // the best fitness of the last block shown
+  int32_t lastRestartBlock = -1;    // generation of the last restart shown; -1: none yet
 
   // Guards the fields below and the best result. Held only briefly, never across a
   // port call or a wait; the engine's StopSolving only sets a flag.

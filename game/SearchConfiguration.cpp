@@ -37,7 +37,8 @@ GaPopulationConfiguration MakePopulationConfiguration(const GaFitnessComparator*
 SearchConfiguration::SearchConfiguration()
     : chromosomeParams(0.3f, 1, true, 0.8f, 1),
       fitnessComparator(LookUp<GaFitnessComparator>("GaMaxFitnessComparator")),
-      populationConfig(MakePopulationConfiguration(fitnessComparator)) {
+      populationConfig(MakePopulationConfiguration(fitnessComparator)),
+      restart(LookUp<GaStagnationOperation>("GaRandomRestart")) {
   chromosomeConfig.chromosomeParams = &chromosomeParams;
   chromosomeConfig.fitnessOperation = &fitnessOperation;
   chromosomeConfig.fitnessComparator = fitnessComparator;

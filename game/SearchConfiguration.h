@@ -10,6 +10,7 @@
 #include "chromosome/RkaMutation.h"
 #include "engine/GaChromosome.h"
 #include "engine/GaPopulationConfiguration.h"
+#include "engine/GaStagnation.h"
 #include "game/DrawnNumbers.h"
 
 namespace Game {
@@ -28,6 +29,8 @@ class SearchConfiguration {
   // Shared by every chromosome of a search (the prototype's configuration).
   RKA::RkaChromosomeConfig& ChromosomeConfig() { return chromosomeConfig; }
   const GaPopulationConfiguration& PopulationConfig() const { return populationConfig; }
+  // "GaRandomRestart": how the Expert level leaves a population that stands still.
+  const GaStagnationOperation* RestartOperation() const { return restart; }
 
  private:
   RKA::RkaCrossover crossoverOperation;
@@ -37,6 +40,7 @@ class SearchConfiguration {
   GaFitnessComparator* fitnessComparator;  // "GaMaxFitnessComparator"
   RKA::RkaChromosomeConfig chromosomeConfig;
   GaPopulationConfiguration populationConfig;
+  const GaStagnationOperation* restart;
 };
 
 }  // namespace Game

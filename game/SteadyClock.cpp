@@ -11,7 +11,9 @@ int64_t SteadyNs() {
 }
 }  // namespace
 
-SteadyClock::SteadyClock() : originNs_(SteadyNs()) {}
+// The origin lies 1 ms before construction, so that the first readings are 1, not 0:
+// a search's stop criterion takes 0 for no start at all.
+SteadyClock::SteadyClock() : originNs_(SteadyNs() - 1000000) {}
 
 uint32_t SteadyClock::NowMs() const { return uint32_t((SteadyNs() - originNs_) / 1000000); }
 

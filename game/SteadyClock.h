@@ -6,7 +6,8 @@
 
 namespace Game {
 
-// Real time: std::chrono::steady_clock, and sleeps that Interrupt() wakes.
+// Real time: std::chrono::steady_clock, reading 1 ms at construction (never 0 until it
+// comes round after 2^32 ms), and sleeps that Interrupt() wakes.
 class SteadyClock : public Clock {
  public:
   SteadyClock();

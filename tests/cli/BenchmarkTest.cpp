@@ -13,6 +13,7 @@
 #include "game/PuzzleDraw.h"
 #include "engine/GaAlgorithm.h"
 #include "engine/GaRandom.h"
+#include "parsing/Evaluator.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ TEST(BenchmarkTest, CommandPrintsTheSummaryAsJson) {
       RunReckoraCli({"bench", "--draws", "3", "--seed", "5", "--seconds", "0.2", "--workers", "1", "--json"});
   ASSERT_EQ(result.status, 0) << result.err;
   const nlohmann::json object = nlohmann::json::parse(result.out);
-  EXPECT_EQ(object.size(), 9u);
+  EXPECT_EQ(object.size(), 10u);
   EXPECT_EQ(object.at("draws"), kDraws);
   EXPECT_EQ(object.at("exact_solvable"), exact);
   const int reached = object.at("ga_reached_optimum");
@@ -134,6 +135,7 @@ TEST(BenchmarkTest, CommandPrintsTheSummaryAsJson) {
   for (const char* key : {"ga_ms_median", "ga_ms_p90", "ga_ms_p99", "ga_ms_max"})
     EXPECT_EQ(object.at(key).is_null(), reached == 0) << key;
   EXPECT_GE(object.at("exhaustive_ms_median").get<double>(), 0.0);
+  EXPECT_EQ(object.at("misses").size(), std::size_t(kDraws - reached));
   // The progress line, rewritten after each draw, ends with the last one.
   EXPECT_NE(result.err.find("bench: draw 3/3, optimum reached in " + std::to_string(reached) + "\n"),
             std::string::npos)
@@ -159,3 +161,34 @@ TEST(BenchmarkTest, BadArgumentsGiveOneLineAndStatusTwo) {
 }
 
 }  // namespace
+
+// Easy ends after a budget of generations, so some of these draws miss; with one worker
+// the run is the same every time.
+TEST(BenchmarkTest, JsonListsEachMissWithWhatTheSearchFound) {
+  const CliResult result = RunReckoraCli(
+      {"bench", "--draws", "6", "--seed", "5", "--seconds", "0.2", "--workers", "1", "--level", "easy", "--json"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  const nlohmann::json object = nlohmann::json::parse(result.out);
+  const nlohmann::json& misses = object.at("misses");
+  ASSERT_GE(misses.size(), 1u);
+  EXPECT_EQ(misses.size(), std::size_t(6 - object.at("ga_reached_optimum").get<int>()));
+  for (const nlohmann::json& miss : misses) {
+    SCOPED_TRACE(miss.dump());
+    EXPECT_EQ(miss.size(), 5u);
+    const std::vector<int32_t> numbers = miss.at("numbers");
+    ASSERT_EQ(numbers.size(), 6u);
+    const int32_t target = miss.at("target");
+    Game::SixNumbers six{};
+    std::copy(numbers.begin(), numbers.end(), six.begin());
+    const int64_t optimum = miss.at("optimum_distance");
+    EXPECT_EQ(Exhaustive::FindBestAnswer(six, target).distance, optimum);
+    const int64_t distance = miss.at("distance");
+    EXPECT_GT(distance, optimum);
+    const int32_t value = Parsing::Evaluate(miss.at("expression").get<std::string>(), six);
+    EXPECT_EQ(std::abs(int64_t{value} - target), distance);
+  }
+}
+
+TEST(BenchmarkTest, BadLevelGivesOneLineAndStatusTwo) {
+  ExpectUsageErrors({{"bench", "--level", "hard"}, {"bench", "--level", ""}, {"bench", "--level", "Expert"}});
+}

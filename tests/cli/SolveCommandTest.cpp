@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/CliTestRun.h"
@@ -40,6 +41,12 @@ TEST(SolveCommandTest, BadArgumentsGiveOneLineAndStatusTwo) {
       {"solve", "1", "2", "3", "4", "5", "6", "7", "--seconds", "-1"},
       {"solve", "1", "2", "3", "4", "5", "6", "7", "--seconds", "soon"},
       {"solve", "1", "2", "3", "4", "5", "6", "7", "--seconds", "86401"},
+      {"solve", "1", "2", "3", "4", "5", "6", "7", "--workers", "0"},
+      {"solve", "1", "2", "3", "4", "5", "6", "7", "--workers", "65"},
+      {"solve", "1", "2", "3", "4", "5", "6", "7", "--seed", "-1"},
+      {"solve", "1", "2", "3", "4", "5", "6", "7", "--seed", ""},
+      {"solve", "1", "2", "3", "4", "5", "6", "7", "--seed", "18446744073709551616"},
+      {"solve", "1", "2", "3", "4", "5", "6", "7", "--level", "hard"},
       // Values the computer player's 32-bit arithmetic could overflow.
       {"solve", "1000", "1000", "1000", "1000", "5", "6", "7"},
       {"solve", "1", "2", "3", "4", "5", "6", "2147483647"},
@@ -48,3 +55,23 @@ TEST(SolveCommandTest, BadArgumentsGiveOneLineAndStatusTwo) {
 }
 
 }  // namespace
+
+// With one worker the whole search follows from the seed, at every level: the same
+// expression after the same number of generations.
+TEST(SolveCommandTest, OneWorkerRunRepeatsWithItsSeed) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"standard", "1"}, {"standard", "77"}, {"expert", "1"}, {"expert", "77"},
+      {"medium", "18446744073709551615"}, {"easy", "0"},
+  };
+  for (const auto& [level, seed] : cases) {
+    SCOPED_TRACE(testing::Message() << level << " " << seed);
+    const std::vector<std::string> args = {"solve", "5", "2", "7", "6", "20", "75", "626", "--workers", "1",
+                                           "--seed", seed, "--level", level, "--seconds", "20", "--json"};
+    const CliResult first = RunReckoraCli(args);
+    ASSERT_EQ(first.status, 0) << first.err;
+    const CliResult second = RunReckoraCli(args);
+    const nlohmann::json a = nlohmann::json::parse(first.out), b = nlohmann::json::parse(second.out);
+    EXPECT_EQ(a.at("expression"), b.at("expression"));
+    EXPECT_EQ(a.at("generations"), b.at("generations"));
+  }
+}

@@ -16,6 +16,8 @@
 #include "chromosome/NodePool.h"
 #include "engine/GaInitialization.h"
 #include "engine/GaRandom.h"
+#include "game/LevelSearch.h"
+#include "game/SteadyClock.h"
 #include "parsing/Evaluator.h"
 #include "support/RealTimeLimit.h"
 #include "support/TestClock.h"
@@ -221,21 +223,31 @@ TEST_F(CpuPlayerTest, TimeLimitEndsTheSearch) {
   EXPECT_EQ(player->Best().value, 600);
 }
 
-// A clock made just before the search reads 0, which the stop criterion does not take
-// as a start: the search still runs its time.
-TEST_F(CpuPlayerTest, ClockAtZeroStillGivesTheFullTime) {
-  TestSupport::TestClock fresh(0);
-  Game::CpuPlayerSettings settings;
-  settings.workers = 1;
-  CpuPlayer player(label, list, fresh, settings);
-  std::thread cpu([&] { player.Solve(kUnsolvable); });
-  TestSupport::WaitUntil([&] { return label.Saw("CPU status: 1000 generation(s)"); }, "generation 1000");
-  fresh.AdvanceTo(57'998);
-  TestSupport::WaitUntil([&] { return label.Saw("CPU status: 3000 generation(s)"); }, "generation 3000");
-  EXPECT_FALSE(label.Saw("CPU status: Ready!"));
-  fresh.AdvanceTo(58'000);
-  cpu.join();
-  EXPECT_EQ(label.Texts().back(), "CPU status: Ready!");
+// The game's clock reads 1 when it is made, so a search set up at once still gets its
+// 58 whole seconds. A clock at 0, which the stop criterion does not take as a start,
+// gives one millisecond less, never none.
+TEST_F(CpuPlayerTest, ClockJustMadeStillGivesTheFullTime) {
+  struct Case {
+    uint32_t startMs, lastRunningMs;
+  };
+  const uint32_t steadyStart = Game::SteadyClock().NowMs();
+  ASSERT_GE(steadyStart, 1u);
+  for (const Case c : {Case{steadyStart, 57'999}, Case{0, 57'998}}) {
+    SCOPED_TRACE(c.startMs);
+    TestSupport::TestClock fresh(c.startMs);
+    RecordingLabel texts;
+    Game::CpuPlayerSettings settings;
+    settings.workers = 1;
+    CpuPlayer player(texts, list, fresh, settings);
+    std::thread cpu([&] { player.Solve(kUnsolvable); });
+    TestSupport::WaitUntil([&] { return texts.Saw("CPU status: 1000 generation(s)"); }, "generation 1000");
+    fresh.AdvanceTo(c.startMs + c.lastRunningMs);
+    TestSupport::WaitUntil([&] { return texts.Saw("CPU status: 3000 generation(s)"); }, "generation 3000");
+    EXPECT_FALSE(texts.Saw("CPU status: Ready!"));
+    fresh.AdvanceTo(c.startMs + c.lastRunningMs + 1);
+    cpu.join();
+    EXPECT_EQ(texts.Texts().back(), "CPU status: Ready!");
+  }
 }
 
 // From the close handling's thread, while the two workers run.
@@ -333,6 +345,100 @@ TEST_F(CpuPlayerTest, OneSearchAtATime) {
   EXPECT_THROW(player->Solve(kSolvable), std::logic_error);
   player->StopSolving();
   cpu.join();
+}
+
+int32_t GenerationOf(const std::string& heading) {
+  int32_t generation = -1;
+  EXPECT_EQ(std::sscanf(heading.c_str(), "---- Generation %d ----", &generation), 1) << heading;
+  return generation;
+}
+
+// Easy and Medium end after their budget of generations; the clock never moves, so
+// nothing else can end the search on a draw without an exact answer.
+TEST_F(CpuPlayerTest, WeakerLevelsEndAfterTheirBudget) {
+  for (const Game::StrengthLevel level : {Game::StrengthLevel::Easy, Game::StrengthLevel::Medium}) {
+    SCOPED_TRACE(Game::StrengthLevelName(level));
+    const int32_t budget = Game::SearchOfLevel(level).generationBudget;
+    ASSERT_GT(budget, 0);
+    auto player = MakePlayer();
+    player->SetLevel(level);
+    SolveToEnd(*player, kUnsolvable);
+    EXPECT_EQ(player->LastGenerations(), budget);
+    EXPECT_EQ(label.Texts().back(), "CPU status: Ready!");
+    EXPECT_EQ(EvaluateText(player->Best().expression, kUnsolvable), player->Best().value);
+    EXPECT_EQ(list.Rows()[0].chromosome, "---- Generation " + std::to_string(budget) + " ----");
+  }
+}
+
+TEST_F(CpuPlayerTest, ANewLevelAppliesFromTheNextSearch) {
+  auto player = MakePlayer();
+  std::thread cpu([&] { player->Solve(kUnsolvable); });
+  TestSupport::WaitUntil([&] { return label.Saw("CPU status: Solving!"); }, "the search to start");
+  player->SetLevel(Game::StrengthLevel::Easy);
+  EXPECT_EQ(player->Level(), Game::StrengthLevel::Easy);
+  // The running Standard search goes on past every budget.
+  TestSupport::WaitUntil([&] { return label.Saw("CPU status: 3000 generation(s)"); }, "generation 3000");
+  player->StopSolving();
+  cpu.join();
+  player->ClearStopRequest();
+  SolveToEnd(*player, kUnsolvable);
+  EXPECT_EQ(player->LastGenerations(), Game::SearchOfLevel(Game::StrengthLevel::Easy).generationBudget);
+}
+
+// The population of this draw soon stands still at 600. Expert then restarts it around
+// its best, which shows as a new block with a best as close as the block before, no
+// more often than restartBlockEvery generations; Standard shows a block only for a
+// closer best.
+TEST_F(CpuPlayerTest, ExpertRestartsShowAsNewBlocksAroundTheBest) {
+  const auto distance = [](const std::vector<ListRow>& block) {
+    return std::abs(EvaluateText(block[1].chromosome, kUnsolvable) - kUnsolvable[Game::kTargetIndex]);
+  };
+  // Positions of the blocks as close as the one before them.
+  const auto restarts = [&](const std::vector<std::vector<ListRow>>& blocks) {
+    std::vector<std::size_t> found;
+    for (std::size_t b = 1; b < blocks.size(); ++b)
+      if (distance(blocks[b]) == distance(blocks[b - 1])) found.push_back(b);
+    return found;
+  };
+  const int32_t restartAfter = Game::SearchOfLevel(Game::StrengthLevel::Expert).restartAfter;
+  ASSERT_GT(restartAfter, 0);
+  const std::string longEnough = "CPU status: " + std::to_string(1000 * (4 * restartAfter / 1000 + 3)) + " generation(s)";
+  Game::CpuPlayerSettings settings;
+  settings.workers = 1;
+  settings.restartBlockEvery = 3 * restartAfter;
+  for (const Game::StrengthLevel level : {Game::StrengthLevel::Standard, Game::StrengthLevel::Expert}) {
+    SCOPED_TRACE(Game::StrengthLevelName(level));
+    RecordingLabel texts;
+    RecordingList rows;
+    settings.level = level;
+    CpuPlayer player(texts, rows, clock, settings);
+    std::thread cpu([&] { player.Solve(kUnsolvable); });
+    if (level == Game::StrengthLevel::Standard)
+      TestSupport::WaitUntil([&] { return texts.Saw(longEnough); }, "generations enough for restarts");
+    else
+      TestSupport::WaitUntil([&] { return restarts(rows.Blocks()).size() >= 2; }, "two restarts shown");
+    player.StopSolving();
+    cpu.join();
+    std::vector<std::vector<ListRow>> blocks = rows.Blocks();
+    blocks.pop_back();  // the end of the run
+    const std::vector<std::size_t> found = restarts(blocks);
+    if (level == Game::StrengthLevel::Standard) {
+      EXPECT_TRUE(found.empty());
+      continue;
+    }
+    ASSERT_GE(found.size(), 2u);
+    const auto generation = [&](std::size_t b) { return GenerationOf(blocks[b][0].chromosome); };
+    for (std::size_t b : found) {
+      ASSERT_EQ(blocks[b].size(), 33u);
+      EXPECT_EQ(distance(blocks[b]), 399);  // a best is kept
+    }
+    // Nothing comes closer than 600, so the block before the first restart is where the
+    // search reached it: the restart comes restartAfter generations later. Restarts
+    // follow every restartAfter generations; the next shown is the third.
+    EXPECT_EQ(generation(found[0]) - generation(found[0] - 1), restartAfter);
+    EXPECT_EQ(found[1], found[0] + 1);
+    EXPECT_EQ(generation(found[1]) - generation(found[0]), 3 * restartAfter);
+  }
 }
 
 }  // namespace

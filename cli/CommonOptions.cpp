@@ -1,0 +1,15 @@
+#include "cli/CommonOptions.h"
+
+#include <charconv>
+
+namespace Cli {
+
+std::optional<uint64_t> ParseSeed(const std::string& text) {
+  uint64_t seed = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, seed);
+  if (error != std::errc() || stop != end) return std::nullopt;
+  return seed;
+}
+
+}  // namespace Cli

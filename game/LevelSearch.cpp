@@ -1,0 +1,20 @@
+#include "game/LevelSearch.h"
+
+namespace Game {
+
+// Calibrated with reckora-cli bench (seeds 11, 23 and 47, 200 draws each).
+LevelSearch SearchOfLevel(StrengthLevel level) {
+  switch (level) {
+    case StrengthLevel::Easy:
+      return {75, 0, 0};
+    case StrengthLevel::Medium:
+      return {650, 0, 0};
+    case StrengthLevel::Standard:
+      return {};
+    case StrengthLevel::Expert:
+      return {0, 100, 1};
+  }
+  return {};
+}
+
+}  // namespace Game
