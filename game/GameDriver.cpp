@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/GaSyncPoint.h"
+
 namespace Game {
 
 GameDriver::GameDriver(const GameControls& controls, Solver& solver, Clock& clock)
@@ -42,11 +44,13 @@ void GameDriver::RunGame() {
   s.input.SetEnabled(true);
   s.input.FocusExpression();
   s.input.Clear();
+  GA_SYNC_POINT("GameDriver::RunGame:InputOpened");
   s.countdown.Reset();
   s.countdown.Begin();
   // A close request that came after the search started, or shutdown, must not be
-  // undone by the line above.
-  if (stopGame_.load()) s.countdown.Stop();
+  // undone by the line above; nor a Done that, with the search over, already ended
+  // the game while the input was opening.
+  if (stopGame_.load() || (s.playerDone.load() && s.cpuFinished.load())) s.countdown.Stop();
   RunCountdown();
 
   s.input.CollectResult(s.result, NumbersOf(numbers));
@@ -92,6 +96,7 @@ void GameDriver::CpuThread(DrawnNumbers numbers) {
   // Set our flag, then read the other: with OnDone doing the reverse, the second
   // of the two always sees the first.
   s.cpuFinished.store(true);
+  GA_SYNC_POINT("GameDriver::CpuThread:Published");
   if (s.playerDone.load()) {
     s.input.SetEnabled(false);
     s.countdown.Stop();
@@ -103,6 +108,7 @@ void GameDriver::OnDone() {
   GameState& s = state_;
   s.playerDone.store(true);
   s.input.SetEnabled(false);
+  GA_SYNC_POINT("GameDriver::OnDone:Published");
   if (s.cpuFinished.load()) s.countdown.Stop();
 }
 
