@@ -4,6 +4,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/GaSyncPoint.h"
+
 namespace {
 constexpr int64_t notReading = std::numeric_limits<int64_t>::max();
 }
@@ -121,6 +123,7 @@ bool GaIncrementalAlgorithm::Step(Worker& worker) {
   // Offspring, outside the lock.
   configuration.GetCoupling().Apply(configuration.GetCouplingParams(), worker.parents, worker.staying,
                                     worker.offspring);
+  GA_SYNC_POINT("GaIncrementalAlgorithm::Step:Coupled");
 
   lock.lock();
   if (ended_) {
@@ -141,6 +144,7 @@ bool GaIncrementalAlgorithm::Step(Worker& worker) {
   AfterGenerationLocked();
   bool goOn = !ended_;
   lock.unlock();
+  GA_SYNC_POINT("GaIncrementalAlgorithm::Step:Replaced");
   worker.ReleaseAll();
   return goOn;
 }

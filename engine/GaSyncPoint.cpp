@@ -12,10 +12,15 @@ namespace GaSyncPoint {
 
 namespace {
 
+struct HoldRule {
+  std::string until;
+  int64_t untilPasses = 1;
+};
+
 struct Point {
   int64_t arrivals = 0;
   int64_t passes = 0;
-  std::string heldUntil;  // empty: not held
+  std::map<int64_t, HoldRule> holds;  // by the arrival they hold
   std::shared_ptr<std::function<void(void*)>> callback;
 };
 
@@ -55,13 +60,14 @@ void Reach(const char* point, void* arg) {
     std::unique_lock<std::mutex> lock(registry.lock);
     if (!registry.open) return;
     Point& here = registry.points[point];
-    ++here.arrivals;
+    const int64_t arrival = ++here.arrivals;
     registry.changed.notify_all();
-    if (!here.heldUntil.empty()) {
-      const std::string until = std::move(here.heldUntil);
-      here.heldUntil.clear();
-      WaitLocked(lock, [&] { return !registry.open || registry.points[until].passes > 0; },
-                 std::string("at ") + point + " for " + until + " to be passed");
+    auto hold = here.holds.find(arrival);
+    if (hold != here.holds.end()) {
+      const HoldRule rule = std::move(hold->second);
+      here.holds.erase(hold);
+      WaitLocked(lock, [&] { return !registry.open || registry.points[rule.until].passes >= rule.untilPasses; },
+                 std::string("at ") + point + " for " + rule.until + " to be passed");
       if (!registry.open) return;
     }
     callback = registry.points[point].callback;
@@ -92,9 +98,9 @@ Scope::~Scope() {
   registry.changed.notify_all();
 }
 
-void Hold(const std::string& point, const std::string& until) {
+void Hold(const std::string& point, const std::string& until, int64_t arrival, int64_t untilPasses) {
   std::lock_guard<std::mutex> lock(TheRegistry().lock);
-  TheRegistry().points[point].heldUntil = until;
+  TheRegistry().points[point].holds[arrival] = HoldRule{until, untilPasses};
 }
 
 void SetCallback(const std::string& point, std::function<void(void*)> callback) {

@@ -5,8 +5,8 @@
 // RECKORA_SYNC_POINTS off it is nothing at all; with it on, it costs one atomic load
 // until a test opens a GaSyncPoint::Scope. While a scope is open every point counts
 // its arrivals and passes, and the test may:
-//   - hold a point: the first thread to reach it waits there until another point has
-//     been passed (once, since the scope opened);
+//   - hold a point: the first (or n-th) thread to reach it waits there until another
+//     point has been passed (once, or m times, since the scope opened);
 //   - attach a callback, run on the thread that reaches the point (with its argument);
 //   - wait until a point has been reached or passed.
 //
@@ -55,9 +55,9 @@ class Scope {
   Scope& operator=(const Scope&) = delete;
 };
 
-// The first thread to reach point from now on waits there until until has been
-// passed; later arrivals go on at once.
-void Hold(const std::string& point, const std::string& until);
+// The arrival-th thread to reach point (counted since the scope opened) waits there
+// until until has been passed untilPasses times; the other arrivals go on at once.
+void Hold(const std::string& point, const std::string& until, int64_t arrival = 1, int64_t untilPasses = 1);
 // Runs callback(arg) on every thread that reaches point, after its hold. It must not
 // open or close a scope.
 void SetCallback(const std::string& point, std::function<void(void*)> callback);
