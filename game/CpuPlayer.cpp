@@ -7,6 +7,7 @@
 #include "chromosome/ExpressionTree.h"
 #include "chromosome/RkaChromosome.h"
 #include "engine/GaCatalogue.h"
+#include "engine/GaSyncPoint.h"
 
 namespace Game {
 
@@ -151,6 +152,7 @@ void CpuPlayer::Run(const DrawnNumbers& numbers, const GaStopCriteria& criteria,
 void CpuPlayer::StopSolving() {
   std::lock_guard<std::mutex> guard(lock);
   stopRequested = true;
+  GA_SYNC_POINT_ARG("CpuPlayer::StopSolving:Reaching", &lock);
   if (runningAlgorithm) runningAlgorithm->StopSolving();
 }
 
