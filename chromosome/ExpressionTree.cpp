@@ -4,14 +4,22 @@
 #include <charconv>
 #include <cstdint>
 
+#include "engine/GaSyncPoint.h"
+
 namespace RKA {
 
 namespace {
 
 // Every node of every tree is made and released here, so that a different allocation
-// strategy needs changing in one place only.
-ExpressionNode* AllocateNode(int32_t kind, int32_t numberIndex) { return new ExpressionNode(kind, numberIndex); }
-void ReleaseNode(ExpressionNode* node) { delete node; }
+// strategy needs changing in one place only (and tests can count the two).
+ExpressionNode* AllocateNode(int32_t kind, int32_t numberIndex) {
+  GA_SYNC_POINT("RKA::AllocateNode");
+  return new ExpressionNode(kind, numberIndex);
+}
+void ReleaseNode(ExpressionNode* node) {
+  GA_SYNC_POINT("RKA::ReleaseNode");
+  delete node;
+}
 
 // The arithmetic wraps around in two's complement instead of overflowing: drawn numbers
 // never come near the 32-bit range, but other numbers must not make it undefined.

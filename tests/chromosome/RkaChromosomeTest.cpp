@@ -13,6 +13,7 @@
 #include "engine/GaGeneticOperations.h"
 #include "engine/GaInitialization.h"
 #include "engine/GaRandom.h"
+#include "engine/GaSyncPoint.h"
 
 namespace {
 
@@ -273,12 +274,16 @@ TEST_F(RkaChromosomeTest, BackupWithoutATreeOrTwiceStaysConsistent) {
 }
 
 TEST_F(RkaChromosomeTest, DestroyingDuringAMutationFreesTheBackup) {
-  // Leak checking (the sanitizer build) shows the backup freed with the chromosome.
+  if (!GaSyncPoint::kCompiledIn) GTEST_SKIP() << "built without sync points (they count the nodes)";
+  GaSyncPoint::Scope scope;
   auto chromosome = MakeChromosome(test.config, "(7+3)");
   chromosome->BackupBeforeMutation();
   mutation.Apply(chromosome.get());
   ASSERT_NE(chromosome->mutationBackup, nullptr);
+  // The tree (5 nodes after the mutation) and its backup (3) are all alive.
+  EXPECT_EQ(GaSyncPoint::Passes("RKA::AllocateNode") - GaSyncPoint::Passes("RKA::ReleaseNode"), 8);
   chromosome.reset();
+  EXPECT_EQ(GaSyncPoint::Passes("RKA::ReleaseNode"), GaSyncPoint::Passes("RKA::AllocateNode"));
 }
 
 TEST_F(RkaChromosomeTest, FitnessGoesThroughTheConfiguredOperations) {
