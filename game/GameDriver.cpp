@@ -143,6 +143,7 @@ void GameDriver::CloseThread() {
     if (searchStarted_) stopGame_.store(true);
   }
   state_.countdown.Stop();
+  GA_SYNC_POINT("GameDriver::CloseThread:Stopped");
 }
 
 void GameDriver::OnNumberClicked() {

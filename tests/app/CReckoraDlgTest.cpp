@@ -21,6 +21,7 @@
 #include "app/CMathEdit.h"
 #include "app/ControlIds.h"
 #include "app/DialogUnits.h"
+#include "engine/GaSyncPoint.h"
 
 namespace App {
 namespace {
@@ -93,7 +94,13 @@ class CReckoraDlgTest : public testing::Test {
     return all;
   }
 
-  // The clock and the solvers outlive the dialog and its threads.
+  // Waits, serving the window thread, until the game has passed the sync point.
+  bool PassedInGame(const char* point) {
+    return ProcessEventsUntil([point] { return GaSyncPoint::Passes(point) > 0; });
+  }
+
+  // The clock, the solvers and the sync points outlive the dialog and its threads.
+  GaSyncPoint::Scope syncPoints_;
   TestSupport::TestClock clock_;
   InstantSolver instant_{kCpuExpression};
   TestSupport::ScriptedSolver searchUntilStopped_{clock_};
@@ -213,7 +220,10 @@ TEST_F(CReckoraDlgTest, DoneDisablesTheInput) {
 }
 
 TEST_F(CReckoraDlgTest, AWholeGamePlayedByKeyboardEndsInTheResultsDialog) {
+  if (!GaSyncPoint::kCompiledIn) GTEST_SKIP() << "built without sync points";
   OpenAndWaitForInput(instant_);
+  // The search has returned and said so: Done will end the game with its first second.
+  ASSERT_TRUE(PassedInGame("GameDriver::CpuThread:Published"));
   ResultsWatcher watcher(/*answerYes=*/false, Find<QProgressBar>(kIdProgressBar));
   auto* edit = Find<CMathEdit>(kIdExpressionEdit);
   auto* reported = Find<QLineEdit>(kIdReportedEdit);
@@ -233,12 +243,11 @@ TEST_F(CReckoraDlgTest, AWholeGamePlayedByKeyboardEndsInTheResultsDialog) {
   QTest::keyClick(reported, Qt::Key_Return);
   EXPECT_FALSE(edit->isEnabled());
 
-  // The search has returned, so Done ends the game within a second or so, long
-  // before the time is up.
+  // The search is over, so Done ends the game with the second under way.
   ASSERT_TRUE(RunTimeUntil([&] { return finished_; }));
   ASSERT_EQ(watcher.Dialogs().size(), 1u);
   const ResultsWatcher::Seen& seen = watcher.Dialogs().front();
-  EXPECT_GE(seen.timeLeft, 55);
+  EXPECT_EQ(seen.timeLeft, 59);
   EXPECT_EQ(seen.values[0], QString::number(target));
   EXPECT_EQ(seen.values[1], QString::number(sum));
   EXPECT_EQ(seen.values[2], QString::number(sum));
@@ -272,16 +281,19 @@ TEST_F(CReckoraDlgTest, YesStartsTheNextGameWithThePlayerStoppingTheNumbers) {
 }
 
 TEST_F(CReckoraDlgTest, ACloseRequestDuringTheSearchEndsTheGameWithoutResults) {
+  if (!GaSyncPoint::kCompiledIn) GTEST_SKIP() << "built without sync points";
   OpenAndWaitForInput(searchUntilStopped_, 2);
   ResultsWatcher watcher(/*answerYes=*/true, nullptr);
   ASSERT_TRUE(searchUntilStopped_.Searching());
 
   dialog_->close();
+  // The close request has stopped the search and the countdown.
+  ASSERT_TRUE(PassedInGame("GameDriver::CloseThread:Stopped"));
   ASSERT_TRUE(ProcessEventsUntil([&] { return !searchUntilStopped_.Searching(); }));
   EXPECT_FALSE(finished_);  // the game ends first, when the second under way is over
   ASSERT_TRUE(RunTimeUntil([&] { return finished_; }));
   EXPECT_TRUE(watcher.Dialogs().empty());
-  EXPECT_GE(Find<QProgressBar>(kIdProgressBar)->value(), 55);
+  EXPECT_EQ(Find<QProgressBar>(kIdProgressBar)->value(), 59);
   ASSERT_EQ(searchUntilStopped_.Searches().size(), 1u);
   EXPECT_TRUE(searchUntilStopped_.Searches().front().stopped);
   EXPECT_FALSE(dialog_->isVisible());
@@ -327,10 +339,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CReckoraDlgTest, DestroyingTheDialogMidGameEndsEveryThread) {
   OpenAndWaitForInput(searchUntilStopped_, 2);
   ASSERT_TRUE(searchUntilStopped_.Searching());
-  QElapsedTimer timer;
-  timer.start();
+  // Virtual time stands still: a teardown that waited for a step or a search to run
+  // out would never return. (The real window's closing time is measured by the
+  // close-in-every-state check.)
   dialog_.reset();  // joins the game, CPU and close threads
-  EXPECT_LT(timer.elapsed(), 1000);
   EXPECT_FALSE(searchUntilStopped_.Searching());
   EXPECT_EQ(clock_.Sleepers(), 0u);
 }
