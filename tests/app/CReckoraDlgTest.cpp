@@ -336,6 +336,32 @@ INSTANTIATE_TEST_SUITE_P(
                                       }}),
     [](const testing::TestParamInfo<SecondRequestCase>& info) { return std::string(info.param.name); });
 
+// The main window closed by code (QWidget::close(), as QApplication::closeAllWindows
+// does) twice while the results dialog is up: the window closes once the dialog has
+// been answered, never from inside the end-of-game handler (whose game thread the
+// shutdown joins), and also when "Yes" has started the next game.
+class CReckoraDlgClosedDuringResults : public CReckoraDlgTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(CReckoraDlgClosedDuringResults, ClosesOnceTheResultsAreAnswered) {
+  OpenAndWaitForInput(instant_);
+  ResultsWatcher watcher(/*answerYes=*/GetParam(), nullptr);
+  bool finishedDuringResults = true;
+  watcher.beforeAnswer = [&] {
+    dialog_->close();
+    dialog_->close();
+    QCoreApplication::processEvents();  // the finishing that the second close posted
+    finishedDuringResults = finished_;
+  };
+  QTest::mouseClick(Find<QPushButton>(kIdDoneButton), Qt::LeftButton);
+  ASSERT_TRUE(RunTimeUntil([&] { return finished_; }));
+  ASSERT_EQ(watcher.Dialogs().size(), 1u);
+  EXPECT_FALSE(finishedDuringResults);
+  EXPECT_FALSE(dialog_->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, CReckoraDlgClosedDuringResults, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Yes" : "No"; });
+
 TEST_F(CReckoraDlgTest, DestroyingTheDialogMidGameEndsEveryThread) {
   OpenAndWaitForInput(searchUntilStopped_, 2);
   ASSERT_TRUE(searchUntilStopped_.Searching());
