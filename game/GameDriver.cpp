@@ -137,12 +137,17 @@ bool GameDriver::OnCloseRequest() {
 }
 
 void GameDriver::CloseThread() {
+  GA_SYNC_POINT("GameDriver::CloseThread:Started");
   {
     std::lock_guard<std::mutex> lock(searchLock_);
     state_.cpuPlayer.StopSolving();
-    if (searchStarted_) stopGame_.store(true);
+    // Only a game whose search has started ends: one still being drawn is played
+    // out, even when this thread gets here after its countdown has begun.
+    if (searchStarted_) {
+      stopGame_.store(true);
+      state_.countdown.Stop();
+    }
   }
-  state_.countdown.Stop();
   GA_SYNC_POINT("GameDriver::CloseThread:Stopped");
 }
 
