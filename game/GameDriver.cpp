@@ -69,8 +69,8 @@ void GameDriver::RunCountdown() { state_.countdown.Run(); }
 bool GameDriver::StartSearch(std::thread& cpu, const DrawnNumbers& numbers) {
   std::lock_guard<std::mutex> lock(searchLock_);
   if (shuttingDown_.load()) return false;
-  // A stop request from a close during the draw is dropped here: that game is
-  // played out. One from now on reaches this search, even before it has begun.
+  // A stop request left from an earlier search is dropped here. One from now on
+  // reaches this search, even before it has begun.
   state_.cpuPlayer.ClearStopRequest();
   searchStarted_ = true;
   cpu = std::thread([this, numbers] { CpuThread(numbers); });
@@ -131,22 +131,25 @@ void GameDriver::OnGameEnded() {
 bool GameDriver::OnCloseRequest() {
   if (shuttingDown_.load() || state_.closing.load()) return true;
   state_.closing.store(true);
+  // Whether this request ends the game is decided now: one during the draw lets the
+  // game be played out, however late the close thread gets to run.
+  bool searchStarted = false;
+  {
+    std::lock_guard<std::mutex> lock(searchLock_);
+    searchStarted = searchStarted_;
+  }
   // closing stays set, so this runs once and never overwrites a joinable thread.
-  closeThread_ = std::thread([this] { CloseThread(); });
+  closeThread_ = std::thread([this, searchStarted] { CloseThread(searchStarted); });
   return false;
 }
 
-void GameDriver::CloseThread() {
+void GameDriver::CloseThread(bool searchStarted) {
   GA_SYNC_POINT("GameDriver::CloseThread:Started");
-  {
+  if (searchStarted) {
     std::lock_guard<std::mutex> lock(searchLock_);
     state_.cpuPlayer.StopSolving();
-    // Only a game whose search has started ends: one still being drawn is played
-    // out, even when this thread gets here after its countdown has begun.
-    if (searchStarted_) {
-      stopGame_.store(true);
-      state_.countdown.Stop();
-    }
+    stopGame_.store(true);
+    state_.countdown.Stop();
   }
   GA_SYNC_POINT("GameDriver::CloseThread:Stopped");
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/GaSyncPoint.h"
 #include "game/GameDriver.h"
 #include "support/GameRig.h"
@@ -71,15 +73,18 @@ TEST_F(CloseOrderTest, ARequestCarriedOutOnceTheCountdownRunsEndsTheGameWithThat
 }
 
 // A request during the player-stopped draw lets that game be played out, even when the
-// close thread gets to its work only once the game's countdown runs.
-TEST_F(CloseOrderTest, ARequestDuringTheDrawCarriedOutLateLetsTheGamePlayOut) {
+// close thread runs only once the game's countdown runs: held as it starts, or after
+// its work.
+class CloseDuringTheDraw : public CloseOrderTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CloseDuringTheDraw, CarriedOutLateLetsTheGamePlayOut) {
   rig.State().playerDraws.store(true);
   rig.Start();
   rig.clock.StepBy(500, 1);  // the first button rolls
   rig.clock.WaitForSleepers(1);
-  GaSyncPoint::Hold(kCloseStopped, "Test:CountdownRuns");
+  GaSyncPoint::Hold(GetParam(), "Test:CountdownRuns");
   EXPECT_FALSE(rig.CloseRequest());
-  GaSyncPoint::AwaitArrival(kCloseStopped);
+  GaSyncPoint::AwaitArrival(GetParam());
   const uint32_t start = rig.StopAllButtons();
   rig.clock.WaitForSleepers(2);  // the countdown and the search
   GaSyncPoint::Reach("Test:CountdownRuns");
@@ -89,5 +94,10 @@ TEST_F(CloseOrderTest, ARequestDuringTheDrawCarriedOutLateLetsTheGamePlayOut) {
   rig.clock.StepTo(start + 60'000, 1);
   ExpectClosedWithoutResultsAt(start + 60'000, 0, false);
 }
+
+INSTANTIATE_TEST_SUITE_P(HeldAt, CloseDuringTheDraw, ::testing::Values(kCloseStarted, kCloseStopped),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param) == kCloseStarted ? "ItsStart" : "ItsEnd";
+                         });
 
 }  // namespace
