@@ -12,10 +12,13 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <atomic>
 #include <map>
 #include <memory>
+#include <thread>
 
 #include "WindowTestSupport.h"
+#include "support/RealTimeLimit.h"
 #include "support/ScriptedSolver.h"
 #include "support/TestClock.h"
 #include "app/CMathEdit.h"
@@ -346,10 +349,20 @@ TEST_P(CReckoraDlgClosedDuringResults, ClosesOnceTheResultsAreAnswered) {
   OpenAndWaitForInput(instant_);
   ResultsWatcher watcher(/*answerYes=*/GetParam(), nullptr);
   bool finishedDuringResults = true;
+  std::atomic<bool> served{false};
   watcher.beforeAnswer = [&] {
     dialog_->close();
     dialog_->close();
-    QCoreApplication::processEvents();  // the finishing that the second close posted
+    // The finishing that the second close posted: a shutdown from here would join the
+    // game thread that waits for this handler, and never return.
+    std::thread watchdog([&] {
+      if (!TestSupport::Eventually([&] { return served.load(); })) {
+        TestSupport::FailHard("the window shut the game down inside the end-of-game handler");
+      }
+    });
+    QCoreApplication::processEvents();
+    served.store(true);
+    watchdog.join();
     finishedDuringResults = finished_;
   };
   QTest::mouseClick(Find<QPushButton>(kIdDoneButton), Qt::LeftButton);
