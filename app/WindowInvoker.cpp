@@ -3,22 +3,25 @@
 #include <QMetaObject>
 #include <QObject>
 
+#include "app/InvokerPump.h"
+#include "engine/GaSyncPoint.h"
+
 namespace App {
-namespace {
-
-// The state of one queued call, shared by the waiting caller and the queued functor.
-struct PendingCall {
-  bool started = false;
-  bool finished = false;
-  bool abandoned = false;  // the functor was destroyed without running
-};
-
-}  // namespace
 
 WindowInvoker::WindowInvoker(QObject& context)
-    : context_(context), windowThread_(std::this_thread::get_id()), shared_(std::make_shared<Shared>()) {}
+    : windowThread_(std::this_thread::get_id()), shared_(std::make_shared<Shared>()) {
+  shared_->pump = new InvokerPump(context, shared_);  // owned by the context
+}
 
-WindowInvoker::~WindowInvoker() { Stop(); }
+WindowInvoker::~WindowInvoker() {
+  Stop();
+  InvokerPump* pump = nullptr;
+  {
+    std::lock_guard<std::mutex> guard(shared_->lock);
+    pump = shared_->pump;
+  }
+  delete pump;  // window thread, like the context; drops its pending wake-ups
+}
 
 bool WindowInvoker::Run(const std::function<void()>& work) {
   if (OnWindowThread()) {
@@ -31,54 +34,19 @@ bool WindowInvoker::Run(const std::function<void()>& work) {
 
   auto shared = shared_;
   auto call = std::make_shared<PendingCall>();
-  {
-    std::lock_guard<std::mutex> guard(shared->lock);
-    if (shared->stopped) {
-      return false;
-    }
-  }
-
-  // Releases the caller if the queued functor is thrown away unrun (its receiver
-  // destroyed, the event loop gone): the functor owns the only reference to it.
-  struct AbandonGuard {
-    std::shared_ptr<Shared> shared;
-    std::shared_ptr<PendingCall> call;
-    ~AbandonGuard() {
-      {
-        std::lock_guard<std::mutex> guard(shared->lock);
-        if (call->finished) {
-          return;
-        }
-        call->abandoned = true;
-      }
-      shared->changed.notify_all();
-    }
-  };
-  auto abandon = std::shared_ptr<AbandonGuard>(new AbandonGuard{shared, call});  // built in place: a
-  // temporary guard would release the caller as it dies
-  const std::function<void()>* target = &work;
-
-  QMetaObject::invokeMethod(
-      &context_,
-      [shared, call, abandon, target] {
-        {
-          std::lock_guard<std::mutex> guard(shared->lock);
-          if (shared->stopped) {
-            return;  // the caller has been released; target may be gone
-          }
-          call->started = true;
-        }
-        (*target)();
-        {
-          std::lock_guard<std::mutex> guard(shared->lock);
-          call->finished = true;
-        }
-        shared->changed.notify_all();
-      },
-      Qt::QueuedConnection);
-  abandon.reset();
-
+  call->work = &work;
   std::unique_lock<std::mutex> lock(shared->lock);
+  if (shared->stopped || !shared->pump) {
+    return false;
+  }
+  shared->queue.push_back(call);
+  // Under the lock, so that the receiver cannot go away meanwhile; posting only
+  // queues an event.
+  QMetaObject::invokeMethod(shared->pump, "RunQueued", Qt::QueuedConnection);
+  lock.unlock();
+  GA_SYNC_POINT("WindowInvoker::Run:Queued");
+
+  lock.lock();
   shared->changed.wait(lock, [&] {
     return call->finished || call->abandoned || (shared->stopped && !call->started);
   });

@@ -4,6 +4,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/GaSyncPoint.h"
+
 namespace {
 constexpr int64_t notReading = std::numeric_limits<int64_t>::max();
 }
@@ -87,16 +89,24 @@ void GaIncrementalAlgorithm::RunWorker(int32_t index) {
   try {
     // One lock per step: the end of a step (replacement, notifications, stop check)
     // and the start of the next (the copies it works from) go together.
+    // Tests can hold a worker until another has put its offspring in: the point
+    // "Step:Replaced" comes after each replacement, once the lock is free again.
     std::unique_lock<GaSpinMutex> lock(lock_);
+    bool replaced = false;
     while (BeginStepLocked(worker)) {
       lock.unlock();
+      if (replaced) GA_SYNC_POINT("GaIncrementalAlgorithm::Step:Replaced");
       worker.ReleaseAll();
       MakeOffspring(worker);
       lock.lock();
-      if (!EndStepLocked(worker)) break;
+      const int32_t generation = population_->GetCurrentGeneration();
+      const bool goOn = EndStepLocked(worker);
+      replaced = population_->GetCurrentGeneration() != generation;
+      if (!goOn) break;
     }
     worker.readingSince = notReading;
     lock.unlock();
+    if (replaced) GA_SYNC_POINT("GaIncrementalAlgorithm::Step:Replaced");
     worker.ReleaseAll();
   } catch (...) {
     // End the run for the other workers too; the exception goes to WaitForThreads.
@@ -145,6 +155,7 @@ void GaIncrementalAlgorithm::MakeOffspring(Worker& worker) {
   for (int32_t position : worker.selection.positions) worker.parents.push_back(worker.members[std::size_t(position)]);
   configuration.GetCoupling().Apply(configuration.GetCouplingParams(), worker.parents, worker.staying,
                                     worker.offspring);
+  GA_SYNC_POINT("GaIncrementalAlgorithm::Step:Coupled");
 }
 
 bool GaIncrementalAlgorithm::EndStepLocked(Worker& worker) {

@@ -6,6 +6,7 @@
 
 #include "chromosome/ExpressionTree.h"
 #include "chromosome/RkaChromosome.h"
+#include "engine/GaSyncPoint.h"
 #include "game/LevelSearch.h"
 #include "game/PopulationFitness.h"
 
@@ -137,6 +138,7 @@ void CpuPlayer::Run(const DrawnNumbers& numbers, const GaStopCriteria& criteria,
 void CpuPlayer::StopSolving() {
   std::lock_guard<std::mutex> guard(lock);
   stopRequested = true;
+  GA_SYNC_POINT_ARG("CpuPlayer::StopSolving:Reaching", &lock);
   if (runningAlgorithm) runningAlgorithm->StopSolving();
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/GaSyncPoint.h"
 #include "solver/ExhaustiveSearch.h"
 
 namespace Game {
@@ -49,11 +50,13 @@ void GameDriver::RunGame() {
   s.input.SetEnabled(true);
   s.input.FocusExpression();
   s.input.Clear();
+  GA_SYNC_POINT("GameDriver::RunGame:InputOpened");
   s.countdown.Reset();
   s.countdown.Begin();
   // A close request that came after the search started, or shutdown, must not be
-  // undone by the line above.
-  if (stopGame_.load()) s.countdown.Stop();
+  // undone by the line above; nor a Done that, with the search over, already ended
+  // the game while the input was opening.
+  if (stopGame_.load() || (s.playerDone.load() && s.cpuFinished.load())) s.countdown.Stop();
   RunCountdown();
 
   s.input.CollectResult(s.result, NumbersOf(numbers));
@@ -72,8 +75,8 @@ void GameDriver::RunCountdown() { state_.countdown.Run(); }
 bool GameDriver::StartSearch(std::thread& cpu, const DrawnNumbers& numbers) {
   std::lock_guard<std::mutex> lock(searchLock_);
   if (shuttingDown_.load()) return false;
-  // A stop request from a close during the draw is dropped here: that game is
-  // played out. One from now on reaches this search, even before it has begun.
+  // A stop request left from an earlier search is dropped here. One from now on
+  // reaches this search, even before it has begun.
   state_.cpuPlayer.ClearStopRequest();
   searchStarted_ = true;
   cpu = std::thread([this, numbers] { CpuThread(numbers); });
@@ -99,6 +102,7 @@ void GameDriver::CpuThread(DrawnNumbers numbers) {
   // Set our flag, then read the other: with OnDone doing the reverse, the second
   // of the two always sees the first.
   s.cpuFinished.store(true);
+  GA_SYNC_POINT("GameDriver::CpuThread:Published");
   if (s.playerDone.load()) {
     s.input.SetEnabled(false);
     s.countdown.Stop();
@@ -110,6 +114,7 @@ void GameDriver::OnDone() {
   GameState& s = state_;
   s.playerDone.store(true);
   s.input.SetEnabled(false);
+  GA_SYNC_POINT("GameDriver::OnDone:Published");
   if (s.cpuFinished.load()) s.countdown.Stop();
 }
 
@@ -132,18 +137,27 @@ void GameDriver::OnGameEnded() {
 bool GameDriver::OnCloseRequest() {
   if (shuttingDown_.load() || state_.closing.load()) return true;
   state_.closing.store(true);
+  // Whether this request ends the game is decided now: one during the draw lets the
+  // game be played out, however late the close thread gets to run.
+  bool searchStarted = false;
+  {
+    std::lock_guard<std::mutex> lock(searchLock_);
+    searchStarted = searchStarted_;
+  }
   // closing stays set, so this runs once and never overwrites a joinable thread.
-  closeThread_ = std::thread([this] { CloseThread(); });
+  closeThread_ = std::thread([this, searchStarted] { CloseThread(searchStarted); });
   return false;
 }
 
-void GameDriver::CloseThread() {
-  {
+void GameDriver::CloseThread(bool searchStarted) {
+  GA_SYNC_POINT("GameDriver::CloseThread:Started");
+  if (searchStarted) {
     std::lock_guard<std::mutex> lock(searchLock_);
     state_.cpuPlayer.StopSolving();
-    if (searchStarted_) stopGame_.store(true);
+    stopGame_.store(true);
+    state_.countdown.Stop();
   }
-  state_.countdown.Stop();
+  GA_SYNC_POINT("GameDriver::CloseThread:Stopped");
 }
 
 void GameDriver::OnNumberClicked() {

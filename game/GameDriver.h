@@ -58,7 +58,9 @@ class GameDriver {
   void RunGame();
   void RunCountdown();
   void CpuThread(DrawnNumbers numbers);
-  void CloseThread();
+  // The work of a close request: ends the game if its search had started when the
+  // request came.
+  void CloseThread(bool searchStarted);
   // Step 3 of a game: clears the stop request and starts the CPU thread, unless the
   // driver is shutting down. Returns whether the thread was started.
   bool StartSearch(std::thread& cpu, const DrawnNumbers& numbers);
@@ -68,9 +70,9 @@ class GameDriver {
   Clock& clock_;
   GameState state_;
 
-  // Orders the start of a search against the stop requests of the close thread and
-  // of Shutdown(), so that a request is either before the start (and cleared by it)
-  // or reaches the search.
+  // Orders the start of a search against close requests (which look whether it has
+  // started) and Shutdown(), so that a request is either before the start (and lets
+  // the game be played out, or ends it before it starts) or reaches the search.
   std::mutex searchLock_;
   bool searchStarted_ = false;  // under searchLock_: this game's search has started
 

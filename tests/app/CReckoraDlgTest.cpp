@@ -25,6 +25,7 @@
 #include <thread>
 
 #include "WindowTestSupport.h"
+#include "support/RealTimeLimit.h"
 #include "support/ScriptedSolver.h"
 #include "support/TestClock.h"
 #include "app/CMathEdit.h"
@@ -33,6 +34,7 @@
 #include "app/ScreenFitting.h"
 #include "app/SearchPlot.h"
 #include "app/TimeDisplay.h"
+#include "engine/GaSyncPoint.h"
 
 namespace App {
 namespace {
@@ -123,7 +125,13 @@ class CReckoraDlgTest : public testing::Test {
     return all;
   }
 
-  // The clock and the solvers outlive the dialog and its threads.
+  // Waits, serving the window thread, until the game has passed the sync point.
+  bool PassedInGame(const char* point) {
+    return ProcessEventsUntil([point] { return GaSyncPoint::Passes(point) > 0; });
+  }
+
+  // The clock, the solvers and the sync points outlive the dialog and its threads.
+  GaSyncPoint::Scope syncPoints_;
   TestSupport::TestClock clock_;
   InstantSolver instant_{kCpuExpression};
   TestSupport::ScriptedSolver searchUntilStopped_{clock_};
@@ -351,7 +359,10 @@ TEST_F(CReckoraDlgTest, DoneDisablesTheInput) {
 }
 
 TEST_F(CReckoraDlgTest, AWholeGamePlayedByKeyboardEndsInTheResultsDialog) {
+  if (!GaSyncPoint::kCompiledIn) GTEST_SKIP() << "built without sync points";
   OpenAndWaitForInput(instant_);
+  // The search has returned and said so: Done will end the game with its first second.
+  ASSERT_TRUE(PassedInGame("GameDriver::CpuThread:Published"));
   ResultsWatcher watcher(/*answerYes=*/false, Find<QProgressBar>(kIdProgressBar));
   auto* edit = Find<CMathEdit>(kIdExpressionEdit);
   auto* reported = Find<QLineEdit>(kIdReportedEdit);
@@ -374,12 +385,11 @@ TEST_F(CReckoraDlgTest, AWholeGamePlayedByKeyboardEndsInTheResultsDialog) {
   QTest::keyClick(reported, Qt::Key_Return);
   EXPECT_FALSE(edit->isEnabled());
 
-  // The search has returned, so Done ends the game within a second or so, long
-  // before the time is up.
+  // The search is over, so Done ends the game with the second under way.
   ASSERT_TRUE(RunTimeUntil([&] { return finished_; }));
   ASSERT_EQ(watcher.Dialogs().size(), 1u);
   const ResultsWatcher::Seen& seen = watcher.Dialogs().front();
-  EXPECT_GE(seen.timeLeft, 55);
+  EXPECT_EQ(seen.timeLeft, 59);
   EXPECT_EQ(seen.values[0], QString::number(target));
   EXPECT_EQ(seen.values[1], QString::number(sum));
   EXPECT_EQ(seen.values[2], QString::number(sum));
@@ -451,16 +461,19 @@ TEST_F(CReckoraDlgTest, YesStartsTheNextGameWithThePlayerStoppingTheNumbers) {
 }
 
 TEST_F(CReckoraDlgTest, ACloseRequestDuringTheSearchEndsTheGameWithoutResults) {
+  if (!GaSyncPoint::kCompiledIn) GTEST_SKIP() << "built without sync points";
   OpenAndWaitForInput(searchUntilStopped_, 2);
   ResultsWatcher watcher(/*answerYes=*/true, nullptr);
   ASSERT_TRUE(searchUntilStopped_.Searching());
 
   dialog_->close();
+  // The close request has stopped the search and the countdown.
+  ASSERT_TRUE(PassedInGame("GameDriver::CloseThread:Stopped"));
   ASSERT_TRUE(ProcessEventsUntil([&] { return !searchUntilStopped_.Searching(); }));
   EXPECT_FALSE(finished_);  // the game ends first, when the second under way is over
   ASSERT_TRUE(RunTimeUntil([&] { return finished_; }));
   EXPECT_TRUE(watcher.Dialogs().empty());
-  EXPECT_GE(Find<QProgressBar>(kIdProgressBar)->value(), 55);
+  EXPECT_EQ(Find<QProgressBar>(kIdProgressBar)->value(), 59);
   ASSERT_EQ(searchUntilStopped_.Searches().size(), 1u);
   EXPECT_TRUE(searchUntilStopped_.Searches().front().stopped);
   EXPECT_FALSE(dialog_->isVisible());
@@ -616,13 +629,49 @@ TEST_F(CReckoraDlgTest, EnterOnARollingNumberButtonStopsIt) {
   EXPECT_TRUE(dialog_->isVisible());
 }
 
+// The main window closed by code (QWidget::close(), as QApplication::closeAllWindows
+// does) twice while the results dialog is up: the window closes once the dialog has
+// been answered, never from inside the end-of-game handler (whose game thread the
+// shutdown joins), and also when "Yes" has started the next game.
+class CReckoraDlgClosedDuringResults : public CReckoraDlgTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(CReckoraDlgClosedDuringResults, ClosesOnceTheResultsAreAnswered) {
+  OpenAndWaitForInput(instant_);
+  ResultsWatcher watcher(/*answerYes=*/GetParam(), nullptr);
+  bool finishedDuringResults = true;
+  std::atomic<bool> served{false};
+  watcher.beforeAnswer = [&] {
+    dialog_->close();
+    dialog_->close();
+    // The finishing that the second close posted: a shutdown from here would join the
+    // game thread that waits for this handler, and never return.
+    std::thread watchdog([&] {
+      if (!TestSupport::Eventually([&] { return served.load(); })) {
+        TestSupport::FailHard("the window shut the game down inside the end-of-game handler");
+      }
+    });
+    QCoreApplication::processEvents();
+    served.store(true);
+    watchdog.join();
+    finishedDuringResults = finished_;
+  };
+  QTest::mouseClick(Find<QPushButton>(kIdDoneButton), Qt::LeftButton);
+  ASSERT_TRUE(RunTimeUntil([&] { return finished_; }));
+  ASSERT_EQ(watcher.Dialogs().size(), 1u);
+  EXPECT_FALSE(finishedDuringResults);
+  EXPECT_FALSE(dialog_->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, CReckoraDlgClosedDuringResults, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Yes" : "No"; });
+
 TEST_F(CReckoraDlgTest, DestroyingTheDialogMidGameEndsEveryThread) {
   OpenAndWaitForInput(searchUntilStopped_, 2);
   ASSERT_TRUE(searchUntilStopped_.Searching());
-  QElapsedTimer timer;
-  timer.start();
+  // Virtual time stands still: a teardown that waited for a step or a search to run
+  // out would never return. (The real window's closing time is measured by the
+  // close-in-every-state check.)
   dialog_.reset();  // joins the game, CPU and close threads
-  EXPECT_LT(timer.elapsed(), 1000);
   EXPECT_FALSE(searchUntilStopped_.Searching());
   EXPECT_EQ(clock_.Sleepers(), 0u);
 }

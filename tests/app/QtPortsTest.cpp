@@ -14,13 +14,18 @@
 #include "app/QtControlPorts.h"
 #include "app/QtDialogHost.h"
 #include "app/WindowInvoker.h"
+#include "engine/GaSyncPoint.h"
 #include "game/GameResult.h"
 
 namespace App {
 namespace {
 
+// Where a worker's call has been queued and the worker is about to wait for it.
+constexpr const char* kQueued = "WindowInvoker::Run:Queued";
+
 class QtPortsTest : public testing::Test {
  protected:
+  GaSyncPoint::Scope syncPoints_;
   QDialog window_;
   WindowInvoker invoker_{window_};
   QtDialogHost host_{window_, invoker_};
@@ -90,24 +95,20 @@ TEST_F(QtPortsTest, TheListTakesABlockOfRowsAtTheTopInOneCall) {
 }
 
 TEST_F(QtPortsTest, StopDeliveryReleasesAWorkerWaitingInAPortCall) {
+  if (!GaSyncPoint::kCompiledIn) GTEST_SKIP() << "built without sync points";
   auto* label = new QLabel(QStringLiteral("CPU Status:"), &window_);
   auto* list = new QTreeWidget(&window_);
   QtLabelPort labelPort(*label, invoker_);
   QtListPort listPort(*list, invoker_);
   std::atomic<int> returned{0};
-  std::atomic<bool> started{false};
   // The engine's notification thread, blocked until the window thread serves it.
   std::thread worker([&] {
-    started = true;
     labelPort.SetText("CPU status: Solving!");
     ++returned;
     listPort.InsertRowsAtTop({{"---- Generation 1 ----", ""}});  // after the stop: at once
     ++returned;
   });
-  while (!started) {
-    std::this_thread::yield();
-  }
-  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  GaSyncPoint::AwaitPass(kQueued);
   ASSERT_EQ(returned, 0);
 
   host_.StopDelivery();  // without serving the window thread's queue
@@ -119,6 +120,7 @@ TEST_F(QtPortsTest, StopDeliveryReleasesAWorkerWaitingInAPortCall) {
 }
 
 TEST_F(QtPortsTest, StopDeliveryReleasesTheGameThreadWaitingForTheEndOfGame) {
+  if (!GaSyncPoint::kCompiledIn) GTEST_SKIP() << "built without sync points";
   int handled = 0;
   host_.SetGameEndedHandler([&] { ++handled; });
   std::atomic<bool> returned{false};
@@ -126,7 +128,7 @@ TEST_F(QtPortsTest, StopDeliveryReleasesTheGameThreadWaitingForTheEndOfGame) {
     host_.DeliverGameEnded();
     returned = true;
   });
-  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  GaSyncPoint::AwaitPass(kQueued);
   ASSERT_FALSE(returned);
   host_.StopDelivery();
   game.join();

@@ -12,11 +12,17 @@
 #include <memory>
 #include <thread>
 
+#include "engine/GaSyncPoint.h"
+
 namespace App {
 namespace {
 
+// Where a worker's call has been queued and the worker is about to wait for it.
+constexpr const char* kQueued = "WindowInvoker::Run:Queued";
+
 class WindowInvokerTest : public testing::Test {
  protected:
+  GaSyncPoint::Scope syncPoints_;
   QObject context_;
   WindowInvoker invoker_{context_};
 };
@@ -28,6 +34,7 @@ TEST_F(WindowInvokerTest, RunsDirectlyOnTheWindowThread) {
 }
 
 TEST_F(WindowInvokerTest, WorkerCallRunsOnTheWindowThreadAndWaitsForIt) {
+  if (!GaSyncPoint::kCompiledIn) GTEST_SKIP() << "built without sync points";
   const std::thread::id window = std::this_thread::get_id();
   std::thread::id ranOn;
   int value = 0;
@@ -43,7 +50,7 @@ TEST_F(WindowInvokerTest, WorkerCallRunsOnTheWindowThreadAndWaitsForIt) {
     returned = true;
   });
   // Nothing runs before the window thread serves its queue.
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  GaSyncPoint::AwaitPass(kQueued);
   EXPECT_FALSE(returned);
   EXPECT_TRUE(ProcessEventsUntil([&] { return returned.load(); }));
   worker.join();
@@ -52,6 +59,7 @@ TEST_F(WindowInvokerTest, WorkerCallRunsOnTheWindowThreadAndWaitsForIt) {
 }
 
 TEST_F(WindowInvokerTest, StopReleasesAWaitingWorkerAndDropsItsWork) {
+  if (!GaSyncPoint::kCompiledIn) GTEST_SKIP() << "built without sync points";
   std::atomic<bool> returned{false};
   bool ran = true;
   int calls = 0;
@@ -60,7 +68,7 @@ TEST_F(WindowInvokerTest, StopReleasesAWaitingWorkerAndDropsItsWork) {
     returned = true;
   });
   // The worker is blocked: the window thread has not served the call.
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  GaSyncPoint::AwaitPass(kQueued);
   ASSERT_FALSE(returned);
   invoker_.Stop();
   worker.join();  // returns without the window thread serving anything
@@ -103,6 +111,8 @@ TEST_F(WindowInvokerTest, WorkThatHasStartedFinishesBeforeItsCallerIsReleased) {
 }
 
 TEST(WindowInvoker, ReleasesTheCallerWhenTheQueuedCallIsDiscarded) {
+  if (!GaSyncPoint::kCompiledIn) GTEST_SKIP() << "built without sync points";
+  GaSyncPoint::Scope syncPoints;
   auto context = std::make_unique<QObject>();
   WindowInvoker invoker(*context);
   std::atomic<bool> returned{false};
@@ -111,7 +121,7 @@ TEST(WindowInvoker, ReleasesTheCallerWhenTheQueuedCallIsDiscarded) {
     ran = invoker.Run([] {});
     returned = true;
   });
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  GaSyncPoint::AwaitPass(kQueued);
   ASSERT_FALSE(returned);
   context.reset();  // its posted events are thrown away unrun
   worker.join();

@@ -57,8 +57,11 @@ bool ResultsWatcher::eventFilter(QObject* watched, QEvent* event) {
   seen.timeLeft = timeBar_ == nullptr ? -1 : timeBar_->value();
   seen_.push_back(seen);
   const int answer = answerYes_ ? kIdYes : kIdNo;
-  QTimer::singleShot(0, dialog, [dialog, answer] {
+  QTimer::singleShot(0, dialog, [this, dialog, answer] {
     dialog->EndKeyGuard();
+    if (beforeAnswer) {
+      beforeAnswer();
+    }
     dialog->findChild<QPushButton*>(ControlName(answer))->click();
   });
   return false;

@@ -9,6 +9,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -83,6 +84,9 @@ class ResultsWatcher final : public QObject {
   ~ResultsWatcher() override;
 
   const std::vector<Seen>& Dialogs() const { return seen_; }
+
+  // Runs inside the results dialog's event loop, just before the answer.
+  std::function<void()> beforeAnswer;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "TreeNotation.h"
+#include "chromosome/NodePool.h"
 #include "chromosome/RkaChromosome.h"
 #include "chromosome/TreeNormalisation.h"
 #include "engine/GaCatalogue.h"
@@ -273,12 +274,15 @@ TEST_F(RkaChromosomeTest, BackupWithoutATreeOrTwiceStaysConsistent) {
 }
 
 TEST_F(RkaChromosomeTest, DestroyingDuringAMutationFreesTheBackup) {
-  // Leak checking (the sanitizer build) shows the backup freed with the chromosome.
+  const int64_t before = RKA::NodePool::LiveCount();
   auto chromosome = MakeChromosome(test.config, "(7+3)");
   chromosome->BackupBeforeMutation();
   mutation.Apply(chromosome.get());
   ASSERT_NE(chromosome->mutationBackup, nullptr);
+  // The tree (5 nodes after the mutation) and its backup (3) are all alive.
+  EXPECT_EQ(RKA::NodePool::LiveCount() - before, 8);
   chromosome.reset();
+  EXPECT_EQ(RKA::NodePool::LiveCount(), before);
 }
 
 TEST_F(RkaChromosomeTest, FitnessGoesThroughTheConfiguredOperations) {

@@ -21,7 +21,8 @@ TEST(SolveCommandTest, SolvesAndPrintsOneJsonObject) {
   EXPECT_EQ(object.at("target"), 617);
   EXPECT_EQ(object.at("distance"), 0);
   EXPECT_LT(object.at("elapsed_ms").get<double>(), 20000.0);
-  EXPECT_GE(object.at("generations").get<int>(), 0);
+  // A count of whole generations (0 when the first population already hits).
+  EXPECT_TRUE(object.at("generations").is_number_integer()) << object.at("generations");
   const std::string expression = object.at("expression");
   EXPECT_EQ(Parsing::Evaluate(expression, {3, 7, 2, 8, 15, 75}), 617) << expression;
 }

@@ -35,6 +35,27 @@ TEST_F(SelectionTest, EachDrawIsABinarySearchOfTheRunningSums) {
   }
 }
 
+// A member of weight 0 owns no share of the wheel, even where it stands first (the
+// smaller fitness is better here): a draw of 0 and a draw on a running sum both go
+// to the member above. Weights 0, 2, 6 (running sums 0, 2, 8).
+TEST_F(SelectionTest, AMemberOfWeightZeroIsNeverDrawn) {
+  Sizes sizes;
+  sizes.population = 3;
+  GaPopulation population(&prototype, MakeConfiguration(sizes, "GaMinFitnessComparator"));
+  const int32_t values[] = {5, -1, 1};
+  for (int32_t i = 0; i < 3; ++i) population.Replace(i, Make(values[i]));
+  population.Sort();
+  ASSERT_EQ(Values(population), (std::vector<int32_t>{-1, 1, 5}));
+  struct Case {
+    float draw;
+    int32_t position;
+  };
+  for (Case c : {Case{0.0f, 1}, Case{0.2499f, 1}, Case{0.25f, 2}, Case{0.9999f, 2}}) {
+    GaScriptedDraws script({}, {c.draw});
+    EXPECT_EQ(Select(population, 1, false), std::vector<int32_t>{c.position}) << c.draw;
+  }
+}
+
 TEST_F(SelectionTest, WithoutDuplicatesADrawOfATakenMemberIsDrawnAgain) {
   auto population = PopulationOf({3, 2, 1, 0});
   {

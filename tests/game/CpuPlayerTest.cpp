@@ -16,6 +16,7 @@
 #include "chromosome/NodePool.h"
 #include "engine/GaInitialization.h"
 #include "engine/GaRandom.h"
+#include "engine/GaSyncPoint.h"
 #include "game/LevelSearch.h"
 #include "game/SteadyClock.h"
 #include "parsing/Evaluator.h"
@@ -265,6 +266,34 @@ TEST_F(CpuPlayerTest, StopFromAnotherThreadStoresTheBestSoFar) {
   EXPECT_EQ(rows[0].chromosome, "---- Generation " + std::to_string(player->LastGenerations()) + " ----");
   EXPECT_EQ(rows[1].chromosome, best.expression);
   EXPECT_GE(player->LastGenerations(), 1000);
+}
+
+// A stop request reaches the running algorithm while nothing else can touch the
+// search's state: the search cannot unpublish (and then destroy) its algorithm, nor
+// publish one past the request, until the request is through.
+TEST_F(CpuPlayerTest, AStopRequestReachesTheAlgorithmUnderThePlayersLock) {
+  if (!GaSyncPoint::kCompiledIn) GTEST_SKIP() << "built without sync points";
+  auto player = MakePlayer(2);
+  GaSyncPoint::Scope scope;
+  std::atomic<int> probes{0};
+  std::atomic<int> lockedOut{0};
+  GaSyncPoint::SetCallback("CpuPlayer::StopSolving:Reaching", [&](void* arg) {
+    auto* searchLock = static_cast<std::mutex*>(arg);
+    // From another thread: the owner's own try_lock would be undefined.
+    std::thread([&] {
+      const bool taken = searchLock->try_lock();
+      if (taken) searchLock->unlock();
+      ++probes;
+      if (!taken) ++lockedOut;
+    }).join();
+  });
+  std::thread cpu([&] { player->Solve(kUnsolvable); });
+  TestSupport::WaitUntil([&] { return label.Saw("CPU status: Solving!"); }, "the search to start");
+  std::thread([&] { player->StopSolving(); }).join();
+  cpu.join();
+  EXPECT_EQ(label.Texts().back(), "CPU status: Ready!");
+  EXPECT_EQ(probes.load(), 1);
+  EXPECT_EQ(lockedOut.load(), 1);
 }
 
 TEST_F(CpuPlayerTest, StopBeforeTheAlgorithmExistsEndsAtOnce) {

@@ -13,6 +13,7 @@ namespace {
 
 using TestSupport::GameRig;
 using TestSupport::ScriptedAnswer;
+using TestSupport::WaitUntil;
 
 class FailingSolver : public Game::Solver {
  public:
@@ -29,10 +30,11 @@ TEST(FailingSearch, TheGameGoesOnAndDoneEndsIt) {
   rig.Attach(solver);
   rig.host.ScriptAnswers({ScriptedAnswer::No});
   rig.Start();
-  rig.clock.WaitForSleepers(1);  // only the countdown sleeps
-  // Done is to find the search over, or the step below could pass before the CPU
-  // thread stops the countdown.
-  TestSupport::WaitUntil([&] { return rig.State().cpuFinished.load(); }, "the failed search has returned");
+  // The countdown is in its first second (the failing search never sleeps), and the
+  // CPU thread has published that its search is over: Done then ends the game with
+  // the second under way.
+  rig.clock.WaitForSleepers(1);
+  WaitUntil([&] { return rig.State().cpuFinished.load(); }, "the CPU thread publishes its end");
   rig.Done();
   rig.clock.StepTo(1'000, 1);
   rig.host.WaitForClose();

@@ -269,34 +269,6 @@ TEST_F(GameFlowTest, SecondCloseRequestClosesAtOnce) {
   EXPECT_FALSE(solver.Searching());
 }
 
-TEST_F(GameFlowTest, CloseRequestAsTheSearchStartsEndsTheGame) {
-  // The request arrives while the game thread opens the input, after the search has
-  // started and before the countdown has begun: it must not be undone.
-  solver.Script({{58'000, {480, "x"}}});
-  const int threadsBefore = SettledThreadCount();
-  std::atomic<bool> requested{false};
-  bool closeAtOnce = true;
-  rig.expression.SetHook([&](const ControlEvent& event) {
-    if (event.kind != Kind::Focus) return;
-    closeAtOnce = rig.Driver().OnCloseRequest();
-    requested.store(true);
-  });
-  rig.Start();
-  WaitUntil([&] { return requested.load(); }, "the close request is made");
-  // The close and CPU threads end; the game thread either ended the game before its
-  // countdown began or sleeps in the first step.
-  WaitUntil(
-      [&] { return rig.host.Closes() == 1 || (ThreadCount() == threadsBefore + 1 && clock.Sleepers() == 1); },
-      "the game has closed, or only the game thread is left, asleep");
-  if (rig.host.Closes() == 0) clock.AdvanceTo(*clock.NextDeadline());
-  EXPECT_TRUE(Eventually([&] { return rig.host.Closes() == 1; }));
-  EXPECT_FALSE(closeAtOnce);
-  EXPECT_LE(rig.host.CloseTimeMs().value_or(UINT32_MAX), 1'000u);
-  EXPECT_TRUE(rig.host.Results().empty());
-  ASSERT_EQ(solver.Searches().size(), 1u);
-  EXPECT_TRUE(solver.Searches()[0].stopped);
-}
-
 TEST_F(GameFlowTest, YesStartsAGameWithTheOtherDrawingModeAndNoCloses) {
   solver.Script({{10'000, {101, "g1"}}, {20'000, {202, "g2"}}, {5'000, {303, "g3"}}});
   rig.host.ScriptAnswers({ScriptedAnswer::Yes, ScriptedAnswer::Yes, ScriptedAnswer::No});

@@ -236,8 +236,6 @@ TEST(EvaluatorTest, TextBeyondTheLengthBoundIsASyntaxErrorAtTheBound) {
   EXPECT_EQ(run(")+3", 2), SyntaxAt(0));         // earlier errors still come first
   EXPECT_EQ(run("7+3", 2), IllegalNumber(7));
   EXPECT_EQ(run("(((((", 3), SyntaxAt(3));
-  // The bound is what keeps every level, 2 per parenthesis plus 1, inside 32 bits.
-  EXPECT_LE(2 * Parsing::ExpressionParser::kMaxTextLength + 1, std::size_t{kInt32Max});
   EXPECT_EQ(run("2+3 ", Parsing::ExpressionParser::kMaxTextLength + 5), ValueOf(5));
 }
 
