@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QString>
 #include <QTreeWidget>
@@ -69,14 +68,6 @@ void QtEditPort::SetFocus() {
 void QtLabelPort::SetText(const std::string& text) {
   const QString shown = TranslateCoreText(text);
   invoker_.Run([&] { label_.setText(shown); });
-}
-
-void QtProgressBarPort::SetRange(int minimum, int maximum) {
-  invoker_.Run([&] { bar_.setRange(minimum, maximum); });
-}
-
-void QtProgressBarPort::SetPosition(int position) {
-  invoker_.Run([&] { bar_.setValue(position); });
 }
 
 void QtListPort::DeleteAllRows() {

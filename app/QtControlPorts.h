@@ -10,7 +10,6 @@
 
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 class QTreeWidget;
 
@@ -56,17 +55,6 @@ class QtLabelPort final : public Game::LabelPort {
 
  private:
   QLabel& label_;
-  WindowInvoker& invoker_;
-};
-
-class QtProgressBarPort final : public Game::ProgressBarPort {
- public:
-  QtProgressBarPort(QProgressBar& bar, WindowInvoker& invoker) : bar_(bar), invoker_(invoker) {}
-  void SetRange(int minimum, int maximum) override;
-  void SetPosition(int position) override;
-
- private:
-  QProgressBar& bar_;
   WindowInvoker& invoker_;
 };
 

@@ -152,11 +152,6 @@ void CpuPlayer::SetLevel(StrengthLevel newLevel) {
   level = newLevel;
 }
 
-StrengthLevel CpuPlayer::Level() const {
-  std::lock_guard<std::mutex> guard(lock);
-  return level;
-}
-
 SolveOutcome CpuPlayer::Best() const {
   std::lock_guard<std::mutex> guard(lock);
   return SolveOutcome{bestValue, bestExpression};

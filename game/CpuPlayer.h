@@ -63,7 +63,6 @@ class CpuPlayer : public GaObserver, public Solver {
   void ClearStopRequest() override;
   // The strength of the searches that start from now on; one running keeps its own.
   void SetLevel(StrengthLevel newLevel) override;
-  StrengthLevel Level() const;
   SolveOutcome Best() const override;
   // Generations of the last search that ended (0 before the first).
   int32_t LastGenerations() const;

@@ -13,6 +13,8 @@
 #include "WindowTestSupport.h"
 #include "app/QtControlPorts.h"
 #include "app/QtDialogHost.h"
+#include "app/QtDisplayPorts.h"
+#include "app/TimeDisplay.h"
 #include "app/WindowInvoker.h"
 #include "engine/GaSyncPoint.h"
 #include "game/GameResult.h"
@@ -35,9 +37,10 @@ TEST_F(QtPortsTest, ControlsChangeOnTheWindowThreadForAWorker) {
   auto* button = new QPushButton(&window_);
   auto* edit = new QLineEdit(&window_);
   auto* bar = new QProgressBar(&window_);
+  auto* time = new TimeDisplay(*bar, &window_);
   QtButtonPort buttonPort(*button, invoker_);
   QtEditPort editPort(*edit, invoker_);
-  QtProgressBarPort barPort(*bar, invoker_);
+  QtTimePort barPort(*time, invoker_);
   edit->setText(QStringLiteral(u"7\u00d73"));
 
   std::atomic<bool> finished{false};

@@ -404,7 +404,6 @@ TEST_F(CpuPlayerTest, ANewLevelAppliesFromTheNextSearch) {
   std::thread cpu([&] { player->Solve(kUnsolvable); });
   TestSupport::WaitUntil([&] { return label.Saw("CPU status: Solving!"); }, "the search to start");
   player->SetLevel(Game::StrengthLevel::Easy);
-  EXPECT_EQ(player->Level(), Game::StrengthLevel::Easy);
   // The running Standard search goes on past every budget.
   TestSupport::WaitUntil([&] { return label.Saw("CPU status: 3000 generation(s)"); }, "generation 3000");
   player->StopSolving();
