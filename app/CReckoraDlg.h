@@ -9,21 +9,16 @@
 // outlives the dialog's controls.
 
 #include <QDialog>
-#include <array>
 #include <functional>
 #include <memory>
 
+#include "app/MainDialogLayout.h"
+#include "app/QtSettingsStore.h"
 #include "app/WindowInvoker.h"
 #include "game/Clock.h"
 #include "game/Ports.h"
+#include "game/Scoreboard.h"
 #include "game/Solver.h"
-
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QTreeWidget;
 
 namespace Game {
 class GameDriver;
@@ -31,17 +26,9 @@ class GameDriver;
 
 namespace App {
 
-class CMathEdit;
-class MatchKeeper;
-class QtButtonPort;
-class QtDialogHost;
-class QtEditPort;
-class QtLabelPort;
-class QtListPort;
-class QtPlotPort;
-class QtTimePort;
-class SearchPlot;
-class TimeDisplay;
+class MainDialogPorts;
+class MatchView;
+class WindowChrome;
 
 class CReckoraDlg : public QDialog {
   Q_OBJECT
@@ -75,47 +62,27 @@ class CReckoraDlg : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void BuildControls();
   void ConnectControls();
   void RequestClose();
   void RequestFinish();
   void FinishIfRequested();
   void OnGameEnded();
 
-  // Controls, owned by the dialog as their parent.
-  std::array<QPushButton*, 7> numberButtons_{};
-  QProgressBar* progressBar_ = nullptr;
-  CMathEdit* expressionEdit_ = nullptr;
-  QLineEdit* reportedEdit_ = nullptr;
-  QPushButton* doneButton_ = nullptr;
-  QTreeWidget* solutionsList_ = nullptr;
-  QLabel* inputStatus_ = nullptr;
-  QLabel* cpuStatus_ = nullptr;
-  QCheckBox* solutionsCheck_ = nullptr;
-  TimeDisplay* timeDisplay_ = nullptr;
-  SearchPlot* searchPlot_ = nullptr;
-  int plotColumn_ = 0;  // the width the plot adds to the dialog
-
+  MainDialogLayout ui_;  // the controls, owned by the dialog as their parent
   bool solutionsShown_ = true;  // as the template has it; the constructor hides it
   bool finishRequested_ = false;
   bool finished_ = false;
   bool shutDown_ = false;
 
-  // Destroyed in reverse: the game first, the ports after it, the invoker last.
+  // Destroyed in reverse: the game first, then the match, the ports, the invoker last.
   WindowInvoker invoker_;
-  std::array<std::unique_ptr<QtButtonPort>, 7> buttonPorts_;
-  std::unique_ptr<QtTimePort> progressPort_;
-  std::unique_ptr<QtEditPort> expressionPort_;
-  std::unique_ptr<QtEditPort> reportedPort_;
-  std::unique_ptr<QtButtonPort> donePort_;
-  std::unique_ptr<QtLabelPort> inputStatusPort_;
-  std::unique_ptr<QtLabelPort> cpuStatusPort_;
-  std::unique_ptr<QtListPort> solutionsPort_;
-  std::unique_ptr<QtPlotPort> plotPort_;
-  std::unique_ptr<QtDialogHost> dialogHost_;
+  std::unique_ptr<MainDialogPorts> ports_;
+  QtSettingsStore store_;
+  Game::Scoreboard match_;
   std::unique_ptr<Game::Solver> solver_;
   std::unique_ptr<Game::GameDriver> driver_;
-  MatchKeeper* match_ = nullptr;  // a child: the menu bar, the status line, the score
+  WindowChrome* chrome_ = nullptr;   // a child: the menu bar, the status line, help
+  MatchView* matchView_ = nullptr;   // a child: the score, statistics, save failures
 };
 
 }  // namespace App

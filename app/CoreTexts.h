@@ -1,14 +1,27 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The texts that the core hands the window (status lines, list rows, results values)
-// are fixed English texts, some with a number in them. The window shows them through
-// this one step, which translates the known texts and patterns and passes every other
-// text (numbers, expressions, fitness values) through unchanged.
+// The core's messages and the verdict's worded values in the player's language. In an
+// English locale each reads exactly as the core's English text (Game::EnglishText).
 
 #include <QString>
-#include <string>
+#include <cstdint>
+#include <optional>
+
+#include "game/Message.h"
+#include "game/Verdict.h"
 
 namespace App {
 
-QString TranslateCoreText(const std::string& text);
+QString MessageText(const Game::Message& message);
+// "Winner is": "CPU" or "YOU".
+QString WinnerText(Game::Winner winner);
+// "You missed by": the distance, "Error!" or "Mismatch!".
+QString PlayerMissText(const Game::PlayerMiss& miss);
+// "Evaluated expression": the value, or "Error!".
+QString EvaluatedText(const std::optional<int32_t>& value);
+// The widest texts that stand in the results' column of values beside the numbers.
+QString ErrorText();
+QString MismatchText();
 
 }  // namespace App

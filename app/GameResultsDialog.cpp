@@ -118,17 +118,17 @@ QString Decimal(int64_t value) { return QString::number(value); }
 
 // The widest texts of the column of values and of the reported value: a miss that
 // does not count, and a 32-bit value of ten digits with its sign.
-const char* const kWidestValues[] = {"Mismatch!", "Error!", "2147483647", "-2147483648"};
+QStringList WidestValues() {
+  return {MismatchText(), ErrorText(), QStringLiteral("2147483647"), QStringLiteral("-2147483648")};
+}
 
 }  // namespace
 
-GameResultsDialog::GameResultsDialog(const Game::GameResult& result, QWidget* parent,
+GameResultsDialog::GameResultsDialog(const Game::Verdict& verdict, QWidget* parent,
                                      std::chrono::milliseconds keyGuard)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), result_(result) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), verdict_(verdict) {
   setWindowTitle(tr("Game Results"));
   BuildControls();
-  items_ = Game::Judge(result_);
-  points_ = Game::ScoreGame(result_);
   ShowItems();
 
   keyGuard_ = new QTimer(this);
@@ -156,8 +156,8 @@ void GameResultsDialog::BuildControls() {
     edit->setEnabled(false);
     KeepTextReadableWhenDisabled(*edit);
     if (value.fit == Fit::Column || value.fit == Fit::LeftOfColumn) {
-      for (const char* widest : kWidestValues) {
-        columnExtra = std::max(columnExtra, LineEditWidthFor(*edit, QString::fromUtf8(widest)) - edit->width());
+      for (const QString& widest : WidestValues()) {
+        columnExtra = std::max(columnExtra, LineEditWidthFor(*edit, widest) - edit->width());
       }
     }
     edits.emplace_back(edit, value.fit);
@@ -220,19 +220,19 @@ void GameResultsDialog::ShowItems() {
     edit->setText(text);
     edit->setCursorPosition(0);  // a long expression shows its start
   };
-  set(kIdResultTarget, Decimal(items_.target));
-  set(kIdResultReported, Decimal(items_.reported));
-  set(kIdResultEvaluated, TranslateCoreText(items_.evaluated));
-  set(kIdResultCpuExpression, QString::fromStdString(items_.cpuExpression));
-  set(kIdResultCpuResult, Decimal(items_.cpuResult));
-  set(kIdResultPlayerMiss, TranslateCoreText(items_.playerMiss));
-  set(kIdResultCpuMiss, Decimal(items_.cpuMiss));
-  set(kIdResultWinner, TranslateCoreText(items_.winner));
-  set(kIdResultPlayerExpression, QString::fromStdU16String(result_.playerText));
-  set(kIdResultBestExpression, QString::fromStdString(result_.bestText));
-  set(kIdResultBestValue, Decimal(result_.bestValue));
-  set(kIdResultPlayerPoints, Decimal(points_.player));
-  set(kIdResultCpuPoints, Decimal(points_.cpu));
+  set(kIdResultTarget, Decimal(verdict_.target));
+  set(kIdResultReported, Decimal(verdict_.reported));
+  set(kIdResultEvaluated, EvaluatedText(verdict_.evaluated));
+  set(kIdResultCpuExpression, QString::fromStdString(verdict_.cpuExpression));
+  set(kIdResultCpuResult, Decimal(verdict_.cpuResult));
+  set(kIdResultPlayerMiss, PlayerMissText(verdict_.playerMiss));
+  set(kIdResultCpuMiss, Decimal(verdict_.cpuMiss));
+  set(kIdResultWinner, WinnerText(verdict_.winner));
+  set(kIdResultPlayerExpression, QString::fromStdU16String(verdict_.playerExpression));
+  set(kIdResultBestExpression, QString::fromStdString(verdict_.bestExpression));
+  set(kIdResultBestValue, Decimal(verdict_.bestValue));
+  set(kIdResultPlayerPoints, Decimal(verdict_.points.player));
+  set(kIdResultCpuPoints, Decimal(verdict_.points.cpu));
 }
 
 void GameResultsDialog::showEvent(QShowEvent* event) {

@@ -1,6 +1,6 @@
 #pragma once
-// The results dialog: the judgement of one game, the player's expression, the best
-// possible answer, each side's points, and the offer of another game.
+// The results dialog: shows the verdict of one game (the judgement, the player's
+// expression, the best possible answer, each side's points) and offers another game.
 // exec() returns Accepted for "Yes" (Enter) and Rejected for "No" (Escape).
 //
 // A key pressed in the last moment of a game must not answer it: for its first half
@@ -10,8 +10,7 @@
 #include <QDialog>
 #include <chrono>
 
-#include "game/GameResult.h"
-#include "game/Points.h"
+#include "game/Verdict.h"
 
 class QPushButton;
 class QTimer;
@@ -24,11 +23,9 @@ class GameResultsDialog : public QDialog {
  public:
   static constexpr std::chrono::milliseconds kKeyGuard{500};
 
-  explicit GameResultsDialog(const Game::GameResult& result, QWidget* parent = nullptr,
+  explicit GameResultsDialog(const Game::Verdict& verdict, QWidget* parent = nullptr,
                              std::chrono::milliseconds keyGuard = kKeyGuard);
 
-  const Game::ResultsItems& Items() const { return items_; }
-  const Game::GamePoints& Points() const { return points_; }
   bool KeyGuarded() const { return guarded_; }
 
  public slots:
@@ -43,9 +40,7 @@ class GameResultsDialog : public QDialog {
   void BuildControls();
   void ShowItems();
 
-  Game::GameResult result_;
-  Game::ResultsItems items_;
-  Game::GamePoints points_;
+  const Game::Verdict verdict_;
   QPushButton* yes_ = nullptr;
   QPushButton* no_ = nullptr;
   QTimer* keyGuard_ = nullptr;

@@ -65,8 +65,8 @@ void QtEditPort::SetFocus() {
   invoker_.Run([&] { edit_.setFocus(Qt::OtherFocusReason); });
 }
 
-void QtLabelPort::SetText(const std::string& text) {
-  const QString shown = TranslateCoreText(text);
+void QtLabelPort::Show(const Game::Message& message) {
+  const QString shown = MessageText(message);
   invoker_.Run([&] { label_.setText(shown); });
 }
 
@@ -74,14 +74,12 @@ void QtListPort::DeleteAllRows() {
   invoker_.Run([&] { list_.clear(); });
 }
 
-void QtListPort::InsertRowsAtTop(const std::vector<Game::ListRow>& rows) {
-  if (rows.empty()) {
-    return;
-  }
+void QtListPort::InsertBlockAtTop(const Game::ListBlock& block) {
   QList<QTreeWidgetItem*> items;
-  items.reserve(static_cast<qsizetype>(rows.size()));
-  for (const Game::ListRow& row : rows) {
-    items.append(new QTreeWidgetItem(QStringList{TranslateCoreText(row.chromosome), FromUtf8(row.fitness)}));
+  items.reserve(static_cast<qsizetype>(block.members.size()) + 1);
+  items.append(new QTreeWidgetItem(QStringList{MessageText(block.heading), QString()}));
+  for (const Game::ListRow& row : block.members) {
+    items.append(new QTreeWidgetItem(QStringList{FromUtf8(row.chromosome), FromUtf8(row.fitness)}));
   }
   const bool inserted = invoker_.Run([&] { list_.insertTopLevelItems(0, items); });
   if (!inserted) {

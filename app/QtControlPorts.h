@@ -47,11 +47,11 @@ class QtEditPort final : public Game::EditPort {
   WindowInvoker& invoker_;
 };
 
-// Shows the core's texts translated (CoreTexts.h).
+// Shows the core's messages in the player's language (CoreTexts.h).
 class QtLabelPort final : public Game::LabelPort {
  public:
   QtLabelPort(QLabel& label, WindowInvoker& invoker) : label_(label), invoker_(invoker) {}
-  void SetText(const std::string& text) override;
+  void Show(const Game::Message& message) override;
 
  private:
   QLabel& label_;
@@ -64,7 +64,7 @@ class QtListPort final : public Game::ListPort {
  public:
   QtListPort(QTreeWidget& list, WindowInvoker& invoker) : list_(list), invoker_(invoker) {}
   void DeleteAllRows() override;
-  void InsertRowsAtTop(const std::vector<Game::ListRow>& rows) override;
+  void InsertBlockAtTop(const Game::ListBlock& block) override;
 
  private:
   QTreeWidget& list_;

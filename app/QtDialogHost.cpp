@@ -18,11 +18,11 @@ void QtDialogHost::DeliverGameEnded() {
   });
 }
 
-Game::ResultsAnswer QtDialogHost::ShowResults(const Game::GameResult& result) {
+Game::ResultsAnswer QtDialogHost::ShowResults(const Game::Verdict& verdict) {
   if (invoker_.Stopped()) {
     return Game::ResultsAnswer::No;
   }
-  GameResultsDialog dialog(result, &parent_);
+  GameResultsDialog dialog(verdict, &parent_);
   return dialog.exec() == QDialog::Accepted ? Game::ResultsAnswer::Yes : Game::ResultsAnswer::No;
 }
 

@@ -22,7 +22,7 @@ class QtDialogHost final : public Game::DialogHostPort {
 
   void DeliverGameEnded() override;
   // Answers No without showing anything once delivery has stopped.
-  Game::ResultsAnswer ShowResults(const Game::GameResult& result) override;
+  Game::ResultsAnswer ShowResults(const Game::Verdict& verdict) override;
   void CloseWindow() override;
   void StopDelivery() override;
 

@@ -17,9 +17,6 @@ class WindowFrame : public QObject {
   // top and bottom are children of the window; every other child moves down.
   WindowFrame(QWidget& window, QWidget& top, QWidget& bottom);
 
-  int TopHeight() const { return topHeight_; }
-  int BottomHeight() const { return bottomHeight_; }
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

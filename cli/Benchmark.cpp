@@ -54,7 +54,6 @@ std::vector<DrawResult> RunBenchmark(const BenchOptions& options, std::ostream& 
 
   Game::CpuPlayerSettings settings;
   settings.workers = options.workers;
-  settings.level = options.level;
   HeadlessPlayer headless(settings);
   Game::CpuPlayer& player = headless.player;
   const Game::SteadyClock& clock = headless.clock;
@@ -73,7 +72,7 @@ std::vector<DrawResult> RunBenchmark(const BenchOptions& options, std::ostream& 
     result.exhaustiveMs = MsBetween(exhaustiveStart, Steady::now());
 
     const Steady::time_point searchStart = Steady::now();
-    player.Solve(result.drawn, criteria, OptimumStopCriteriaParams(clock.NowMs(), limitMs, result.optimum.distance));
+    player.Solve(result.drawn, options.level, criteria, OptimumStopCriteriaParams(clock.NowMs(), limitMs, result.optimum.distance));
     result.found = player.Best();
     result.foundDistance = DistanceOf(result.found.value, target);
     result.reached = result.foundDistance <= result.optimum.distance;

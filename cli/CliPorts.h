@@ -15,16 +15,16 @@ namespace Cli {
 class DiscardingList : public Game::ListPort {
  public:
   void DeleteAllRows() override {}
-  void InsertRowsAtTop(const std::vector<Game::ListRow>&) override {}
+  void InsertBlockAtTop(const Game::ListBlock&) override {}
 };
 
 class TimingLabel : public Game::LabelPort {
  public:
   using Clock = std::chrono::steady_clock;
 
-  void SetText(const std::string& text) override {
-    if (text == Game::kSolvingStatus) started_ = Clock::now();
-    if (text == Game::kReadyStatus) ended_ = Clock::now();
+  void Show(const Game::Message& message) override {
+    if (message.kind == Game::MessageKind::CpuSolving) started_ = Clock::now();
+    if (message.kind == Game::MessageKind::CpuReady) ended_ = Clock::now();
   }
   // Valid once the search has ended (the player's Solve has returned).
   Clock::time_point Started() const { return started_; }

@@ -44,7 +44,7 @@ int RunEval(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
   }
   const Parsing::CheckOutcome outcome = Parsing::CheckText(DecodeUtf8(args[6]), numbers);
-  out << outcome.status << "\n";
+  out << Parsing::StatusLine(outcome) << "\n";
   if (!outcome.correct) return kExpressionError;
   out << "= " << outcome.value << "\n";
   return kCorrect;

@@ -81,7 +81,6 @@ int RunSolve(const SolveOptions& options, std::ostream& out, std::ostream& err) 
   Game::CpuPlayerSettings settings;
   settings.timeLimitSeconds = options.seconds;
   settings.workers = options.workers;
-  settings.level = *level;
   HeadlessPlayer headless(settings);
   // On this thread, which builds the first population; each worker's stream follows
   // from the seed too, so a run with one worker repeats exactly.
@@ -89,7 +88,7 @@ int RunSolve(const SolveOptions& options, std::ostream& out, std::ostream& err) 
   Game::CpuPlayer& player = headless.player;
 
   const auto start = std::chrono::steady_clock::now();
-  player.Solve(*drawn);
+  player.Solve(*drawn, *level);
   const auto stop = std::chrono::steady_clock::now();
 
   const Game::SolveOutcome best = player.Best();

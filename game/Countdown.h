@@ -29,7 +29,6 @@ class Countdown {
   // way when running is cleared is still counted and shown.
   void Run();
 
-  int32_t Limit() const { return limit_; }
   int32_t Remaining() const { return remaining_.load(); }
   bool Running() const { return running_.load(); }
 

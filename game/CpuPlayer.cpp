@@ -7,7 +7,6 @@
 #include "chromosome/ExpressionTree.h"
 #include "chromosome/RkaChromosome.h"
 #include "engine/GaSyncPoint.h"
-#include "game/LevelSearch.h"
 #include "game/PopulationFitness.h"
 
 namespace Game {
@@ -18,12 +17,6 @@ constexpr int32_t kStatusEvery = 1000;
 
 const RKA::RkaChromosome& AsExpression(const GaChromosome& chromosome) {
   return static_cast<const RKA::RkaChromosome&>(chromosome);
-}
-
-std::string Format(const char* format, int32_t value) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
 }
 
 std::string FormatFitness(float fitness) {
@@ -42,9 +35,7 @@ CpuPlayer::CpuPlayer(LabelPort& statusText, ListPort& solutionsList, const GaClo
       stopCriteria(clock),
       clock(clock),
       timeLimitSeconds(settings.timeLimitSeconds),
-      algorithmParams(settings.workers),
-      restartBlockEvery(settings.restartBlockEvery),
-      level(settings.level) {
+      algorithmParams(settings.workers) {
   if (settings.timeLimitSeconds == 0) throw std::invalid_argument("a search needs a time limit of at least 1 s");
   if (settings.workers < 1) throw std::invalid_argument("a search needs at least one worker");
 }
@@ -56,32 +47,34 @@ CpuPlayer::~CpuPlayer() {
   solveEnded.wait(guard, [this] { return !solving; });
 }
 
-void CpuPlayer::Solve(const DrawnNumbers& numbers) {
-  Run(numbers, stopCriteria, [this] {
-    // The criterion does not accept a start of 0, and the game's clock starts at 1 ms so
-    // that it never reads 0 here. A clock that does (another one, or the game's after
-    // 2^32 ms) starts the search as the reading 2^32 - 1 (times are taken modulo 2^32):
-    // the limit then comes 1 ms early, never at once.
-    uint32_t start = clock.NowMs();
-    if (start == 0) start = UINT32_MAX;
-    return RKA::RkaStopCriteriaParams(start, timeLimitSeconds);
-  });
+RKA::RkaStopCriteriaParams CpuPlayer::TimeLimitFromNow() const {
+  // The criterion does not accept a start of 0, and the game's clock starts at 1 ms so
+  // that it never reads 0 here. A clock that does (another one, or the game's after
+  // 2^32 ms) starts the search as the reading 2^32 - 1 (times are taken modulo 2^32):
+  // the limit then comes 1 ms early, never at once.
+  uint32_t start = clock.NowMs();
+  if (start == 0) start = UINT32_MAX;
+  return RKA::RkaStopCriteriaParams(start, timeLimitSeconds);
 }
 
-void CpuPlayer::Solve(const DrawnNumbers& numbers, const GaStopCriteria& criteria,
+void CpuPlayer::Solve(const DrawnNumbers& numbers, StrengthLevel level) { Solve(numbers, SearchOfLevel(level)); }
+
+void CpuPlayer::Solve(const DrawnNumbers& numbers, const LevelSearch& levelSearch) {
+  Run(numbers, levelSearch, stopCriteria, [this] { return TimeLimitFromNow(); });
+}
+
+void CpuPlayer::Solve(const DrawnNumbers& numbers, StrengthLevel level, const GaStopCriteria& criteria,
                       const GaStopCriteriaParams& parameters) {
-  Run(numbers, criteria, [&parameters]() -> const GaStopCriteriaParams& { return parameters; });
+  Run(numbers, SearchOfLevel(level), criteria, [&parameters]() -> const GaStopCriteriaParams& { return parameters; });
 }
 
 template <typename MakeParameters>
-void CpuPlayer::Run(const DrawnNumbers& numbers, const GaStopCriteria& criteria,
+void CpuPlayer::Run(const DrawnNumbers& numbers, const LevelSearch& levelSearch, const GaStopCriteria& criteria,
                     const MakeParameters& makeParameters) {
-  LevelSearch levelSearch;
   {
     std::lock_guard<std::mutex> guard(lock);
     if (solving) throw std::logic_error("the computer player runs one search at a time");
     solving = true;
-    levelSearch = SearchOfLevel(level);
   }
   // Whatever happens below, the player is idle again once Solve returns.
   struct Idle {
@@ -98,6 +91,7 @@ void CpuPlayer::Run(const DrawnNumbers& numbers, const GaStopCriteria& criteria,
   search.SetDraw(numbers);
   shownBest = 0.0f;
   lastRestartBlock = -1;
+  restartBlockEvery = levelSearch.restartBlockEvery;
 
   // Destroyed in reverse order: the algorithm, then the population, then the prototype.
   RKA::RkaChromosome prototype(&search.ChromosomeConfig());
@@ -147,11 +141,6 @@ void CpuPlayer::ClearStopRequest() {
   stopRequested = false;
 }
 
-void CpuPlayer::SetLevel(StrengthLevel newLevel) {
-  std::lock_guard<std::mutex> guard(lock);
-  level = newLevel;
-}
-
 SolveOutcome CpuPlayer::Best() const {
   std::lock_guard<std::mutex> guard(lock);
   return SolveOutcome{bestValue, bestExpression};
@@ -164,7 +153,7 @@ int32_t CpuPlayer::LastGenerations() const {
 
 void CpuPlayer::OnStatisticsChanged(const GaStatistics& statistics, const GaAlgorithm& algorithm) {
   if (statistics.currentGeneration % kStatusEvery != 0) return;
-  statusText->SetText(Format("CPU status: %d generation(s)", statistics.currentGeneration));
+  statusText->Show({MessageKind::CpuGenerations, statistics.currentGeneration});
   PlotGeneration(statistics.currentGeneration, algorithm.GetPopulation());
 }
 
@@ -183,7 +172,7 @@ void CpuPlayer::OnBestChromosomeChanged(const GaChromosome&, const GaAlgorithm& 
 
 void CpuPlayer::OnAlgorithmStateChanged(int32_t newState, const GaAlgorithm& algorithm) {
   if (newState == GAS_RUNNING) {
-    statusText->SetText(kSolvingStatus);
+    statusText->Show({MessageKind::CpuSolving, 0});
     return;
   }
   if ((newState & GAS_ENDED_MASK) == 0) return;
@@ -204,7 +193,7 @@ void CpuPlayer::OnAlgorithmStateChanged(int32_t newState, const GaAlgorithm& alg
   // The last generation, unless its statistics notification has just plotted it.
   if (generations % kStatusEvery != 0) PlotGeneration(generations, population);
   ShowPopulation(population);
-  statusText->SetText(kReadyStatus);
+  statusText->Show({MessageKind::CpuReady, 0});
 }
 
 void CpuPlayer::PlotGeneration(int32_t generation, const GaPopulation& population) {
@@ -214,14 +203,15 @@ void CpuPlayer::PlotGeneration(int32_t generation, const GaPopulation& populatio
 }
 
 void CpuPlayer::ShowPopulation(const GaPopulation& population) {
-  std::vector<ListRow> rows;
-  rows.reserve(std::size_t(population.GetCount()) + 1);
-  rows.push_back({Format("---- Generation %d ----", population.GetCurrentGeneration()), ""});
+  ListBlock block;
+  block.heading = {MessageKind::GenerationHeading, population.GetCurrentGeneration()};
+  block.members.reserve(std::size_t(population.GetCount()));
   for (int32_t i = 0; i < population.GetCount(); ++i) {
     const GaScaledChromosome& entry = population.GetAt(i);
-    rows.push_back({AsExpression(*entry.GetChromosome()).GetExpressionText(), FormatFitness(entry.GetFitnessForComparison())});
+    block.members.push_back(
+        {AsExpression(*entry.GetChromosome()).GetExpressionText(), FormatFitness(entry.GetFitnessForComparison())});
   }
-  solutionsList->InsertRowsAtTop(rows);
+  solutionsList->InsertBlockAtTop(block);
 }
 
 }  // namespace Game

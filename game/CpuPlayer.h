@@ -19,25 +19,17 @@
 #include "engine/GaPopulationConfiguration.h"
 #include "engine/GaStagnation.h"
 #include "game/Ports.h"
+#include "game/LevelSearch.h"
 #include "game/SearchConfiguration.h"
 #include "game/Solver.h"
 #include "game/StrengthLevel.h"
 
 namespace Game {
 
-// The status lines of a search's start and end.
-inline constexpr const char* kSolvingStatus = "CPU status: Solving!";
-inline constexpr const char* kReadyStatus = "CPU status: Ready!";
-
 // What the game fixes and the command line may change.
 struct CpuPlayerSettings {
   uint32_t timeLimitSeconds = 58;  // longest search, in whole seconds (at least 1)
   int32_t workers = 2;             // worker threads of the engine (at least 1)
-  StrengthLevel level = StrengthLevel::Standard;
-  // A restart (Expert) shows as a block at most once in this many generations, so that
-  // a search that restarts every few milliseconds does not flood the list; a better
-  // best always shows.
-  int32_t restartBlockEvery = 100000;
 };
 
 class CpuPlayer : public GaObserver, public Solver {
@@ -53,16 +45,18 @@ class CpuPlayer : public GaObserver, public Solver {
   CpuPlayer(const CpuPlayer&) = delete;
   CpuPlayer& operator=(const CpuPlayer&) = delete;
 
-  // The game's search: ends after the time limit, on an exact hit, or on StopSolving.
-  // One search at a time (std::logic_error otherwise).
-  void Solve(const DrawnNumbers& numbers) override;
+  // The game's search at the level's settings (SearchOfLevel): ends after the time
+  // limit, on an exact hit, at the level's budget, or on StopSolving. One search at a
+  // time (std::logic_error otherwise).
+  void Solve(const DrawnNumbers& numbers, StrengthLevel level) override;
+  // The same search with the given settings of a level.
+  void Solve(const DrawnNumbers& numbers, const LevelSearch& levelSearch);
   // The same search with another stop criterion and its parameters (cloned by the
   // algorithm); the benchmark stops at a known optimum this way.
-  void Solve(const DrawnNumbers& numbers, const GaStopCriteria& criteria, const GaStopCriteriaParams& parameters);
+  void Solve(const DrawnNumbers& numbers, StrengthLevel level, const GaStopCriteria& criteria,
+             const GaStopCriteriaParams& parameters);
   void StopSolving() override;
   void ClearStopRequest() override;
-  // The strength of the searches that start from now on; one running keeps its own.
-  void SetLevel(StrengthLevel newLevel) override;
   SolveOutcome Best() const override;
   // Generations of the last search that ended (0 before the first).
   int32_t LastGenerations() const;
@@ -79,8 +73,11 @@ class CpuPlayer : public GaObserver, public Solver {
  private:
   // One point of the plot: the population's best and mean fitness.
   void PlotGeneration(int32_t generation, const GaPopulation& population);
+  // The game's stop criterion's parameters: the time limit from now.
+  RKA::RkaStopCriteriaParams TimeLimitFromNow() const;
   template <typename MakeParameters>
-  void Run(const DrawnNumbers& numbers, const GaStopCriteria& criteria, const MakeParameters& makeParameters);
+  void Run(const DrawnNumbers& numbers, const LevelSearch& levelSearch, const GaStopCriteria& criteria,
+           const MakeParameters& makeParameters);
 
   std::string bestExpression;
   int32_t bestValue = 0;
@@ -95,12 +92,12 @@ class CpuPlayer : public GaObserver, public Solver {
   uint32_t timeLimitSeconds;
   SearchConfiguration search;
   GaMultithreadingAlgorithmParams algorithmParams;
-  int32_t restartBlockEvery;
 
   // Written only by the notifications of one search (one at a time) and by Run before
   // the search starts.
   float shownBest = 0.0f;           // the best fitness of the last block shown
   int32_t lastRestartBlock = -1;    // generation of the last restart shown; -1: none yet
+  int32_t restartBlockEvery = 0;    // the running search's level's
 
   // Guards the fields below and the best result. Held only briefly, never across a
   // port call or a wait; the engine's StopSolving only sets a flag.
@@ -109,7 +106,6 @@ class CpuPlayer : public GaObserver, public Solver {
   GaIncrementalAlgorithm* runningAlgorithm = nullptr;  // null when no search runs
   bool stopRequested = false;                          // sticky until ClearStopRequest
   bool solving = false;                                // inside Solve
-  StrengthLevel level;
 };
 
 }  // namespace Game

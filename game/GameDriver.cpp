@@ -7,8 +7,8 @@
 
 namespace Game {
 
-GameDriver::GameDriver(const GameControls& controls, Solver& solver, Clock& clock)
-    : clock_(clock), state_(controls, solver, clock) {}
+GameDriver::GameDriver(const GameControls& controls, Solver& solver, Clock& clock, Scoreboard& match)
+    : clock_(clock), match_(match), state_(controls, solver, clock) {}
 
 GameDriver::~GameDriver() { Shutdown(); }
 
@@ -22,6 +22,7 @@ void GameDriver::StartGame() {
     searchStarted_ = false;
   }
   stopGame_.store(false);
+  state_.level = match_.BeginGame();
   state_.input.SetEnabled(false);
   // The previous game's thread may still be waiting for the end-of-game handler
   // that called us; the new thread joins it once it has returned.
@@ -30,6 +31,11 @@ void GameDriver::StartGame() {
     if (previous.joinable()) previous.join();
     RunGame();
   });
+}
+
+void GameDriver::SetNextDrawByPlayer(bool byPlayer) {
+  if (gameUnderWay_) return;
+  state_.playerDraws.store(byPlayer);
 }
 
 void GameDriver::RunGame() {
@@ -66,6 +72,7 @@ void GameDriver::RunGame() {
   s.result.cpuText = best.expression;
   s.result.playerDrew = playerDraws;
   s.playerDraws.store(!playerDraws);
+  s.verdict = Judge(s.result);
 
   s.dialog.DeliverGameEnded();
 }
@@ -79,7 +86,7 @@ bool GameDriver::StartSearch(std::thread& cpu, const DrawnNumbers& numbers) {
   // reaches this search, even before it has begun.
   state_.cpuPlayer.ClearStopRequest();
   searchStarted_ = true;
-  cpu = std::thread([this, numbers] { CpuThread(numbers); });
+  cpu = std::thread([this, numbers, level = state_.level] { CpuThread(numbers, level); });
   return true;
 }
 
@@ -90,13 +97,13 @@ void GameDriver::FinishSearch(std::thread& cpu) {
   cpu.join();
 }
 
-void GameDriver::CpuThread(DrawnNumbers numbers) {
+void GameDriver::CpuThread(DrawnNumbers numbers, StrengthLevel level) {
   GameState& s = state_;
   // A search that fails (the engine rethrows a worker's exception, or cannot start
   // its threads) must not take the game down with it: the game goes on with the
   // computer's last result, and the handshake below still ends the countdown.
   try {
-    s.cpuPlayer.Solve(numbers);
+    s.cpuPlayer.Solve(numbers, level);
   } catch (...) {
   }
   // Set our flag, then read the other: with OnDone doing the reverse, the second
@@ -126,8 +133,10 @@ void GameDriver::OnGameEnded() {
     s.dialog.CloseWindow();
     return;
   }
-  const GameResult copy = s.result;
-  if (s.dialog.ShowResults(copy) == ResultsAnswer::Yes) {
+  const Verdict verdict = s.verdict;
+  const RecordedGame recorded = match_.RecordGame(verdict);
+  if (s.matchView) s.matchView->GameRecorded(recorded);
+  if (s.dialog.ShowResults(verdict) == ResultsAnswer::Yes) {
     StartGame();
   } else {
     s.dialog.CloseWindow();

@@ -6,13 +6,15 @@
 #include "game/Clock.h"
 #include "game/GameControls.h"
 #include "game/GameState.h"
+#include "game/Scoreboard.h"
 #include "game/Solver.h"
 
 namespace Game {
 
 // Runs the games: one game thread per game draws the numbers, starts the search
-// on a CPU thread, counts the player's time down, collects both results and hands
-// them to the window thread, which shows them and may start the next game.
+// on a CPU thread at the level the match gives, counts the player's time down,
+// collects both results into the game's verdict and hands it to the window thread,
+// where the driver records it in the match and shows it, and may start the next game.
 //
 // The public operations are the window's: call them on the window thread only.
 // Every thread the driver starts is owned and joined: a game's CPU thread by its
@@ -20,20 +22,24 @@ namespace Game {
 // thread, and the latest game thread and the close thread by Shutdown().
 class GameDriver {
  public:
-  GameDriver(const GameControls& controls, Solver& solver, Clock& clock);
+  // The match outlives the driver.
+  GameDriver(const GameControls& controls, Solver& solver, Clock& clock, Scoreboard& match);
   // Shuts down (joins every thread).
   ~GameDriver();
   GameDriver(const GameDriver&) = delete;
   GameDriver& operator=(const GameDriver&) = delete;
 
-  // Starts a game: at the window's start and on "Yes" in the results dialog.
-  // Ignored while a game is under way and after Shutdown().
+  // Starts a game at the level the match gives: at the window's start and on "Yes"
+  // in the results dialog. Ignored while a game is under way and after Shutdown().
   void StartGame();
+  // Whether the next game's numbers are stopped by the player (otherwise drawn at
+  // once); games alternate from there. Ignored while a game is under way.
+  void SetNextDrawByPlayer(bool byPlayer);
   // The Done button.
   void OnDone();
-  // The end-of-game handler that the dialog host runs for DeliverGameEnded(): shows
-  // the results (or closes the window when a close request is pending) and starts
-  // the next game on "Yes".
+  // The end-of-game handler that the dialog host runs for DeliverGameEnded(): records
+  // the verdict in the match and shows it (or closes the window when a close request
+  // is pending, recording nothing), and starts the next game on "Yes".
   void OnGameEnded();
   // The window's close request. Returns true when the window is to close at once
   // (a second request); otherwise the running game is stopped and the window is
@@ -51,13 +57,13 @@ class GameDriver {
   // for that handler to return, so a window closing there shuts down afterwards.
   void Shutdown();
 
-  GameState& State() { return state_; }
+  // For tests to observe; the driver alone changes it.
   const GameState& State() const { return state_; }
 
  private:
   void RunGame();
   void RunCountdown();
-  void CpuThread(DrawnNumbers numbers);
+  void CpuThread(DrawnNumbers numbers, StrengthLevel level);
   // The work of a close request: ends the game if its search had started when the
   // request came.
   void CloseThread(bool searchStarted);
@@ -68,6 +74,7 @@ class GameDriver {
   void FinishSearch(std::thread& cpu);
 
   Clock& clock_;
+  Scoreboard& match_;
   GameState state_;
 
   // Orders the start of a search against close requests (which look whether it has

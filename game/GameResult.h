@@ -4,7 +4,8 @@
 
 namespace Game {
 
-// The outcome of one game as handed to the results dialog.
+// What one game leaves to be judged: the player's final answer, the computer's best
+// and the best possible one. Filled by the game thread at the end of the game.
 struct GameResult {
   bool playerDrew = false;  // the player stopped this game's numbers
   bool valid = false;       // the player's final expression evaluated without error
@@ -21,23 +22,5 @@ struct GameResult {
 // |a - b|, computed wide so that no pair of 32-bit values overflows, and capped at
 // the largest 32-bit value.
 int32_t Distance(int32_t a, int32_t b);
-
-// "Winner is": the player wins with a valid, matching answer nearer than the
-// computer's, or as near in a game whose numbers the player stopped.
-bool PlayerWins(const GameResult& result);
-
-// The eight items of the results dialog, as the judgement fills them.
-struct ResultsItems {
-  int32_t target = 0;
-  int32_t reported = 0;
-  std::string evaluated;  // the value, or "Error!"
-  std::string cpuExpression;
-  int32_t cpuResult = 0;
-  std::string playerMiss;  // the miss, "Error!" or "Mismatch!"
-  int32_t cpuMiss = 0;
-  std::string winner;  // "CPU" or "YOU"
-};
-
-ResultsItems Judge(const GameResult& result);
 
 }  // namespace Game

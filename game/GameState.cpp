@@ -7,6 +7,7 @@ GameState::GameState(const GameControls& controls, Solver& solver, Clock& clock)
       countdown(*controls.progressBar, clock),
       input(*controls.expressionEdit, *controls.reportedEdit, *controls.doneButton, *controls.inputStatus),
       cpuPlayer(solver),
-      dialog(*controls.dialogHost) {}
+      dialog(*controls.dialogHost),
+      matchView(controls.matchView) {}
 
 }  // namespace Game

@@ -8,12 +8,15 @@
 #include "game/InputPanel.h"
 #include "game/NumberDrawer.h"
 #include "game/Solver.h"
+#include "game/StrengthLevel.h"
+#include "game/Verdict.h"
 
 namespace Game {
 
 // The block that the window thread and the game, CPU and close threads share.
-// The flags are atomic; the result is written by the game thread and read by the
-// window thread only while the game thread waits for the end-of-game handler.
+// The flags are atomic; the result and the verdict are written by the game thread and
+// read by the window thread only while the game thread waits for the end-of-game
+// handler. The level is set on the window thread before the game thread starts.
 struct GameState {
   GameState(const GameControls& controls, Solver& solver, Clock& clock);
   GameState(const GameState&) = delete;
@@ -27,7 +30,10 @@ struct GameState {
   InputPanel input;
   Solver& cpuPlayer;
   GameResult result;  // of the current game
+  Verdict verdict;    // of the current game, once it has ended
+  StrengthLevel level = StrengthLevel::Standard;  // of the current game
   DialogHostPort& dialog;
+  MatchViewPort* matchView;
   std::atomic<bool> closing{false};  // a close request is pending; stays set
 };
 

@@ -35,7 +35,7 @@ void InputPanel::FocusExpression() { expression_.SetFocus(); }
 void InputPanel::Clear() {
   expression_.SetText("");
   reported_.SetText("");
-  status_.SetText(kCorrectStatus);
+  status_.Show({MessageKind::InputCorrect, 0});
 }
 
 void InputPanel::CollectResult(GameResult& result, const SixNumbers& numbers) {
@@ -56,7 +56,7 @@ void InputPanel::CollectResult(GameResult& result, const SixNumbers& numbers) {
 }
 
 void InputPanel::CheckExpression(const SixNumbers& numbers) {
-  status_.SetText(Parsing::CheckText(expression_.GetText(), numbers).status);
+  status_.Show(InputMessage(Parsing::CheckText(expression_.GetText(), numbers)));
 }
 
 }  // namespace Game

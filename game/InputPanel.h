@@ -10,8 +10,6 @@ namespace Game {
 // button and the input status line.
 class InputPanel {
  public:
-  static constexpr const char* kCorrectStatus = Parsing::kCorrectStatus;
-
   InputPanel(EditPort& expression, EditPort& reported, ButtonPort& done, LabelPort& status);
   InputPanel(const InputPanel&) = delete;
   InputPanel& operator=(const InputPanel&) = delete;

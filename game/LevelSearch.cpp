@@ -6,13 +6,13 @@ namespace Game {
 LevelSearch SearchOfLevel(StrengthLevel level) {
   switch (level) {
     case StrengthLevel::Easy:
-      return {75, 0, 0};
+      return {75, 0, 0, 0};
     case StrengthLevel::Medium:
-      return {650, 0, 0};
+      return {650, 0, 0, 0};
     case StrengthLevel::Standard:
       return {};
     case StrengthLevel::Expert:
-      return {0, 100, 1};
+      return {0, 100, 1, 100000};
   }
   return {};
 }

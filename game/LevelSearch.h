@@ -1,7 +1,8 @@
 #pragma once
-// What each strength level changes in the computer player's search. Standard changes
-// nothing; Easy and Medium end after a budget of generations, so that the answer is
-// often near but not exact; Expert restarts a population that has stood still.
+// What each strength level changes in the computer player's search, all in one
+// place. Standard changes nothing; Easy and Medium end after a budget of generations,
+// so that the answer is often near but not exact; Expert restarts a population that
+// has stood still.
 
 #include <cstdint>
 
@@ -13,6 +14,10 @@ struct LevelSearch {
   int32_t generationBudget = 0;   // the search ends after this many generations; 0: no budget
   int32_t restartAfter = 0;       // generations without a better best before a restart; 0: never
   int32_t restartKeeps = 0;       // best members a restart keeps
+  // A restart shows as a block of the list at most once in this many generations, so
+  // that a search that restarts every few milliseconds does not flood the list; a
+  // better best always shows.
+  int32_t restartBlockEvery = 0;
 };
 
 LevelSearch SearchOfLevel(StrengthLevel level);

@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "game/Message.h"
+
 namespace Game {
 
-struct GameResult;
+struct Verdict;
+struct RecordedGame;
 
 class ButtonPort {
  public:
@@ -32,10 +35,11 @@ class EditPort {
   virtual void SetFocus() = 0;
 };
 
+// A status line: the window formats the message in the player's language.
 class LabelPort {
  public:
   virtual ~LabelPort() = default;
-  virtual void SetText(const std::string& text) = 0;
+  virtual void Show(const Message& message) = 0;
 };
 
 class ProgressBarPort {
@@ -53,12 +57,21 @@ struct ListRow {
   bool operator==(const ListRow&) const = default;
 };
 
+// One snapshot of the population: a heading row (its fitness column empty), then the
+// members from the best down.
+struct ListBlock {
+  Message heading;
+  std::vector<ListRow> members;
+
+  bool operator==(const ListBlock&) const = default;
+};
+
 class ListPort {
  public:
   virtual ~ListPort() = default;
   virtual void DeleteAllRows() = 0;
-  // Inserts the rows as one block at the top of the list; rows[0] becomes the first row.
-  virtual void InsertRowsAtTop(const std::vector<ListRow>& rows) = 0;
+  // Inserts the block at the top of the list, the heading as its first row.
+  virtual void InsertBlockAtTop(const ListBlock& block) = 0;
 };
 
 // The live plot of a search: the population's best and mean fitness by generation.
@@ -77,13 +90,22 @@ class DialogHostPort {
   // Game thread: has the window thread run the end-of-game handler and waits until it
   // has returned (or returns at once once delivery has stopped).
   virtual void DeliverGameEnded() = 0;
-  // Window thread: shows the results dialog modally and returns the player's answer.
-  virtual ResultsAnswer ShowResults(const GameResult& result) = 0;
+  // Window thread: shows the verdict in the results dialog modally and returns the
+  // player's answer.
+  virtual ResultsAnswer ShowResults(const Verdict& verdict) = 0;
   // Window thread: closes the main window by the quit path (not the close request).
   virtual void CloseWindow() = 0;
   // Window thread, at shutdown: every later port call returns at once without
   // effect, and calls waiting for the window thread are released.
   virtual void StopDelivery() = 0;
+};
+
+// The window's view of the match, told on the window thread when a game has been
+// recorded (before its results show): the score, the statistics, a failure to save.
+class MatchViewPort {
+ public:
+  virtual ~MatchViewPort() = default;
+  virtual void GameRecorded(const RecordedGame& recorded) = 0;
 };
 
 }  // namespace Game

@@ -22,16 +22,16 @@ bool Scoreboard::ChooseLevel(StrengthLevel level) {
   return store_.Commit();
 }
 
-StrengthLevel Scoreboard::LevelForNextGame() {
+StrengthLevel Scoreboard::BeginGame() {
   played_ = chosen_;
   return played_;
 }
 
-RecordedGame Scoreboard::RecordGame(const GameResult& result) {
+RecordedGame Scoreboard::RecordGame(const Verdict& verdict) {
   RecordedGame recorded;
-  recorded.points = ScoreGame(result);
+  recorded.points = verdict.points;
   match_.Add(recorded.points);
-  recorded.saved = statistics_.Record(played_, result, recorded.points);
+  recorded.saved = statistics_.Record(played_, verdict);
   return recorded;
 }
 

@@ -1,17 +1,17 @@
 #pragma once
-// Everything that carries over from one game to the next: the match score since the
-// program started, the statistics that survive a restart, and the computer's
-// strength, chosen for the games to come and kept in the settings.
+// The match: everything that carries over from one game to the next. The match score
+// since the program started, the statistics that survive a restart, and the
+// computer's strength, chosen for the games to come and kept in the settings.
 //
-// Window thread only. The caller applies LevelForNextGame() to the computer player
-// before each game's search can start, so a level chosen during a game takes effect
-// from the next one and the game's figures go to the level it was played at.
+// Window thread only. The game driver begins each game here and plays it at the level
+// that BeginGame() returns, so a level chosen during a game takes effect from the
+// next one and the game's figures go to the level it was played at.
 
-#include "game/GameResult.h"
 #include "game/Points.h"
 #include "game/SettingsStore.h"
 #include "game/Statistics.h"
 #include "game/StrengthLevel.h"
+#include "game/Verdict.h"
 
 namespace Game {
 
@@ -32,13 +32,14 @@ class Scoreboard {
   // Keeps the level for the next games; false when the settings could not be written
   // (the choice holds for this run all the same).
   bool ChooseLevel(StrengthLevel level);
-  // A game is about to start: it is played at the chosen level, which is returned.
-  StrengthLevel LevelForNextGame();
+  // A game starts: it is played at the level chosen now, which is returned.
+  StrengthLevel BeginGame();
+  // The level of the game begun last.
   StrengthLevel PlayedLevel() const { return played_; }
 
   // A game whose results are shown: its points go to the match, its figures to the
   // statistics of the level it was played at.
-  RecordedGame RecordGame(const GameResult& result);
+  RecordedGame RecordGame(const Verdict& verdict);
 
   const MatchScore& Match() const { return match_; }
   Statistics& Stats() { return statistics_; }

@@ -1,6 +1,7 @@
 #include "game/SearchConfiguration.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "engine/GaCatalogue.h"
 
@@ -13,21 +14,34 @@ constexpr int32_t kParents = 8;
 constexpr int32_t kOffspring = 8;
 constexpr int32_t kReplaced = 8;
 
+}  // namespace
+
 template <typename T>
-T* LookUp(const char* name) {
+T* LookUpOperation(const char* name) {
   GaCatalogue<T>* catalogue = GaCatalogue<T>::Instance();
   if (!catalogue) throw std::logic_error("the computer player needs GaInitialize() first");
-  return catalogue->GetEntryData(name);
+  // A misspelt name must not quietly leave a search without its operation.
+  T* entry = catalogue->GetEntryData(name);
+  if (!entry) throw std::invalid_argument(std::string("no operation named \"") + name + "\" in the catalogue");
+  return entry;
 }
+
+template GaCouplingOperation* LookUpOperation<GaCouplingOperation>(const char*);
+template GaReplacementOperation* LookUpOperation<GaReplacementOperation>(const char*);
+template GaSelectionOperation* LookUpOperation<GaSelectionOperation>(const char*);
+template GaFitnessComparator* LookUpOperation<GaFitnessComparator>(const char*);
+template GaStagnationOperation* LookUpOperation<GaStagnationOperation>(const char*);
+
+namespace {
 
 GaPopulationConfiguration MakePopulationConfiguration(const GaFitnessComparator* comparator) {
   const GaPopulationParameters parameters(kPopulationSize, false, true, false, 0, 0);
   const GaCouplingParams couplingParams(kOffspring, true);
-  const GaCouplingOperation* coupling = LookUp<GaCouplingOperation>("GaSimpleCoupling");
+  const GaCouplingOperation* coupling = LookUpOperation<GaCouplingOperation>("GaSimpleCoupling");
   const GaReplacementParams replacementParams(kReplaced);
-  const GaReplacementOperation* replacement = LookUp<GaReplacementOperation>("GaReplaceWorst");
+  const GaReplacementOperation* replacement = LookUpOperation<GaReplacementOperation>("GaReplaceWorst");
   const GaSelectDuplicatesParams selectionParams(kParents, false);
-  const GaSelectionOperation* selection = LookUp<GaSelectionOperation>("GaSelectRouletteWheel");
+  const GaSelectionOperation* selection = LookUpOperation<GaSelectionOperation>("GaSelectRouletteWheel");
   return GaPopulationConfiguration(parameters, comparator, selection, selectionParams, replacement,
                                    replacementParams, coupling, couplingParams);
 }
@@ -36,9 +50,9 @@ GaPopulationConfiguration MakePopulationConfiguration(const GaFitnessComparator*
 
 SearchConfiguration::SearchConfiguration()
     : chromosomeParams(0.3f, 1, true, 0.8f, 1),
-      fitnessComparator(LookUp<GaFitnessComparator>("GaMaxFitnessComparator")),
+      fitnessComparator(LookUpOperation<GaFitnessComparator>("GaMaxFitnessComparator")),
       populationConfig(MakePopulationConfiguration(fitnessComparator)),
-      restart(LookUp<GaStagnationOperation>("GaRandomRestart")) {
+      restart(LookUpOperation<GaStagnationOperation>("GaRandomRestart")) {
   chromosomeConfig.chromosomeParams = &chromosomeParams;
   chromosomeConfig.fitnessOperation = &fitnessOperation;
   chromosomeConfig.fitnessComparator = fitnessComparator;

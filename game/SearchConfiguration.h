@@ -15,6 +15,11 @@
 
 namespace Game {
 
+// The engine's operation of that name in its catalogue of T: std::logic_error unless
+// GaInitialize() has run, std::invalid_argument for a name it does not hold.
+template <typename T>
+T* LookUpOperation(const char* name);
+
 class SearchConfiguration {
  public:
   // Looks the engine's operations up once; std::logic_error unless GaInitialize() has run.

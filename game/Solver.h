@@ -17,16 +17,15 @@ struct SolveOutcome {
 class Solver {
  public:
   virtual ~Solver() = default;
-  // Runs one search for the drawn numbers and returns when it has ended (its own
-  // time limit, an exact hit, or a stop request). One search at a time.
-  virtual void Solve(const DrawnNumbers& numbers) = 0;
+  // Runs one search for the drawn numbers at the strength level and returns when it
+  // has ended (its own time limit, an exact hit, or a stop request). One search at a
+  // time.
+  virtual void Solve(const DrawnNumbers& numbers, StrengthLevel level) = 0;
   // Any thread, never waits: ends the running search after its current step. The
   // request is sticky: a search that starts after it ends at once, until
   // ClearStopRequest().
   virtual void StopSolving() = 0;
   virtual void ClearStopRequest() = 0;
-  // The strength of the searches that start from now on; one running keeps its own.
-  virtual void SetLevel(StrengthLevel level) = 0;
   // The result of the last search that ended (0 and empty before the first).
   virtual SolveOutcome Best() const = 0;
 };

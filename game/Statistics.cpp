@@ -47,10 +47,10 @@ Statistics::Statistics(SettingsStorePort& store) : store_(store) {
 
 const LevelStatistics& Statistics::Of(StrengthLevel level) const { return levels_[IndexOf(level)]; }
 
-bool Statistics::Record(StrengthLevel level, const GameResult& result, const GamePoints& points) {
+bool Statistics::Record(StrengthLevel level, const Verdict& verdict) {
   LevelStatistics& figures = levels_[IndexOf(level)];
   ++figures.played;
-  if (PlayerWins(result)) {
+  if (verdict.winner == Winner::Player) {
     ++figures.won;
     ++figures.currentStreak;
     figures.bestStreak = std::max(figures.bestStreak, figures.currentStreak);
@@ -58,13 +58,13 @@ bool Statistics::Record(StrengthLevel level, const GameResult& result, const Gam
     ++figures.lost;
     figures.currentStreak = 0;
   }
-  if (PlayerAnswerCounts(result)) {
-    const int32_t distance = Distance(result.value, result.target);
+  if (verdict.answerCounts) {
+    const int32_t distance = verdict.playerMiss.distance;
     if (distance == 0) ++figures.exact;
     figures.distanceSum += distance;
     ++figures.answered;
   }
-  figures.points += points.player;
+  figures.points += verdict.points.player;
   return Save();
 }
 

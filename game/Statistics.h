@@ -10,10 +10,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "game/GameResult.h"
-#include "game/Points.h"
 #include "game/SettingsStore.h"
 #include "game/StrengthLevel.h"
+#include "game/Verdict.h"
 
 namespace Game {
 
@@ -43,7 +42,7 @@ class Statistics {
 
   const LevelStatistics& Of(StrengthLevel level) const;
   // Adds one game played at the level; false when it could not be saved.
-  bool Record(StrengthLevel level, const GameResult& result, const GamePoints& points);
+  bool Record(StrengthLevel level, const Verdict& verdict);
   // Every level back to 0; false when that could not be saved.
   bool Reset();
 

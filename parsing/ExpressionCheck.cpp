@@ -21,14 +21,28 @@ std::string NarrowToBytes(std::u16string_view text) {
 
 CheckOutcome CheckText(std::u16string_view text, const std::array<int32_t, 6>& numbers) {
   try {
-    return {true, Evaluate(NarrowToBytes(text), numbers), kCorrectStatus};
+    return {true, Evaluate(NarrowToBytes(text), numbers), InputProblem::None, 0};
   } catch (const SyntaxException& e) {
-    return {false, 0, "Input: Syntax error at (" + std::to_string(e.position) + ")!"};
+    return {false, 0, InputProblem::Syntax, e.position};
   } catch (const ArithmeticException&) {
-    return {false, 0, "Input: Division by zero or divisiond does not yield integer!"};
+    return {false, 0, InputProblem::Arithmetic, 0};
   } catch (const InputException& e) {
-    return {false, 0, "Input: Illegal number used (" + std::to_string(e.number) + ")!"};
+    return {false, 0, InputProblem::IllegalNumber, e.number};
   }
+}
+
+std::string StatusLine(InputProblem problem, int64_t detail) {
+  switch (problem) {
+    case InputProblem::None:
+      return "Input: Correct!";
+    case InputProblem::Syntax:
+      return "Input: Syntax error at (" + std::to_string(detail) + ")!";
+    case InputProblem::Arithmetic:
+      return "Input: Division by zero or divisiond does not yield integer!";
+    case InputProblem::IllegalNumber:
+      return "Input: Illegal number used (" + std::to_string(detail) + ")!";
+  }
+  return {};
 }
 
 }  // namespace Parsing

@@ -13,18 +13,28 @@ namespace Parsing {
 // own index instead of reading as the digit or operator of its low byte.
 std::string NarrowToBytes(std::u16string_view text);
 
-// The status line of a well-formed expression (also the line of a new game).
-inline constexpr const char* kCorrectStatus = "Input: Correct!";
+// What is wrong with an expression, if anything.
+enum class InputProblem {
+  None,           // "Input: Correct!"
+  Syntax,         // "Input: Syntax error at (%d)!", with the position
+  Arithmetic,     // a division by zero or one that does not give a whole number
+  IllegalNumber,  // "Input: Illegal number used (%d)!", with the number
+};
 
 struct CheckOutcome {
   bool correct;
   // The expression's value when correct, 0 otherwise.
   int32_t value;
-  // "Input: Correct!" or the error's status line.
-  std::string status;
+  InputProblem problem;
+  // The syntax error's position or the illegal number; 0 otherwise.
+  int64_t detail;
 };
 
-// Narrows the text, evaluates it over the numbers and gives the status line.
+// Narrows the text and evaluates it over the numbers.
 CheckOutcome CheckText(std::u16string_view text, const std::array<int32_t, 6>& numbers);
+
+// The status line of a problem in English: "Input: Correct!" or the error's line.
+std::string StatusLine(InputProblem problem, int64_t detail);
+inline std::string StatusLine(const CheckOutcome& outcome) { return StatusLine(outcome.problem, outcome.detail); }
 
 }  // namespace Parsing

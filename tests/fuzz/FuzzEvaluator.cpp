@@ -77,10 +77,10 @@ void CompareCheck(const std::vector<uint32_t>& units, std::u16string_view text, 
   const bool correct = expected.kind == OutcomeKind::Value;
   const int32_t value = correct ? expected.member : 0;
   const std::string status = ReferenceEvaluation::StatusLine(expected);
-  if (check.correct != correct || check.value != value || check.status != status)
+  if (check.correct != correct || check.value != value || Parsing::StatusLine(check) != status)
     Disagree("CheckText disagrees with the reference", units, numbers,
              status + " (value " + std::to_string(value) + ")",
-             check.status + " (value " + std::to_string(check.value) + ")");
+             Parsing::StatusLine(check) + " (value " + std::to_string(check.value) + ")");
 }
 
 void FuzzBytes(const uint8_t* rest, std::size_t size, const std::array<int32_t, 6>& numbers) {

@@ -78,7 +78,7 @@ TEST_F(CloseOrderTest, ARequestCarriedOutOnceTheCountdownRunsEndsTheGameWithThat
 class CloseDuringTheDraw : public CloseOrderTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(CloseDuringTheDraw, CarriedOutLateLetsTheGamePlayOut) {
-  rig.State().playerDraws.store(true);
+  rig.PlayerDrawsNext();
   rig.Start();
   rig.clock.StepBy(500, 1);  // the first button rolls
   rig.clock.WaitForSleepers(1);

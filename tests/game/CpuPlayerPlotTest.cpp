@@ -14,42 +14,15 @@
 #include "engine/GaRandom.h"
 #include "game/CpuPlayer.h"
 #include "support/FakeControls.h"
+#include "support/RecordingPorts.h"
 #include "support/TestClock.h"
 
 namespace {
 
 using Game::DrawnNumbers;
 
-struct PlotEvent {
-  bool clear = false;
-  int generation = 0;
-  double best = 0;
-  double mean = 0;
-};
-
-// Records every call; notifications come on the engine's threads.
-class RecordingPlot : public Game::PlotPort {
- public:
-  void Clear() override {
-    if (onClear) onClear();
-    std::lock_guard<std::mutex> guard(lock_);
-    events_.push_back({true});
-  }
-  void AddPoint(int generation, double best, double mean) override {
-    std::lock_guard<std::mutex> guard(lock_);
-    events_.push_back({false, generation, best, mean});
-  }
-  std::vector<PlotEvent> Events() const {
-    std::lock_guard<std::mutex> guard(lock_);
-    return events_;
-  }
-
-  std::function<void()> onClear;
-
- private:
-  mutable std::mutex lock_;
-  std::vector<PlotEvent> events_;
-};
+using TestSupport::PlotEvent;
+using TestSupport::RecordingPlot;
 
 constexpr DrawnNumbers kSolvable = {3, 7, 2, 8, 15, 75, 617};
 constexpr DrawnNumbers kUnsolvable = {1, 1, 1, 1, 10, 15, 999};
@@ -69,7 +42,7 @@ class CpuPlayerPlotTest : public testing::Test {
   }
 
   // The clock never moves: the search ends on its exact hit, or on a stop request.
-  void Solve(const DrawnNumbers& numbers) { std::thread([&] { player_->Solve(numbers); }).join(); }
+  void Solve(const DrawnNumbers& numbers) { std::thread([&] { player_->Solve(numbers, Game::StrengthLevel::Standard); }).join(); }
 
   TestSupport::TestClock clock_{5000};
   TestSupport::FakeLabel label_;

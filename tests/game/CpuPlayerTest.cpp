@@ -21,6 +21,7 @@
 #include "game/SteadyClock.h"
 #include "parsing/Evaluator.h"
 #include "support/RealTimeLimit.h"
+#include "support/RecordingPorts.h"
 #include "support/TestClock.h"
 
 namespace {
@@ -29,66 +30,8 @@ using Game::CpuPlayer;
 using Game::DrawnNumbers;
 using Game::ListRow;
 
-// Records every text; thread-safe, as notifications come on the engine's threads.
-class RecordingLabel : public Game::LabelPort {
- public:
-  void SetText(const std::string& text) override {
-    std::lock_guard<std::mutex> guard(lock_);
-    texts_.push_back(text);
-  }
-  std::vector<std::string> Texts() const {
-    std::lock_guard<std::mutex> guard(lock_);
-    return texts_;
-  }
-  bool Saw(const std::string& text) const {
-    std::lock_guard<std::mutex> guard(lock_);
-    for (const std::string& t : texts_)
-      if (t == text) return true;
-    return false;
-  }
-
- private:
-  mutable std::mutex lock_;
-  std::vector<std::string> texts_;
-};
-
-// Keeps the rows as the list shows them, and each inserted block on its own.
-class RecordingList : public Game::ListPort {
- public:
-  void DeleteAllRows() override {
-    {
-      std::lock_guard<std::mutex> guard(lock_);
-      rows_.clear();
-      ++deletions_;
-    }
-    if (onDeleteAll) onDeleteAll();
-  }
-  void InsertRowsAtTop(const std::vector<ListRow>& rows) override {
-    std::lock_guard<std::mutex> guard(lock_);
-    rows_.insert(rows_.begin(), rows.begin(), rows.end());
-    blocks_.push_back(rows);
-  }
-  std::vector<ListRow> Rows() const {
-    std::lock_guard<std::mutex> guard(lock_);
-    return rows_;
-  }
-  std::vector<std::vector<ListRow>> Blocks() const {
-    std::lock_guard<std::mutex> guard(lock_);
-    return blocks_;
-  }
-  int Deletions() const {
-    std::lock_guard<std::mutex> guard(lock_);
-    return deletions_;
-  }
-
-  std::function<void()> onDeleteAll;  // runs at the start of each search
-
- private:
-  mutable std::mutex lock_;
-  std::vector<ListRow> rows_;
-  std::vector<std::vector<ListRow>> blocks_;
-  int deletions_ = 0;
-};
+using TestSupport::RecordingLabel;
+using TestSupport::RecordingList;
 
 int32_t EvaluateText(const std::string& text, const DrawnNumbers& drawn) {
   return Parsing::Evaluate(text, Game::NumbersOf(drawn));
@@ -116,10 +59,11 @@ class CpuPlayerTest : public testing::Test {
 
   // Solve on its own thread, so that a search that never ends fails the test instead
   // of hanging it.
-  void SolveToEnd(CpuPlayer& player, const DrawnNumbers& numbers) {
+  void SolveToEnd(CpuPlayer& player, const DrawnNumbers& numbers,
+                  Game::StrengthLevel level = Game::StrengthLevel::Standard) {
     std::atomic<bool> done{false};
     std::thread cpu([&] {
-      player.Solve(numbers);
+      player.Solve(numbers, level);
       done = true;
     });
     TestSupport::WaitUntil([&] { return done.load(); }, "the search to end");
@@ -213,7 +157,7 @@ TEST_F(CpuPlayerTest, ListBlocksNewestFirst) {
 
 TEST_F(CpuPlayerTest, TimeLimitEndsTheSearch) {
   auto player = MakePlayer();
-  std::thread cpu([&] { player->Solve(kUnsolvable); });
+  std::thread cpu([&] { player->Solve(kUnsolvable, Game::StrengthLevel::Standard); });
   TestSupport::WaitUntil([&] { return label.Saw("CPU status: 1000 generation(s)"); }, "generation 1000");
   clock.AdvanceTo(kStartMs + 57'999);
   TestSupport::WaitUntil([&] { return label.Saw("CPU status: 3000 generation(s)"); }, "generation 3000");
@@ -240,7 +184,7 @@ TEST_F(CpuPlayerTest, ClockJustMadeStillGivesTheFullTime) {
     Game::CpuPlayerSettings settings;
     settings.workers = 1;
     CpuPlayer player(texts, list, fresh, settings);
-    std::thread cpu([&] { player.Solve(kUnsolvable); });
+    std::thread cpu([&] { player.Solve(kUnsolvable, Game::StrengthLevel::Standard); });
     TestSupport::WaitUntil([&] { return texts.Saw("CPU status: 1000 generation(s)"); }, "generation 1000");
     fresh.AdvanceTo(c.startMs + c.lastRunningMs);
     TestSupport::WaitUntil([&] { return texts.Saw("CPU status: 3000 generation(s)"); }, "generation 3000");
@@ -254,7 +198,7 @@ TEST_F(CpuPlayerTest, ClockJustMadeStillGivesTheFullTime) {
 // From the close handling's thread, while the two workers run.
 TEST_F(CpuPlayerTest, StopFromAnotherThreadStoresTheBestSoFar) {
   auto player = MakePlayer(2);
-  std::thread cpu([&] { player->Solve(kUnsolvable); });
+  std::thread cpu([&] { player->Solve(kUnsolvable, Game::StrengthLevel::Standard); });
   TestSupport::WaitUntil([&] { return label.Saw("CPU status: 1000 generation(s)"); }, "generation 1000");
   std::thread([&] { player->StopSolving(); }).join();
   cpu.join();
@@ -287,7 +231,7 @@ TEST_F(CpuPlayerTest, AStopRequestReachesTheAlgorithmUnderThePlayersLock) {
       if (!taken) ++lockedOut;
     }).join();
   });
-  std::thread cpu([&] { player->Solve(kUnsolvable); });
+  std::thread cpu([&] { player->Solve(kUnsolvable, Game::StrengthLevel::Standard); });
   TestSupport::WaitUntil([&] { return label.Saw("CPU status: Solving!"); }, "the search to start");
   std::thread([&] { player->StopSolving(); }).join();
   cpu.join();
@@ -347,7 +291,7 @@ TEST_F(CpuPlayerTest, NothingIsCarriedFromOneSearchToTheNext) {
 
 TEST_F(CpuPlayerTest, DestroyedDuringASearchStopsItFirst) {
   auto player = MakePlayer(2);
-  std::thread cpu([&] { player->Solve(kUnsolvable); });
+  std::thread cpu([&] { player->Solve(kUnsolvable, Game::StrengthLevel::Standard); });
   TestSupport::WaitUntil([&] { return label.Saw("CPU status: 1000 generation(s)"); }, "generation 1000");
   player.reset();  // returns once Solve has finished with the player
   EXPECT_EQ(label.Texts().back(), "CPU status: Ready!");
@@ -359,7 +303,7 @@ TEST_F(CpuPlayerTest, DestroyedDuringASearchStopsItFirst) {
 TEST_F(CpuPlayerTest, ASearchLeavesNoNodeBehind) {
   const int64_t before = RKA::NodePool::LiveCount();
   auto player = MakePlayer(2);
-  std::thread cpu([&] { player->Solve(kUnsolvable); });
+  std::thread cpu([&] { player->Solve(kUnsolvable, Game::StrengthLevel::Standard); });
   TestSupport::WaitUntil([&] { return label.Saw("CPU status: 2000 generation(s)"); }, "generation 2000");
   player->StopSolving();
   cpu.join();
@@ -369,9 +313,9 @@ TEST_F(CpuPlayerTest, ASearchLeavesNoNodeBehind) {
 
 TEST_F(CpuPlayerTest, OneSearchAtATime) {
   auto player = MakePlayer();
-  std::thread cpu([&] { player->Solve(kUnsolvable); });
+  std::thread cpu([&] { player->Solve(kUnsolvable, Game::StrengthLevel::Standard); });
   TestSupport::WaitUntil([&] { return label.Saw("CPU status: Solving!"); }, "the search to start");
-  EXPECT_THROW(player->Solve(kSolvable), std::logic_error);
+  EXPECT_THROW(player->Solve(kSolvable, Game::StrengthLevel::Standard), std::logic_error);
   player->StopSolving();
   cpu.join();
 }
@@ -390,8 +334,7 @@ TEST_F(CpuPlayerTest, WeakerLevelsEndAfterTheirBudget) {
     const int32_t budget = Game::SearchOfLevel(level).generationBudget;
     ASSERT_GT(budget, 0);
     auto player = MakePlayer();
-    player->SetLevel(level);
-    SolveToEnd(*player, kUnsolvable);
+    SolveToEnd(*player, kUnsolvable, level);
     EXPECT_EQ(player->LastGenerations(), budget);
     EXPECT_EQ(label.Texts().back(), "CPU status: Ready!");
     EXPECT_EQ(EvaluateText(player->Best().expression, kUnsolvable), player->Best().value);
@@ -399,23 +342,22 @@ TEST_F(CpuPlayerTest, WeakerLevelsEndAfterTheirBudget) {
   }
 }
 
-TEST_F(CpuPlayerTest, ANewLevelAppliesFromTheNextSearch) {
+// The level belongs to the search it is given to: a Standard search after an Easy one
+// on the same player runs past the Easy budget.
+TEST_F(CpuPlayerTest, EachSearchRunsAtItsOwnLevel) {
   auto player = MakePlayer();
-  std::thread cpu([&] { player->Solve(kUnsolvable); });
-  TestSupport::WaitUntil([&] { return label.Saw("CPU status: Solving!"); }, "the search to start");
-  player->SetLevel(Game::StrengthLevel::Easy);
-  // The running Standard search goes on past every budget.
+  SolveToEnd(*player, kUnsolvable, Game::StrengthLevel::Easy);
+  EXPECT_EQ(player->LastGenerations(), Game::SearchOfLevel(Game::StrengthLevel::Easy).generationBudget);
+  std::thread cpu([&] { player->Solve(kUnsolvable, Game::StrengthLevel::Standard); });
   TestSupport::WaitUntil([&] { return label.Saw("CPU status: 3000 generation(s)"); }, "generation 3000");
   player->StopSolving();
   cpu.join();
-  player->ClearStopRequest();
-  SolveToEnd(*player, kUnsolvable);
-  EXPECT_EQ(player->LastGenerations(), Game::SearchOfLevel(Game::StrengthLevel::Easy).generationBudget);
+  EXPECT_GE(player->LastGenerations(), 3000);
 }
 
 // The population of this draw soon stands still at 600. Expert then restarts it around
 // its best, which shows as a new block with a best as close as the block before, no
-// more often than restartBlockEvery generations; Standard shows a block only for a
+// more often than the level's restartBlockEvery generations; Standard shows a block only for a
 // closer best.
 TEST_F(CpuPlayerTest, ExpertRestartsShowAsNewBlocksAroundTheBest) {
   const auto distance = [](const std::vector<ListRow>& block) {
@@ -433,14 +375,14 @@ TEST_F(CpuPlayerTest, ExpertRestartsShowAsNewBlocksAroundTheBest) {
   const std::string longEnough = "CPU status: " + std::to_string(1000 * (4 * restartAfter / 1000 + 3)) + " generation(s)";
   Game::CpuPlayerSettings settings;
   settings.workers = 1;
-  settings.restartBlockEvery = 3 * restartAfter;
   for (const Game::StrengthLevel level : {Game::StrengthLevel::Standard, Game::StrengthLevel::Expert}) {
     SCOPED_TRACE(Game::StrengthLevelName(level));
     RecordingLabel texts;
     RecordingList rows;
-    settings.level = level;
     CpuPlayer player(texts, rows, clock, settings);
-    std::thread cpu([&] { player.Solve(kUnsolvable); });
+    Game::LevelSearch search = Game::SearchOfLevel(level);
+    search.restartBlockEvery = 3 * restartAfter;
+    std::thread cpu([&] { player.Solve(kUnsolvable, search); });
     if (level == Game::StrengthLevel::Standard)
       TestSupport::WaitUntil([&] { return texts.Saw(longEnough); }, "generations enough for restarts");
     else

@@ -43,7 +43,7 @@ class DoneHandshakeTest : public ::testing::Test {
     const auto shown = rig.host.Results();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].timeMs, 5'000u);
-    EXPECT_EQ(shown[0].result.cpuValue, 480);
+    EXPECT_EQ(shown[0].verdict.cpuResult, 480);
     EXPECT_FALSE(rig.expression.Enabled());
   }
 

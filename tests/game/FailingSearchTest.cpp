@@ -17,10 +17,9 @@ using TestSupport::WaitUntil;
 
 class FailingSolver : public Game::Solver {
  public:
-  void Solve(const Game::DrawnNumbers&) override { throw std::runtime_error("the engine could not start"); }
+  void Solve(const Game::DrawnNumbers&, Game::StrengthLevel) override { throw std::runtime_error("the engine could not start"); }
   void StopSolving() override {}
   void ClearStopRequest() override {}
-  void SetLevel(Game::StrengthLevel) override {}
   Game::SolveOutcome Best() const override { return {7, "7"}; }
 };
 
@@ -42,8 +41,8 @@ TEST(FailingSearch, TheGameGoesOnAndDoneEndsIt) {
   const auto shown = rig.host.Results();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].timeMs, 1'000u);
-  EXPECT_EQ(shown[0].result.cpuValue, 7);
-  EXPECT_EQ(shown[0].result.cpuText, "7");
+  EXPECT_EQ(shown[0].verdict.cpuResult, 7);
+  EXPECT_EQ(shown[0].verdict.cpuExpression, "7");
   rig.Shutdown();
 }
 

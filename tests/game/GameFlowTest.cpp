@@ -78,14 +78,13 @@ TEST_P(GameWithoutDone, EndsAfterTheSixtiethStepWithTheBarEmpty) {
 
   const Game::DrawnNumbers numbers = rig.State().drawer.Numbers();
   ExpectDrawnNumbersShown(numbers);
-  const Game::GameResult& result = shown[0].result;
-  EXPECT_EQ(result.target, numbers[Game::kTargetIndex]);
-  EXPECT_TRUE(result.valid);  // the empty expression
-  EXPECT_EQ(result.value, 0);
-  EXPECT_EQ(result.reported, 0);
-  EXPECT_EQ(result.cpuValue, 497);
-  EXPECT_EQ(result.cpuText, "((100*5)-3)");
-  EXPECT_FALSE(result.playerDrew);
+  const Game::Verdict& verdict = shown[0].verdict;
+  EXPECT_EQ(verdict.target, numbers[Game::kTargetIndex]);
+  EXPECT_EQ(verdict.evaluated, 0);  // the empty expression
+  EXPECT_EQ(verdict.reported, 0);
+  EXPECT_EQ(verdict.cpuResult, 497);
+  EXPECT_EQ(verdict.cpuExpression, "((100*5)-3)");
+  EXPECT_FALSE(verdict.playerDrew);
 
   const auto searches = solver.Searches();
   ASSERT_EQ(searches.size(), 1u);
@@ -133,21 +132,20 @@ TEST_F(GameFlowTest, DoneWhileTheSearchRunsEndsTheGameWhenTheSearchReturns) {
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].timeMs, 59'000u);
   EXPECT_EQ(rig.bar.Position(), 1);
-  EXPECT_TRUE(shown[0].result.valid);
-  EXPECT_EQ(shown[0].result.value, sum);
-  EXPECT_EQ(shown[0].result.reported, sum);
-  EXPECT_EQ(shown[0].result.cpuValue, 480);
+  EXPECT_EQ(shown[0].verdict.evaluated, sum);
+  EXPECT_EQ(shown[0].verdict.reported, sum);
+  EXPECT_EQ(shown[0].verdict.cpuResult, 480);
   EXPECT_FALSE(solver.Searches()[0].stopped);
 
   // The player's expression as typed, and the best possible answer for these numbers:
   // an expression the player could have typed, at least as near as both answers.
   const Game::DrawnNumbers numbers = rig.State().drawer.Numbers();
-  const Game::GameResult& result = shown[0].result;
-  EXPECT_EQ(result.playerText, Widen(std::to_string(numbers[0]) + "+" + std::to_string(numbers[1])));
-  ASSERT_FALSE(result.bestText.empty());
-  EXPECT_EQ(Parsing::Evaluate(result.bestText, Game::NumbersOf(numbers)), result.bestValue);
-  EXPECT_LE(Game::Distance(result.bestValue, result.target), Game::Distance(sum, result.target));
-  EXPECT_LE(Game::Distance(result.bestValue, result.target), Game::Distance(480, result.target));
+  const Game::Verdict& verdict = shown[0].verdict;
+  EXPECT_EQ(verdict.playerExpression, Widen(std::to_string(numbers[0]) + "+" + std::to_string(numbers[1])));
+  ASSERT_FALSE(verdict.bestExpression.empty());
+  EXPECT_EQ(Parsing::Evaluate(verdict.bestExpression, Game::NumbersOf(numbers)), verdict.bestValue);
+  EXPECT_LE(Game::Distance(verdict.bestValue, verdict.target), Game::Distance(sum, verdict.target));
+  EXPECT_LE(Game::Distance(verdict.bestValue, verdict.target), Game::Distance(480, verdict.target));
 }
 
 TEST_F(GameFlowTest, DoneAfterTheSearchReturnedEndsTheGameWithinASecond) {
@@ -171,7 +169,7 @@ TEST_F(GameFlowTest, DoneAfterTheSearchReturnedEndsTheGameWithinASecond) {
 }
 
 TEST_F(GameFlowTest, CountdownStartsOnlyAfterTheSeventhButtonIsStopped) {
-  rig.State().playerDraws.store(true);
+  rig.PlayerDrawsNext();
   solver.Script({{10'000, {480, "x"}}});
   rig.host.ScriptAnswers({ScriptedAnswer::No});
   rig.Start();
@@ -207,7 +205,7 @@ TEST_F(GameFlowTest, CountdownStartsOnlyAfterTheSeventhButtonIsStopped) {
   const auto shown = rig.host.Results();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].timeMs, start + 60'000);
-  EXPECT_TRUE(shown[0].result.playerDrew);
+  EXPECT_TRUE(shown[0].verdict.playerDrew);
 }
 
 TEST_F(GameFlowTest, CloseRequestDuringTheCountdownStopsTheSearchAndClosesWithoutResults) {
@@ -230,7 +228,7 @@ TEST_F(GameFlowTest, CloseRequestDuringTheCountdownStopsTheSearchAndClosesWithou
 }
 
 TEST_F(GameFlowTest, CloseRequestDuringThePlayerStoppedDrawPlaysTheGameOut) {
-  rig.State().playerDraws.store(true);
+  rig.PlayerDrawsNext();
   solver.Script({{58'000, {480, "x"}}});
   const int threadsBefore = SettledThreadCount();
   rig.Start();
@@ -299,15 +297,15 @@ TEST_F(GameFlowTest, YesStartsAGameWithTheOtherDrawingModeAndNoCloses) {
 
   const auto shown = rig.host.Results();
   ASSERT_EQ(shown.size(), 3u);
-  EXPECT_FALSE(shown[0].result.playerDrew);
-  EXPECT_TRUE(shown[1].result.playerDrew);
-  EXPECT_FALSE(shown[2].result.playerDrew);
-  EXPECT_EQ(shown[0].result.cpuText, "g1");
-  EXPECT_EQ(shown[1].result.cpuText, "g2");
-  EXPECT_EQ(shown[2].result.cpuText, "g3");
+  EXPECT_FALSE(shown[0].verdict.playerDrew);
+  EXPECT_TRUE(shown[1].verdict.playerDrew);
+  EXPECT_FALSE(shown[2].verdict.playerDrew);
+  EXPECT_EQ(shown[0].verdict.cpuExpression, "g1");
+  EXPECT_EQ(shown[1].verdict.cpuExpression, "g2");
+  EXPECT_EQ(shown[2].verdict.cpuExpression, "g3");
   EXPECT_EQ(shown[2].timeMs, start3 + 60'000);
-  EXPECT_EQ(shown[0].result.target, first[Game::kTargetIndex]);
-  EXPECT_EQ(shown[1].result.target, second[Game::kTargetIndex]);
+  EXPECT_EQ(shown[0].verdict.target, first[Game::kTargetIndex]);
+  EXPECT_EQ(shown[1].verdict.target, second[Game::kTargetIndex]);
   // Only the player-stopped draw focused the buttons, once each.
   for (int i = 0; i < Game::kButtonCount; ++i) EXPECT_EQ(rig.buttons[i]->FocusCount(), 1) << i;
 
@@ -334,9 +332,9 @@ TEST_F(GameFlowTest, SearchStillRunningWhenTheCountdownEndsIsStoppedAndItsOwnRes
 
   const auto shown = rig.host.Results();
   ASSERT_EQ(shown.size(), 2u);
-  EXPECT_EQ(shown[0].result.cpuValue, 111);
-  EXPECT_EQ(shown[1].result.cpuValue, 222);
-  EXPECT_EQ(shown[1].result.cpuText, "second");
+  EXPECT_EQ(shown[0].verdict.cpuResult, 111);
+  EXPECT_EQ(shown[1].verdict.cpuResult, 222);
+  EXPECT_EQ(shown[1].verdict.cpuExpression, "second");
   EXPECT_EQ(shown[1].timeMs, start + 60'000);
   const auto searches = solver.Searches();
   ASSERT_EQ(searches.size(), 2u);

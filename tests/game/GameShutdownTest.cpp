@@ -89,7 +89,7 @@ TEST_F(GameShutdownTest, WhileDrawingWithTheGameThreadBlockedInAWindowCall) {
 }
 
 TEST_F(GameShutdownTest, WhileRolling) {
-  rig.State().playerDraws.store(true);
+  rig.PlayerDrawsNext();
   rig.Start();
   for (int i = 0; i < 3; ++i) {
     clock.StepBy(500, 1);
@@ -103,7 +103,7 @@ TEST_F(GameShutdownTest, WhileRolling) {
 }
 
 TEST_F(GameShutdownTest, WhileRollingWithACloseRequestPending) {
-  rig.State().playerDraws.store(true);
+  rig.PlayerDrawsNext();
   rig.Start();
   clock.StepBy(500, 1);
   clock.WaitForSleepers(1);

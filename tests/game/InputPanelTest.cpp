@@ -110,7 +110,7 @@ TEST_F(InputPanelTest, CheckExpressionWritesTheStatusLine) {
 TEST_F(InputPanelTest, ClearEmptiesTheEditsAndSetsTheStatusToCorrect) {
   expression.Type(u"2+");
   reported.Type(u"9");
-  status.SetText("Input: Syntax error at (1)!");
+  status.Show({Game::MessageKind::InputSyntaxError, 1});
   panel.Clear();
   EXPECT_EQ(expression.Text(), u"");
   EXPECT_EQ(reported.Text(), u"");

@@ -252,7 +252,7 @@ class SoakRun {
     });
 
     firstPlayerDraws_ = Pick(0, 1) == 1;
-    rig.State().playerDraws.store(firstPlayerDraws_);
+    if (firstPlayerDraws_) rig.PlayerDrawsNext();
     rig.Start();
 
     int armedFor = -1;
@@ -364,23 +364,23 @@ class SoakRun {
       EXPECT_EQ(shown.size(), *resultsAtFirstClose_) << where;
     }
     for (std::size_t i = 0; i < shown.size(); ++i) {
-      const Game::GameResult& result = shown[i].result;
+      const Game::Verdict& result = shown[i].verdict;
       const Game::DrawnNumbers& numbers = endedNumbers_[i];
       EXPECT_EQ(result.playerDrew, firstPlayerDraws_ != (i % 2 == 1)) << where << ", game " << i;
       EXPECT_EQ(result.target, numbers[Game::kTargetIndex]) << where << ", game " << i;
       EXPECT_GE(result.target, 101) << where;
       EXPECT_LE(result.target, 999) << where;
       if (scripted_) {
-        EXPECT_EQ(result.cpuValue, kScriptedValueBase + int(i)) << where << ", game " << i;
+        EXPECT_EQ(result.cpuResult, kScriptedValueBase + int(i)) << where << ", game " << i;
       } else {
         int32_t value = -1;
         try {
-          value = Parsing::Evaluate(result.cpuText, Game::NumbersOf(numbers));
+          value = Parsing::Evaluate(result.cpuExpression, Game::NumbersOf(numbers));
         } catch (...) {
           ADD_FAILURE() << where << ", game " << i << ": the computer's expression does not evaluate: "
-                        << result.cpuText;
+                        << result.cpuExpression;
         }
-        EXPECT_EQ(value, result.cpuValue) << where << ", game " << i << ": " << result.cpuText;
+        EXPECT_EQ(value, result.cpuResult) << where << ", game " << i << ": " << result.cpuExpression;
       }
     }
 

@@ -5,8 +5,7 @@
 #include <string>
 
 #include "PlayedGame.h"
-#include "game/Points.h"
-#include "game/Scoreboard.h"
+#include "game/Verdict.h"
 #include "support/MemoryStore.h"
 
 namespace {
@@ -24,8 +23,7 @@ constexpr PlayedGame kMismatch{false, true, 500, 501, "x", 503, 500};
 constexpr PlayedGame kInvalid{false, false, 0, 0, "x", 503, 500};
 
 void Record(Game::Statistics& statistics, StrengthLevel level, const PlayedGame& game) {
-  const Game::GameResult result = game.Result();
-  statistics.Record(level, result, Game::ScoreGame(result));
+  statistics.Record(level, Game::Judge(game.Result()));
 }
 
 TEST(Statistics, AFreshStoreStartsFromZero) {
@@ -104,13 +102,13 @@ TEST(Statistics, AGameThatCouldNotBeSavedIsKeptAndSavedWithTheNext) {
   MemoryStore store;
   Game::Statistics statistics(store);
   store.FailCommits(true);
-  const Game::GameResult win = kExactWin.Result();
-  EXPECT_FALSE(statistics.Record(StrengthLevel::Easy, win, Game::ScoreGame(win)));
+  const Game::Verdict win = Game::Judge(kExactWin.Result());
+  EXPECT_FALSE(statistics.Record(StrengthLevel::Easy, win));
   EXPECT_EQ(statistics.Of(StrengthLevel::Easy).played, 1);
   EXPECT_TRUE(store.Stored().empty());
 
   store.FailCommits(false);
-  EXPECT_TRUE(statistics.Record(StrengthLevel::Expert, win, Game::ScoreGame(win)));
+  EXPECT_TRUE(statistics.Record(StrengthLevel::Expert, win));
   const Game::Statistics reread(store);
   EXPECT_EQ(reread.Of(StrengthLevel::Easy).played, 1);
   EXPECT_EQ(reread.Of(StrengthLevel::Expert).played, 1);
@@ -129,44 +127,6 @@ TEST(Statistics, ResetClearsEveryLevelAndSavesIt) {
   }
   store.FailCommits(true);
   EXPECT_FALSE(statistics.Reset());
-}
-
-TEST(Scoreboard, TheChosenLevelIsReadBackAndAppliesFromTheNextGame) {
-  MemoryStore store;
-  store.Stored()[Game::kStrengthKey] = "expert";
-  Game::Scoreboard board(store);
-  EXPECT_EQ(board.ChosenLevel(), StrengthLevel::Expert);
-  EXPECT_EQ(board.LevelForNextGame(), StrengthLevel::Expert);
-
-  // Chosen during the game: kept in the settings, this game still counts as expert.
-  EXPECT_TRUE(board.ChooseLevel(StrengthLevel::Easy));
-  EXPECT_EQ(store.Stored()[Game::kStrengthKey], "easy");
-  const Game::RecordedGame first = board.RecordGame(kExactWin.Result());
-  EXPECT_TRUE(first.saved);
-  EXPECT_EQ(first.points, (Game::GamePoints{10, 0}));
-  EXPECT_EQ(board.Stats().Of(StrengthLevel::Expert).played, 1);
-  EXPECT_EQ(board.LevelForNextGame(), StrengthLevel::Easy);
-  board.RecordGame(kNearLoss.Result());
-  EXPECT_EQ(board.Stats().Of(StrengthLevel::Easy).played, 1);
-
-  EXPECT_EQ(board.Match().player, 10);
-  EXPECT_EQ(board.Match().cpu, 7);
-}
-
-TEST(Scoreboard, AMissingOrUnknownLevelIsStandardAndAFailedWriteIsReported) {
-  for (const char* stored : {"", "hard", "Expert"}) {
-    MemoryStore store;
-    if (*stored != '\0') store.Stored()[Game::kStrengthKey] = stored;
-    Game::Scoreboard board(store);
-    EXPECT_EQ(board.ChosenLevel(), StrengthLevel::Standard) << stored;
-
-    store.FailCommits(true);
-    EXPECT_FALSE(board.ChooseLevel(StrengthLevel::Medium));
-    EXPECT_EQ(board.ChosenLevel(), StrengthLevel::Medium);  // for this run all the same
-    const Game::RecordedGame game = board.RecordGame(kExactWin.Result());
-    EXPECT_FALSE(game.saved);
-    EXPECT_EQ(board.Match().player, 10);  // the match keeps it
-  }
 }
 
 }  // namespace

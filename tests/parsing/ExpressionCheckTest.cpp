@@ -40,7 +40,7 @@ TEST(ExpressionCheckTest, StatusLines) {
     SCOPED_TRACE(c.status);
     EXPECT_EQ(outcome.correct, c.correct);
     EXPECT_EQ(outcome.value, c.value);
-    EXPECT_EQ(outcome.status, c.status);
+    EXPECT_EQ(Parsing::StatusLine(outcome), c.status);
   }
 }
 
@@ -49,9 +49,9 @@ TEST(ExpressionCheckTest, NarrowingKeepsLatinOneUnitsAsTheirByte) {
   EXPECT_EQ(NarrowToBytes(u"\u00A0\u00B5\u00FF\u0080"), "\xA0\xB5\xFF\x80");
   EXPECT_EQ(NarrowToBytes(std::u16string(u"\0" u"2", 2)), std::string("\0" "2", 2));
   // Units of 128 and above are neither whitespace nor digits.
-  EXPECT_EQ(CheckText(u"2+\u00A03", kNumbers).status, "Input: Syntax error at (2)!");
-  EXPECT_EQ(CheckText(u"2+\u00853", kNumbers).status, "Input: Syntax error at (2)!");
-  EXPECT_EQ(CheckText(u"\u00B2", kNumbers).status, "Input: Syntax error at (0)!");
+  EXPECT_EQ(Parsing::StatusLine(CheckText(u"2+\u00A03", kNumbers)), "Input: Syntax error at (2)!");
+  EXPECT_EQ(Parsing::StatusLine(CheckText(u"2+\u00853", kNumbers)), "Input: Syntax error at (2)!");
+  EXPECT_EQ(Parsing::StatusLine(CheckText(u"\u00B2", kNumbers)), "Input: Syntax error at (0)!");
 }
 
 TEST(ExpressionCheckTest, UnitsAboveLatinOneNeverReadAsTheirLowByte) {
@@ -64,19 +64,19 @@ TEST(ExpressionCheckTest, UnitsAboveLatinOneNeverReadAsTheirLowByte) {
     ASSERT_EQ(narrowed.size(), 1u);
     EXPECT_FALSE(IsAllowedCharacter(narrowed[0]));
     const std::u16string text = std::u16string(u"10*") + unit + u"2";
-    EXPECT_EQ(CheckText(text, kNumbers).status, "Input: Syntax error at (3)!");
+    EXPECT_EQ(Parsing::StatusLine(CheckText(text, kNumbers)), "Input: Syntax error at (3)!");
   }
   // U+0135 after 2+ would read as 2+5 if only its high byte were dropped.
-  EXPECT_EQ(CheckText(u"2+\u0135", kNumbers).status, "Input: Syntax error at (2)!");
+  EXPECT_EQ(Parsing::StatusLine(CheckText(u"2+\u0135", kNumbers)), "Input: Syntax error at (2)!");
   // A character outside the basic plane is two units; the error is at the first.
-  EXPECT_EQ(CheckText(u"2+\U0001F605", kNumbers).status, "Input: Syntax error at (2)!");
+  EXPECT_EQ(Parsing::StatusLine(CheckText(u"2+\U0001F605", kNumbers)), "Input: Syntax error at (2)!");
   EXPECT_EQ(NarrowToBytes(u"2+\U0001F605").size(), 4u);
 }
 
 TEST(ExpressionCheckTest, PositionsCountUtf16Units) {
-  EXPECT_EQ(CheckText(u"\u00E9\u00E9", kNumbers).status, "Input: Syntax error at (0)!");
-  EXPECT_EQ(CheckText(u"(2+3)  *10 x", kNumbers).status, "Input: Syntax error at (11)!");
-  EXPECT_EQ(CheckText(std::u16string(100000, u' ') + u"2+", kNumbers).status, "Input: Syntax error at (100001)!");
+  EXPECT_EQ(Parsing::StatusLine(CheckText(u"\u00E9\u00E9", kNumbers)), "Input: Syntax error at (0)!");
+  EXPECT_EQ(Parsing::StatusLine(CheckText(u"(2+3)  *10 x", kNumbers)), "Input: Syntax error at (11)!");
+  EXPECT_EQ(Parsing::StatusLine(CheckText(std::u16string(100000, u' ') + u"2+", kNumbers)), "Input: Syntax error at (100001)!");
 }
 
 }  // namespace

@@ -142,10 +142,21 @@ int FakeEdit::FocusCount() const {
 
 // Labels.
 
-void FakeLabel::SetText(const std::string& text) { Apply(Event(Kind::Text, text)); }
+void FakeLabel::Show(const Game::Message& message) {
+  ControlEvent event = Event(Kind::Text, Game::EnglishText(message));
+  event.message = message;
+  Apply(std::move(event));
+}
 
 void FakeLabel::Update(const ControlEvent& event) {
-  if (event.kind == Kind::Text) text_ = event.text;
+  if (event.kind != Kind::Text) return;
+  text_ = event.text;
+  message_ = event.message;
+}
+
+Game::Message FakeLabel::LastMessage() const {
+  std::lock_guard<std::mutex> lock(lock_);
+  return message_;
 }
 
 std::string FakeLabel::Text() const {
@@ -189,9 +200,13 @@ std::vector<int> FakeProgressBar::Positions() const {
 
 void FakeList::DeleteAllRows() { Apply(Event(Kind::DeleteRows)); }
 
-void FakeList::InsertRowsAtTop(const std::vector<Game::ListRow>& rows) {
+void FakeList::InsertBlockAtTop(const Game::ListBlock& block) {
+  std::vector<Game::ListRow> rows;
+  rows.reserve(block.members.size() + 1);
+  rows.push_back({Game::EnglishText(block.heading), ""});
+  rows.insert(rows.end(), block.members.begin(), block.members.end());
   ControlEvent event = Event(Kind::InsertRows, {}, int(rows.size()));
-  event.rows = rows;
+  event.rows = std::move(rows);
   Apply(std::move(event));
 }
 

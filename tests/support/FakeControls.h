@@ -24,10 +24,11 @@ namespace TestSupport {
 struct ControlEvent {
   enum class Kind { Text, Enabled, Visible, Focus, Range, Position, DeleteRows, InsertRows };
   Kind kind = Kind::Text;
-  std::string text;  // Text
+  std::string text;  // Text (a label's message in English)
+  Game::Message message;  // a label's Text
   int number = 0;    // Enabled/Visible (0 or 1), Range minimum, Position, InsertRows count
   int number2 = 0;   // Range maximum
-  std::vector<Game::ListRow> rows;  // InsertRows
+  std::vector<Game::ListRow> rows;  // InsertRows: the heading row (in English), then the members
   uint32_t timeMs = 0;
 };
 
@@ -106,15 +107,18 @@ class FakeEdit : public Game::EditPort, public FakeControl {
   int focusCount_ = 0;
 };
 
+// Keeps each message as its English text (Game::EnglishText), and the last message.
 class FakeLabel : public Game::LabelPort, public FakeControl {
  public:
   using FakeControl::FakeControl;
-  void SetText(const std::string& text) override;
+  void Show(const Game::Message& message) override;
   std::string Text() const;
+  Game::Message LastMessage() const;
 
  private:
   void Update(const ControlEvent& event) override;
   std::string text_;
+  Game::Message message_;
 };
 
 class FakeProgressBar : public Game::ProgressBarPort, public FakeControl {
@@ -136,11 +140,13 @@ class FakeProgressBar : public Game::ProgressBarPort, public FakeControl {
   int position_ = 0;
 };
 
+// Keeps the rows as the list shows them: each block's heading row, in English with an
+// empty fitness, above its members.
 class FakeList : public Game::ListPort, public FakeControl {
  public:
   using FakeControl::FakeControl;
   void DeleteAllRows() override;
-  void InsertRowsAtTop(const std::vector<Game::ListRow>& rows) override;
+  void InsertBlockAtTop(const Game::ListBlock& block) override;
   std::vector<Game::ListRow> Rows() const;
 
  private:

@@ -50,12 +50,12 @@ void FakeDialogHost::RunOutsideDelivery(std::function<void()> fn) {
   }
 }
 
-Game::ResultsAnswer FakeDialogHost::ShowResults(const Game::GameResult& result) {
+Game::ResultsAnswer FakeDialogHost::ShowResults(const Game::Verdict& verdict) {
   ScriptedAnswer answer = ScriptedAnswer::No;
   {
     std::lock_guard<std::mutex> lock(lock_);
     if (stopped_) return Game::ResultsAnswer::No;
-    results_.push_back({result, clock_ ? clock_->NowMs() : 0});
+    results_.push_back({verdict, clock_ ? clock_->NowMs() : 0});
     if (script_.empty()) {
       ++unscripted_;
     } else {

@@ -4,7 +4,7 @@
 // DeliverGameEnded() runs the end-of-game handler (set with SetGameEndedHandler,
 // normally the driver's OnGameEnded) on the window thread and blocks the calling
 // thread until it has returned, or until StopDelivery() releases it.
-// ShowResults() records the result and answers from a script: Yes, No, or Hold,
+// ShowResults() records the verdict and answers from a script: Yes, No, or Hold,
 // which keeps the "dialog" open (the window thread serving other tasks in a nested
 // loop, as a modal dialog does) until the test calls Answer() or delivery stops.
 // An answer beyond the script is No, and is counted.
@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "game/Clock.h"
-#include "game/GameResult.h"
+#include "game/Verdict.h"
 #include "game/Ports.h"
 #include "support/FakeWindowThread.h"
 
@@ -34,7 +34,7 @@ namespace TestSupport {
 enum class ScriptedAnswer { Yes, No, Hold };
 
 struct ShownResults {
-  Game::GameResult result;
+  Game::Verdict verdict;
   uint32_t timeMs;  // virtual time when the dialog was shown
 };
 
@@ -49,7 +49,7 @@ class FakeDialogHost : public Game::DialogHostPort {
 
   // Game::DialogHostPort
   void DeliverGameEnded() override;
-  Game::ResultsAnswer ShowResults(const Game::GameResult& result) override;
+  Game::ResultsAnswer ShowResults(const Game::Verdict& verdict) override;
   void CloseWindow() override;
   void StopDelivery() override;
 

@@ -32,13 +32,18 @@ Game::GameControls GameRig::Controls() {
   controls.doneButton = &done;
   controls.inputStatus = &inputStatus;
   controls.dialogHost = &host;
+  controls.matchView = &matchView;
   return controls;
 }
 
 void GameRig::Attach(Game::Solver& solver) {
   if (driver_) FailHard("GameRig::Attach called twice");
-  driver_ = std::make_unique<Game::GameDriver>(Controls(), solver, clock);
+  driver_ = std::make_unique<Game::GameDriver>(Controls(), solver, clock, match);
   host.SetGameEndedHandler([this] { driver_->OnGameEnded(); });
+}
+
+void GameRig::PlayerDrawsNext() {
+  window.Run([this] { driver_->SetNextDrawByPlayer(true); });
 }
 
 void GameRig::Start() {

@@ -22,10 +22,13 @@
 
 #include "game/GameControls.h"
 #include "game/GameDriver.h"
+#include "game/Scoreboard.h"
 #include "game/Solver.h"
 #include "support/FakeControls.h"
 #include "support/FakeDialogHost.h"
+#include "support/FakeMatchView.h"
 #include "support/FakeWindowThread.h"
+#include "support/MemoryStore.h"
 #include "support/TestClock.h"
 
 namespace TestSupport {
@@ -48,12 +51,17 @@ class GameRig {
   FakeLabel cpuStatus;  // for a real computer player
   FakeList solutions;   // for a real computer player
   FakeDialogHost host;
+  MemoryStore settings;
+  Game::Scoreboard match{settings};  // the driver's match, over the settings above
+  FakeMatchView matchView{host};
 
   Game::GameControls Controls();
   // Builds the driver over the solver (once).
   void Attach(Game::Solver& solver);
   Game::GameDriver& Driver() { return *driver_; }
-  Game::GameState& State() { return driver_->State(); }
+  const Game::GameState& State() const { return driver_->State(); }
+  // The next game's numbers are stopped by the player (window thread).
+  void PlayerDrawsNext();
 
   // Window-thread actions.
   void Start();

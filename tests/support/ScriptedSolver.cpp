@@ -9,7 +9,7 @@ void ScriptedSolver::Script(std::initializer_list<SearchScript> searches) {
   script_.insert(script_.end(), searches.begin(), searches.end());
 }
 
-void ScriptedSolver::Solve(const Game::DrawnNumbers& numbers) {
+void ScriptedSolver::Solve(const Game::DrawnNumbers& numbers, Game::StrengthLevel level) {
   SearchScript search;
   std::size_t index;
   uint32_t startMs = clock_.NowMs();
@@ -22,7 +22,7 @@ void ScriptedSolver::Solve(const Game::DrawnNumbers& numbers) {
       script_.pop_front();
     }
     index = searches_.size();
-    searches_.push_back({numbers, startMs, std::nullopt, false, level_});
+    searches_.push_back({numbers, startMs, std::nullopt, false, level});
   }
   changed_.notify_all();
 
@@ -51,11 +51,6 @@ void ScriptedSolver::StopSolving() {
 }
 
 void ScriptedSolver::ClearStopRequest() { stop_.store(false); }
-
-void ScriptedSolver::SetLevel(Game::StrengthLevel level) {
-  std::lock_guard<std::mutex> lock(lock_);
-  level_ = level;
-}
 
 Game::SolveOutcome ScriptedSolver::Best() const {
   std::lock_guard<std::mutex> lock(lock_);

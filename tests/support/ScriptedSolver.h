@@ -37,7 +37,7 @@ struct SearchRecord {
   uint32_t startMs = 0;
   std::optional<uint32_t> endMs;  // empty while running
   bool stopped = false;           // ended by a stop request
-  Game::StrengthLevel level = Game::StrengthLevel::Standard;  // set when it started
+  Game::StrengthLevel level = Game::StrengthLevel::Standard;  // the search's
 };
 
 class ScriptedSolver : public Game::Solver {
@@ -47,10 +47,9 @@ class ScriptedSolver : public Game::Solver {
   void Script(std::initializer_list<SearchScript> searches);
 
   // Game::Solver
-  void Solve(const Game::DrawnNumbers& numbers) override;
+  void Solve(const Game::DrawnNumbers& numbers, Game::StrengthLevel level) override;
   void StopSolving() override;
   void ClearStopRequest() override;
-  void SetLevel(Game::StrengthLevel level) override;
   Game::SolveOutcome Best() const override;
 
   std::vector<SearchRecord> Searches() const;
@@ -71,7 +70,6 @@ class ScriptedSolver : public Game::Solver {
   std::deque<SearchScript> script_;
   std::vector<SearchRecord> searches_;
   Game::SolveOutcome best_;
-  Game::StrengthLevel level_ = Game::StrengthLevel::Standard;
   std::size_t active_ = 0;
   std::size_t overlaps_ = 0;
 };

@@ -1,0 +1,72 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/MatchView.h"
+
+#include <QLabel>
+#include <QStatusBar>
+#include <QWidget>
+#include <utility>
+
+#include "app/MainMenu.h"
+#include "app/StatisticsWindow.h"
+
+namespace App {
+
+MatchView::MatchView(QWidget& window, MainMenu& menu, QStatusBar& statusLine, Game::Scoreboard& match,
+                     QString settingsFile)
+    : QObject(&window), window_(window), status_(statusLine), match_(match), settingsFile_(std::move(settingsFile)) {
+  connect(&menu, &MainMenu::statisticsRequested, this, [this] { ShowStatistics(); });
+  connect(&menu, &MainMenu::strengthChosen, this, &MatchView::ChooseStrength);
+  score_ = new QLabel(&status_);
+  score_->setObjectName(QStringLiteral("matchScore"));
+  score_->setAccessibleName(tr("Match score"));
+  status_.addPermanentWidget(score_);
+  ShowScore();
+}
+
+MatchView::~MatchView() = default;
+
+void MatchView::GameRecorded(const Game::RecordedGame& recorded) {
+  ShowScore();
+  ReportSaved(recorded.saved, tr("This game's statistics"));
+  if (statistics_) statistics_->Refresh();
+}
+
+StatisticsWindow& MatchView::ShowStatistics() {
+  if (!statistics_) {
+    statistics_ = new StatisticsWindow(match_.Stats(), [this] {
+      ReportSaved(match_.Stats().Reset(), tr("The reset statistics"));
+    }, &window_);
+    statistics_->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  statistics_->show();
+  statistics_->raise();
+  statistics_->activateWindow();
+  return *statistics_;
+}
+
+void MatchView::ChooseStrength(Game::StrengthLevel level) {
+  const bool saved = match_.ChooseLevel(level);
+  ReportSaved(saved, tr("The computer's strength"));
+  if (saved && match_.ChosenLevel() != match_.PlayedLevel()) {
+    status_.showMessage(tr("%1 from the next game").arg(StrengthTitle(level)));
+  }
+}
+
+void MatchView::ShowScore() {
+  const Game::MatchScore& score = match_.Match();
+  score_->setText(tr("You %1 \u00b7 CPU %2").arg(score.player).arg(score.cpu));
+}
+
+void MatchView::ReportSaved(bool saved, const QString& what) {
+  if (saved) {
+    status_.clearMessage();
+    status_.setToolTip(QString());
+    return;
+  }
+  // Kept in memory all the same: a later save that works writes it too.
+  status_.showMessage(tr("%1 could not be saved").arg(what));
+  status_.setToolTip(tr("Could not write %1. The figures are kept while Reckora runs.").arg(settingsFile_));
+}
+
+}  // namespace App

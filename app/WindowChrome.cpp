@@ -1,0 +1,86 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/WindowChrome.h"
+
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QWidget>
+
+#include "ReckoraVersion.h"
+#include "app/DialogUnits.h"
+#include "app/MainMenu.h"
+#include "app/WindowFrame.h"
+
+namespace App {
+namespace {
+
+// A small window of text beside the main window, not modal: the game goes on.
+QWidget* ShowNote(QWidget& parent, const QString& title, const QString& text, const QString& name) {
+  auto* box = new QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Close, &parent);
+  box->setObjectName(name);
+  box->setAccessibleName(title);
+  box->setTextFormat(Qt::RichText);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setModal(false);
+  box->show();
+  return box;
+}
+
+}  // namespace
+
+WindowChrome::WindowChrome(QWidget& window, Game::StrengthLevel level, std::function<void()> quit)
+    : QObject(&window), window_(window) {
+  menu_ = new MainMenu(window, level);
+  connect(menu_, &MainMenu::quitRequested, this, [quit = std::move(quit)] { quit(); });
+  connect(menu_, &MainMenu::howToPlayRequested, this, &WindowChrome::ShowHowToPlay);
+  connect(menu_, &MainMenu::aboutRequested, this, &WindowChrome::ShowAbout);
+
+  status_ = new QStatusBar(&window);
+  status_->setObjectName(QStringLiteral("statusLine"));
+  status_->setAccessibleName(tr("Status line"));
+  status_->setSizeGripEnabled(false);
+  // The line keeps the template's margin at both sides, like the controls above it.
+  const int margin = DialogUnits(window.font()).ToPixelsX(7);
+  status_->setContentsMargins(margin, 0, margin, 0);
+}
+
+WindowChrome::~WindowChrome() = default;
+
+void WindowChrome::FrameControls() {
+  if (!frame_) frame_ = new WindowFrame(window_, menu_->Bar(), *status_);
+}
+
+void WindowChrome::ShowHowToPlay() {
+  if (howToPlay_) {
+    howToPlay_->raise();
+    return;
+  }
+  howToPlay_ = ShowNote(
+      window_, tr("How to play"),
+      tr("<p>Six numbers and a target from 101 to 999 are drawn: in every other game you stop the rolling "
+         "numbers yourself.</p>"
+         "<p>You have 60 seconds. Type an expression with <b>+ - * /</b> and parentheses that uses each drawn "
+         "number at most once and comes as close to the target as you can; every step must give a whole "
+         "number. Type the value you believe it has after the <b>=</b>, then press <b>Done</b> (or Enter).</p>"
+         "<p>The computer searches at the same time. The nearer answer wins; a wrong value or an invalid "
+         "expression loses. A tie goes to the computer when the numbers were drawn for you, and to you when "
+         "you stopped them.</p>"
+         "<p>Points: 10 for the target, 7 for 1 to 5 away, 5 for 6 to 10 away. Only the nearer answer "
+         "scores; both do when equally near.</p>"),
+      QStringLiteral("howToPlay"));
+}
+
+void WindowChrome::ShowAbout() {
+  if (about_) {
+    about_->raise();
+    return;
+  }
+  about_ = ShowNote(window_, tr("About Reckora"),
+                    tr("<p><b>Reckora %1</b></p><p>A numbers puzzle against a computer player that searches "
+                       "with a genetic algorithm over expression trees.</p>")
+                        .arg(QString::fromUtf8(Reckora::kVersion)),
+                    QStringLiteral("about"));
+}
+
+}  // namespace App

@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the main window has around its controls, as a desktop game's window has it:
+// the menu bar above them, the status line below them, and the help windows (How to
+// play, About) that the Help menu opens beside the window.
+//
+// Window thread only.
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+#include "game/StrengthLevel.h"
+
+class QStatusBar;
+class QWidget;
+
+namespace App {
+
+class MainMenu;
+class WindowFrame;
+
+class WindowChrome : public QObject {
+  Q_OBJECT
+
+ public:
+  // Builds the menu bar (with `level` checked) and the status line as children of the
+  // window; quit: the window's clean way out, for Game > Quit.
+  WindowChrome(QWidget& window, Game::StrengthLevel level, std::function<void()> quit);
+  ~WindowChrome() override;
+
+  MainMenu& Menu() const { return *menu_; }
+  QStatusBar& StatusLine() const { return *status_; }
+  // Puts the bar above the window's other controls and the line below them; once,
+  // when the line holds what it shows (its height follows from it).
+  void FrameControls();
+
+ private:
+  void ShowHowToPlay();
+  void ShowAbout();
+
+  QWidget& window_;
+  MainMenu* menu_ = nullptr;
+  QStatusBar* status_ = nullptr;
+  WindowFrame* frame_ = nullptr;
+  QPointer<QWidget> howToPlay_;
+  QPointer<QWidget> about_;
+};
+
+}  // namespace App

@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/Message.h"
+
+namespace Game {
+
+Message InputMessage(const Parsing::CheckOutcome& outcome) {
+  switch (outcome.problem) {
+    case Parsing::InputProblem::None:
+      return {MessageKind::InputCorrect, 0};
+    case Parsing::InputProblem::Syntax:
+      return {MessageKind::InputSyntaxError, outcome.detail};
+    case Parsing::InputProblem::Arithmetic:
+      return {MessageKind::InputArithmetic, 0};
+    case Parsing::InputProblem::IllegalNumber:
+      return {MessageKind::InputIllegalNumber, outcome.detail};
+  }
+  return {};
+}
+
+std::string EnglishText(const Message& message) {
+  const std::string number = std::to_string(message.number);
+  switch (message.kind) {
+    case MessageKind::InputCorrect:
+      return Parsing::StatusLine(Parsing::InputProblem::None, 0);
+    case MessageKind::InputSyntaxError:
+      return Parsing::StatusLine(Parsing::InputProblem::Syntax, message.number);
+    case MessageKind::InputArithmetic:
+      return Parsing::StatusLine(Parsing::InputProblem::Arithmetic, 0);
+    case MessageKind::InputIllegalNumber:
+      return Parsing::StatusLine(Parsing::InputProblem::IllegalNumber, message.number);
+    case MessageKind::CpuSolving:
+      return "CPU status: Solving!";
+    case MessageKind::CpuGenerations:
+      return "CPU status: " + number + " generation(s)";
+    case MessageKind::CpuReady:
+      return "CPU status: Ready!";
+    case MessageKind::GenerationHeading:
+      return "---- Generation " + number + " ----";
+  }
+  return {};
+}
+
+}  // namespace Game

@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The texts that the core shows in the window, as values: a kind and its number. The
+// window formats them in the player's language; EnglishText() gives the English
+// lines that the command line prints and that the window shows in an English locale.
+
+#include <cstdint>
+#include <string>
+
+#include "parsing/ExpressionCheck.h"
+
+namespace Game {
+
+enum class MessageKind {
+  InputCorrect,        // "Input: Correct!"
+  InputSyntaxError,    // "Input: Syntax error at (N)!", N the position
+  InputArithmetic,     // "Input: Division by zero or divisiond does not yield integer!"
+  InputIllegalNumber,  // "Input: Illegal number used (N)!"
+  CpuSolving,          // "CPU status: Solving!"
+  CpuGenerations,      // "CPU status: N generation(s)"
+  CpuReady,            // "CPU status: Ready!"
+  GenerationHeading,   // "---- Generation N ----", the heading of a block of the list
+};
+
+struct Message {
+  MessageKind kind = MessageKind::InputCorrect;
+  int64_t number = 0;
+
+  bool operator==(const Message&) const = default;
+};
+
+// The input status line of a checked expression.
+Message InputMessage(const Parsing::CheckOutcome& outcome);
+
+std::string EnglishText(const Message& message);
+
+}  // namespace Game

@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/Verdict.h"
+
+namespace Game {
+
+Verdict Judge(const GameResult& result) {
+  const int32_t userMiss = Distance(result.value, result.target);
+  const int32_t cpuMiss = Distance(result.cpuValue, result.target);
+
+  Verdict verdict;
+  verdict.target = result.target;
+  verdict.reported = result.reported;
+  if (result.valid) verdict.evaluated = result.value;
+  verdict.cpuExpression = result.cpuText;
+  verdict.cpuResult = result.cpuValue;
+  verdict.cpuMiss = cpuMiss;
+  verdict.playerExpression = result.playerText;
+  verdict.bestExpression = result.bestText;
+  verdict.bestValue = result.bestValue;
+  verdict.playerDrew = result.playerDrew;
+
+  verdict.answerCounts = result.valid && result.reported == result.value;
+  if (!result.valid) {
+    verdict.playerMiss = {PlayerMiss::Kind::Error, 0};
+  } else if (!verdict.answerCounts) {
+    verdict.playerMiss = {PlayerMiss::Kind::Mismatch, 0};
+  } else {
+    verdict.playerMiss = {PlayerMiss::Kind::Distance, userMiss};
+  }
+
+  if (!verdict.answerCounts) {
+    verdict.winner = Winner::Cpu;
+    verdict.points.cpu = PointsForDistance(cpuMiss);
+    return verdict;
+  }
+  verdict.equallyNear = userMiss == cpuMiss;
+  const bool playerNearer = userMiss < cpuMiss;
+  verdict.winner = playerNearer || (verdict.equallyNear && result.playerDrew) ? Winner::Player : Winner::Cpu;
+  if (userMiss <= cpuMiss) verdict.points.player = PointsForDistance(userMiss);
+  if (cpuMiss <= userMiss) verdict.points.cpu = PointsForDistance(cpuMiss);
+  return verdict;
+}
+
+}  // namespace Game

@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The verdict of one game, decided once when it ends: the eight values of the results
+// dialog with "Winner is", the player's expression, the best possible answer and both
+// sides' points. The results dialog shows it and the match records it; neither judges.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "game/GameResult.h"
+#include "game/Points.h"
+
+namespace Game {
+
+enum class Winner { Cpu, Player };  // "CPU", "YOU"
+
+// "You missed by": the distance, or why there is none.
+struct PlayerMiss {
+  enum class Kind { Distance, Error, Mismatch };  // a number, "Error!", "Mismatch!"
+  Kind kind = Kind::Error;
+  int32_t distance = 0;  // for Distance
+
+  bool operator==(const PlayerMiss&) const = default;
+};
+
+struct Verdict {
+  // The results dialog's eight values.
+  int32_t target = 0;
+  int32_t reported = 0;
+  std::optional<int32_t> evaluated;  // the expression's value; none: "Error!"
+  std::string cpuExpression;
+  int32_t cpuResult = 0;
+  PlayerMiss playerMiss;
+  int32_t cpuMiss = 0;
+  Winner winner = Winner::Cpu;
+
+  std::u16string playerExpression;  // as typed, trimmed
+  std::string bestExpression;       // the best possible answer
+  int32_t bestValue = 0;
+  GamePoints points;
+  // The player's answer counts: the expression evaluated and the report matches it.
+  bool answerCounts = false;
+  // Both answers count and are equally far from the target.
+  bool equallyNear = false;
+  bool playerDrew = false;  // the player stopped this game's numbers
+
+  bool operator==(const Verdict&) const = default;
+};
+
+// "Winner is" goes to the player with a counting answer nearer than the computer's,
+// or as near in a game whose numbers the player stopped. Points: 10 for the target,
+// 7 for 1 to 5 away, 5 for 6 to 10 away; only the nearer counting answer scores, both
+// when equally near (the computer's answer always counts).
+Verdict Judge(const GameResult& result);
+
+}  // namespace Game
