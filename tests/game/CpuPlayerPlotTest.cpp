@@ -8,12 +8,15 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/GaInitialization.h"
 #include "engine/GaRandom.h"
 #include "game/CpuPlayer.h"
+#include "game/LevelSearch.h"
 #include "support/FakeControls.h"
+#include "support/RealTimeLimit.h"
 #include "support/RecordingPorts.h"
 #include "support/TestClock.h"
 
@@ -42,7 +45,9 @@ class CpuPlayerPlotTest : public testing::Test {
   }
 
   // The clock never moves: the search ends on its exact hit, or on a stop request.
-  void Solve(const DrawnNumbers& numbers) { std::thread([&] { player_->Solve(numbers, Game::StrengthLevel::Standard); }).join(); }
+  void Solve(const DrawnNumbers& numbers) {
+    TestSupport::RunOnThread([&] { player_->Solve(numbers, Game::StrengthLevel::Standard); }, "the search to end");
+  }
 
   TestSupport::TestClock clock_{5000};
   TestSupport::FakeLabel label_;
@@ -51,41 +56,56 @@ class CpuPlayerPlotTest : public testing::Test {
   std::unique_ptr<Game::CpuPlayer> player_;
 };
 
+// A point every 1000 generations from 0, and one for the last generation unless it is
+// such a point: on searches whose length a generation budget fixes (the draw has no
+// exact answer, and the clock never moves).
 TEST_F(CpuPlayerPlotTest, EveryThousandthGenerationAndTheLast) {
-  std::size_t rowsAtClear = 1;
-  plot_.onClear = [&] { rowsAtClear = list_.Rows().size(); };
-  Solve(kSolvable);
-  const std::vector<PlotEvent> events = plot_.Events();
-  const int last = player_->LastGenerations();
-  ASSERT_GT(last, 1000);  // a search of a few thousand generations
-  ASSERT_NE(last % 1000, 0);
+  const std::pair<int32_t, std::vector<int>> rows[] = {
+      {1, {0, 1}},
+      {999, {0, 999}},
+      {1000, {0, 1000}},
+      {1001, {0, 1000, 1001}},
+      {3000, {0, 1000, 2000, 3000}},
+      {3500, {0, 1000, 2000, 3000, 3500}},
+  };
+  for (const auto& [budget, generations] : rows) {
+    SCOPED_TRACE(budget);
+    std::size_t rowsAtClear = 1;
+    plot_.onClear = [&] { rowsAtClear = list_.Rows().size(); };
+    const std::size_t before = plot_.Events().size();
+    Game::LevelSearch search;
+    search.generationBudget = budget;
+    TestSupport::RunOnThread([&] { player_->Solve(kUnsolvable, search); }, "the search to end at its budget");
+    ASSERT_EQ(player_->LastGenerations(), budget);
 
-  ASSERT_EQ(events.size(), std::size_t(1 + last / 1000 + 1 + 1));
-  EXPECT_TRUE(events[0].clear);
-  EXPECT_EQ(rowsAtClear, 0u);  // cleared with the list
-  double previousBest = 0;
-  for (std::size_t i = 1; i < events.size(); ++i) {
-    const PlotEvent& point = events[i];
-    ASSERT_FALSE(point.clear);
-    EXPECT_EQ(point.generation, i + 1 == events.size() ? last : int(1000 * (i - 1)));
-    // Fitness is 1 / (distance + 1); the best member never gets worse.
-    EXPECT_GT(point.mean, 0.0);
-    EXPECT_LE(point.mean, point.best);
-    EXPECT_LE(point.best, 1.0);
-    EXPECT_GE(point.best, previousBest);
-    previousBest = point.best;
+    const std::vector<PlotEvent> all = plot_.Events();
+    const std::vector<PlotEvent> events(all.begin() + std::ptrdiff_t(before), all.end());
+    ASSERT_EQ(events.size(), generations.size() + 1);
+    EXPECT_TRUE(events[0].clear);
+    EXPECT_EQ(rowsAtClear, 0u);  // cleared with the list
+    double previousBest = 0;
+    for (std::size_t i = 1; i < events.size(); ++i) {
+      const PlotEvent& point = events[i];
+      ASSERT_FALSE(point.clear);
+      EXPECT_EQ(point.generation, generations[i - 1]);
+      // Fitness is 1 / (distance + 1); the best member never gets worse.
+      EXPECT_GT(point.mean, 0.0);
+      EXPECT_LE(point.mean, point.best);
+      EXPECT_LT(point.best, 1.0);  // no exact answer
+      EXPECT_GE(point.best, previousBest);
+      previousBest = point.best;
+    }
+
+    // The last point is the population of the list's last block: the same best, and
+    // the mean of its 32 members (shown there to two decimals).
+    const std::vector<Game::ListRow> listRows = list_.Rows();
+    ASSERT_GE(listRows.size(), 33u);
+    EXPECT_EQ(listRows[0].chromosome, "---- Generation " + std::to_string(budget) + " ----");
+    double sum = 0;
+    for (std::size_t i = 1; i <= 32; ++i) sum += std::atof(listRows[i].fitness.c_str());
+    EXPECT_NEAR(events.back().mean, sum / 32, 0.005);
+    EXPECT_NEAR(events.back().best, std::atof(listRows[1].fitness.c_str()), 0.005);
   }
-  EXPECT_EQ(events.back().best, 1.0);  // the hit
-
-  // The last point is the population of the list's last block: the same best, and
-  // the mean of its 32 members (shown there to two decimals).
-  const std::vector<Game::ListRow> rows = list_.Rows();
-  ASSERT_GE(rows.size(), 33u);
-  EXPECT_EQ(rows[0].chromosome, "---- Generation " + std::to_string(last) + " ----");
-  double sum = 0;
-  for (std::size_t i = 1; i <= 32; ++i) sum += std::atof(rows[i].fitness.c_str());
-  EXPECT_NEAR(events.back().mean, sum / 32, 0.005);
-  EXPECT_NE(events.back().mean, events.back().best);  // not every member hits
 }
 
 TEST_F(CpuPlayerPlotTest, EachSearchStartsAFreshPlot) {

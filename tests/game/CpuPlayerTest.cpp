@@ -61,13 +61,7 @@ class CpuPlayerTest : public testing::Test {
   // of hanging it.
   void SolveToEnd(CpuPlayer& player, const DrawnNumbers& numbers,
                   Game::StrengthLevel level = Game::StrengthLevel::Standard) {
-    std::atomic<bool> done{false};
-    std::thread cpu([&] {
-      player.Solve(numbers, level);
-      done = true;
-    });
-    TestSupport::WaitUntil([&] { return done.load(); }, "the search to end");
-    cpu.join();
+    TestSupport::RunOnThread([&] { player.Solve(numbers, level); }, "the search to end");
   }
 
   RecordingLabel label;
@@ -157,13 +151,13 @@ TEST_F(CpuPlayerTest, ListBlocksNewestFirst) {
 
 TEST_F(CpuPlayerTest, TimeLimitEndsTheSearch) {
   auto player = MakePlayer();
-  std::thread cpu([&] { player->Solve(kUnsolvable, Game::StrengthLevel::Standard); });
+  TestSupport::BoundedThread cpu([&] { player->Solve(kUnsolvable, Game::StrengthLevel::Standard); });
   TestSupport::WaitUntil([&] { return label.Saw("CPU status: 1000 generation(s)"); }, "generation 1000");
   clock.AdvanceTo(kStartMs + 57'999);
   TestSupport::WaitUntil([&] { return label.Saw("CPU status: 3000 generation(s)"); }, "generation 3000");
   EXPECT_FALSE(label.Saw("CPU status: Ready!"));
   clock.AdvanceTo(kStartMs + 58'000);
-  cpu.join();
+  cpu.Join("the search to end");
   EXPECT_EQ(label.Texts().back(), "CPU status: Ready!");
   EXPECT_EQ(player->Best().value, 600);
 }
@@ -184,13 +178,13 @@ TEST_F(CpuPlayerTest, ClockJustMadeStillGivesTheFullTime) {
     Game::CpuPlayerSettings settings;
     settings.workers = 1;
     CpuPlayer player(texts, list, fresh, settings);
-    std::thread cpu([&] { player.Solve(kUnsolvable, Game::StrengthLevel::Standard); });
+    TestSupport::BoundedThread cpu([&] { player.Solve(kUnsolvable, Game::StrengthLevel::Standard); });
     TestSupport::WaitUntil([&] { return texts.Saw("CPU status: 1000 generation(s)"); }, "generation 1000");
     fresh.AdvanceTo(c.startMs + c.lastRunningMs);
     TestSupport::WaitUntil([&] { return texts.Saw("CPU status: 3000 generation(s)"); }, "generation 3000");
     EXPECT_FALSE(texts.Saw("CPU status: Ready!"));
     fresh.AdvanceTo(c.startMs + c.lastRunningMs + 1);
-    cpu.join();
+    cpu.Join("the search to end");
     EXPECT_EQ(texts.Texts().back(), "CPU status: Ready!");
   }
 }
@@ -198,10 +192,10 @@ TEST_F(CpuPlayerTest, ClockJustMadeStillGivesTheFullTime) {
 // From the close handling's thread, while the two workers run.
 TEST_F(CpuPlayerTest, StopFromAnotherThreadStoresTheBestSoFar) {
   auto player = MakePlayer(2);
-  std::thread cpu([&] { player->Solve(kUnsolvable, Game::StrengthLevel::Standard); });
+  TestSupport::BoundedThread cpu([&] { player->Solve(kUnsolvable, Game::StrengthLevel::Standard); });
   TestSupport::WaitUntil([&] { return label.Saw("CPU status: 1000 generation(s)"); }, "generation 1000");
   std::thread([&] { player->StopSolving(); }).join();
-  cpu.join();
+  cpu.Join("the search to end");
   EXPECT_EQ(label.Texts().back(), "CPU status: Ready!");
   const Game::SolveOutcome best = player->Best();
   EXPECT_EQ(EvaluateText(best.expression, kUnsolvable), best.value);
@@ -231,10 +225,10 @@ TEST_F(CpuPlayerTest, AStopRequestReachesTheAlgorithmUnderThePlayersLock) {
       if (!taken) ++lockedOut;
     }).join();
   });
-  std::thread cpu([&] { player->Solve(kUnsolvable, Game::StrengthLevel::Standard); });
+  TestSupport::BoundedThread cpu([&] { player->Solve(kUnsolvable, Game::StrengthLevel::Standard); });
   TestSupport::WaitUntil([&] { return label.Saw("CPU status: Solving!"); }, "the search to start");
   std::thread([&] { player->StopSolving(); }).join();
-  cpu.join();
+  cpu.Join("the search to end");
   EXPECT_EQ(label.Texts().back(), "CPU status: Ready!");
   EXPECT_EQ(probes.load(), 1);
   EXPECT_EQ(lockedOut.load(), 1);
@@ -291,11 +285,11 @@ TEST_F(CpuPlayerTest, NothingIsCarriedFromOneSearchToTheNext) {
 
 TEST_F(CpuPlayerTest, DestroyedDuringASearchStopsItFirst) {
   auto player = MakePlayer(2);
-  std::thread cpu([&] { player->Solve(kUnsolvable, Game::StrengthLevel::Standard); });
+  TestSupport::BoundedThread cpu([&] { player->Solve(kUnsolvable, Game::StrengthLevel::Standard); });
   TestSupport::WaitUntil([&] { return label.Saw("CPU status: 1000 generation(s)"); }, "generation 1000");
   player.reset();  // returns once Solve has finished with the player
   EXPECT_EQ(label.Texts().back(), "CPU status: Ready!");
-  cpu.join();
+  cpu.Join("the search to end");
 }
 
 // Two workers make and free nodes on their own lists and each other's; once the search
@@ -303,21 +297,21 @@ TEST_F(CpuPlayerTest, DestroyedDuringASearchStopsItFirst) {
 TEST_F(CpuPlayerTest, ASearchLeavesNoNodeBehind) {
   const int64_t before = RKA::NodePool::LiveCount();
   auto player = MakePlayer(2);
-  std::thread cpu([&] { player->Solve(kUnsolvable, Game::StrengthLevel::Standard); });
+  TestSupport::BoundedThread cpu([&] { player->Solve(kUnsolvable, Game::StrengthLevel::Standard); });
   TestSupport::WaitUntil([&] { return label.Saw("CPU status: 2000 generation(s)"); }, "generation 2000");
   player->StopSolving();
-  cpu.join();
+  cpu.Join("the search to end");
   player.reset();
   EXPECT_EQ(RKA::NodePool::LiveCount(), before);
 }
 
 TEST_F(CpuPlayerTest, OneSearchAtATime) {
   auto player = MakePlayer();
-  std::thread cpu([&] { player->Solve(kUnsolvable, Game::StrengthLevel::Standard); });
+  TestSupport::BoundedThread cpu([&] { player->Solve(kUnsolvable, Game::StrengthLevel::Standard); });
   TestSupport::WaitUntil([&] { return label.Saw("CPU status: Solving!"); }, "the search to start");
   EXPECT_THROW(player->Solve(kSolvable, Game::StrengthLevel::Standard), std::logic_error);
   player->StopSolving();
-  cpu.join();
+  cpu.Join("the search to end");
 }
 
 int32_t GenerationOf(const std::string& heading) {
@@ -348,10 +342,10 @@ TEST_F(CpuPlayerTest, EachSearchRunsAtItsOwnLevel) {
   auto player = MakePlayer();
   SolveToEnd(*player, kUnsolvable, Game::StrengthLevel::Easy);
   EXPECT_EQ(player->LastGenerations(), Game::SearchOfLevel(Game::StrengthLevel::Easy).generationBudget);
-  std::thread cpu([&] { player->Solve(kUnsolvable, Game::StrengthLevel::Standard); });
+  TestSupport::BoundedThread cpu([&] { player->Solve(kUnsolvable, Game::StrengthLevel::Standard); });
   TestSupport::WaitUntil([&] { return label.Saw("CPU status: 3000 generation(s)"); }, "generation 3000");
   player->StopSolving();
-  cpu.join();
+  cpu.Join("the search to end");
   EXPECT_GE(player->LastGenerations(), 3000);
 }
 
@@ -382,13 +376,13 @@ TEST_F(CpuPlayerTest, ExpertRestartsShowAsNewBlocksAroundTheBest) {
     CpuPlayer player(texts, rows, clock, settings);
     Game::LevelSearch search = Game::SearchOfLevel(level);
     search.restartBlockEvery = 3 * restartAfter;
-    std::thread cpu([&] { player.Solve(kUnsolvable, search); });
+    TestSupport::BoundedThread cpu([&] { player.Solve(kUnsolvable, search); });
     if (level == Game::StrengthLevel::Standard)
       TestSupport::WaitUntil([&] { return texts.Saw(longEnough); }, "generations enough for restarts");
     else
       TestSupport::WaitUntil([&] { return restarts(rows.Blocks()).size() >= 2; }, "two restarts shown");
     player.StopSolving();
-    cpu.join();
+    cpu.Join("the search to end");
     std::vector<std::vector<ListRow>> blocks = rows.Blocks();
     blocks.pop_back();  // the end of the run
     const std::vector<std::size_t> found = restarts(blocks);

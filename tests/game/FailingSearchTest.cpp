@@ -3,11 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 #include "game/GameDriver.h"
 #include "support/GameRig.h"
 #include "support/RealTimeLimit.h"
+#include "support/ScriptedSolver.h"
 
 namespace {
 
@@ -15,17 +14,10 @@ using TestSupport::GameRig;
 using TestSupport::ScriptedAnswer;
 using TestSupport::WaitUntil;
 
-class FailingSolver : public Game::Solver {
- public:
-  void Solve(const Game::DrawnNumbers&, Game::StrengthLevel) override { throw std::runtime_error("the engine could not start"); }
-  void StopSolving() override {}
-  void ClearStopRequest() override {}
-  Game::SolveOutcome Best() const override { return {7, "7"}; }
-};
-
 TEST(FailingSearch, TheGameGoesOnAndDoneEndsIt) {
   GameRig rig;
-  FailingSolver solver;
+  TestSupport::ScriptedSolver solver(rig.clock);
+  solver.Script({{0, {7, "7"}, false, true}});
   rig.Attach(solver);
   rig.host.ScriptAnswers({ScriptedAnswer::No});
   rig.Start();

@@ -21,6 +21,27 @@ void WaitUntil(const std::function<bool()>& condition, const std::string& descri
   }
 }
 
+BoundedThread::BoundedThread(std::function<void()> body)
+    : done_(std::make_shared<std::atomic<bool>>(false)),
+      thread_([done = done_, body = std::move(body)] {
+        body();
+        done->store(true);
+      }) {}
+
+BoundedThread::~BoundedThread() {
+  if (thread_.joinable()) Join();
+}
+
+void BoundedThread::Join(const std::string& description) {
+  WaitUntil([this] { return done_->load(); }, description);
+  thread_.join();
+}
+
+void RunOnThread(const std::function<void()>& body, const std::string& description) {
+  BoundedThread thread(body);
+  thread.Join(description);
+}
+
 bool Eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
   const auto giveUp = std::chrono::steady_clock::now() + limit;
   while (!condition()) {

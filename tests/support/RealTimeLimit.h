@@ -2,7 +2,10 @@
 // How long a test waits, in real time, for something that should happen at once
 // (threads under a sanitizer included) before it calls the run broken.
 
+#include <atomic>
 #include <chrono>
+#include <memory>
+#include <thread>
 #include <functional>
 #include <string>
 
@@ -21,6 +24,26 @@ void WaitUntil(const std::function<bool()>& condition, const std::string& descri
 // Polls the condition until it holds (true) or the limit has passed (false): for a
 // property under test, so that a regression fails the test instead of aborting.
 bool Eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit = kRealTimeLimit);
+
+// A thread whose join is bounded: Join() waits for the body to return and calls
+// FailHard with the description after kRealTimeLimit, so that a search that never
+// ends fails the test with its cause instead of hanging it. Joins on destruction.
+class BoundedThread {
+ public:
+  explicit BoundedThread(std::function<void()> body);
+  ~BoundedThread();
+  BoundedThread(const BoundedThread&) = delete;
+  BoundedThread& operator=(const BoundedThread&) = delete;
+
+  void Join(const std::string& description = "a thread to return");
+
+ private:
+  std::shared_ptr<std::atomic<bool>> done_;
+  std::thread thread_;
+};
+
+// Runs the body on a thread of its own and returns when it has (bounded as above).
+void RunOnThread(const std::function<void()>& body, const std::string& description);
 
 // The number of threads of this process (Linux: the entries of /proc/self/task).
 // A thread that has just been joined can still be listed for a moment, so compare

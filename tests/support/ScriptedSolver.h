@@ -1,13 +1,18 @@
 #pragma once
-// A computer player whose searches follow a script, on a TestClock.
+// The one fake computer player of the tests: its searches follow a script.
 //
-// Each Solve() takes the next SearchScript: the search "runs" (sleeps on the clock)
-// until finishAfterMs of virtual time have passed since it started, or until it is
-// stopped; then it stores its outcome as the best result and returns. The stop
-// request is sticky, as Game::Solver requires: a search that starts after it ends at
-// once. A Solve beyond the script runs until stopped and stores a zero outcome.
-// Every search is recorded (numbers, start and end times, whether it was stopped),
-// and overlapping searches are counted as a fault.
+// Each Solve() takes the next SearchScript: the search "runs" until finishAfterMs of
+// virtual time on the TestClock have passed since it started (0: it returns at once),
+// or until it is stopped (finishAfterMs empty); then it stores its outcome as the
+// best result and returns, or throws if the script says so. A Solve beyond the script
+// follows the script set by Otherwise() (by default: runs until stopped and stores a
+// zero outcome). The stop request is sticky, as Game::Solver requires: a search that
+// starts after it ends at once.
+//
+// Without a TestClock (the window's tests, on the real clock), a search either
+// returns at once or runs until stopped. Every search is recorded (numbers, level,
+// start and end times, whether it was stopped), and overlapping searches are counted
+// as a fault.
 
 #include <atomic>
 #include <condition_variable>
@@ -26,10 +31,12 @@
 namespace TestSupport {
 
 struct SearchScript {
-  // Virtual milliseconds from the search's start until it returns by itself;
-  // nullopt: only a stop request ends it.
+  // Virtual milliseconds from the search's start until it returns by itself (0: at
+  // once); nullopt: only a stop request ends it.
   std::optional<uint32_t> finishAfterMs;
   Game::SolveOutcome outcome;  // stored when the search ends, stopped or not
+  bool hitsTarget = false;     // the stored value is the drawn target (with outcome's expression)
+  bool throws = false;         // the search then throws std::runtime_error (the outcome stays the best)
 };
 
 struct SearchRecord {
@@ -42,9 +49,13 @@ struct SearchRecord {
 
 class ScriptedSolver : public Game::Solver {
  public:
-  explicit ScriptedSolver(TestClock& clock) : clock_(clock) {}
+  // On the real clock: searches return at once or run until stopped.
+  ScriptedSolver() = default;
+  explicit ScriptedSolver(TestClock& clock) : clock_(&clock) {}
 
   void Script(std::initializer_list<SearchScript> searches);
+  // What every search beyond the script does.
+  void Otherwise(const SearchScript& search);
 
   // Game::Solver
   void Solve(const Game::DrawnNumbers& numbers, Game::StrengthLevel level) override;
@@ -62,12 +73,17 @@ class ScriptedSolver : public Game::Solver {
   void WaitForSearches(std::size_t n) const;
 
  private:
-  TestClock& clock_;
+  uint32_t Now() const { return clock_ ? clock_->NowMs() : 0; }
+  // Runs the search; returns whether it ended by itself, and its end time.
+  bool Run(const SearchScript& search, uint32_t startMs, uint32_t& endMs);
+
+  TestClock* clock_ = nullptr;
   std::atomic<bool> stop_{false};
   std::atomic<std::size_t> stopRequests_{0};
   mutable std::mutex lock_;
   mutable std::condition_variable changed_;
   std::deque<SearchScript> script_;
+  SearchScript otherwise_;
   std::vector<SearchRecord> searches_;
   Game::SolveOutcome best_;
   std::size_t active_ = 0;
