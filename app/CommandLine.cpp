@@ -93,4 +93,10 @@ int Finish(const StartAction& action) {
   return action.exitStatus;
 }
 
+std::optional<int> AnswerCommandLine(const QStringList& arguments, QtOptions qtOptions) {
+  const StartAction action = ReadCommandLine(arguments, qtOptions);
+  if (action.kind == StartAction::Kind::Play) return std::nullopt;
+  return Finish(action);
+}
+
 }  // namespace App

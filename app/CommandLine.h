@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace App {
 
@@ -24,5 +25,9 @@ StartAction ReadCommandLine(const QStringList& arguments, QtOptions qtOptions = 
 
 // Writes a Print or Fail action's text and returns its exit status.
 int Finish(const StartAction& action);
+
+// What main does with the arguments: reads them, and unless they start the game,
+// writes the answer and gives the exit status to end with.
+std::optional<int> AnswerCommandLine(const QStringList& arguments, QtOptions qtOptions = QtOptions::Removed);
 
 }  // namespace App

@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <optional>
 
 #include "app/AppTranslations.h"
 #include "app/CReckoraApp.h"
@@ -10,12 +11,12 @@ int main(int argc, char** argv) {
     // --version and a wrong option work without a display.
     QCoreApplication core(argc, argv);
     const App::AppTranslations translations;
-    const App::StartAction early = App::ReadCommandLine(QCoreApplication::arguments(), App::QtOptions::Present);
-    if (early.kind != App::StartAction::Kind::Play) return App::Finish(early);
+    const std::optional<int> early = App::AnswerCommandLine(QCoreApplication::arguments(), App::QtOptions::Present);
+    if (early) return *early;
   }
   App::CReckoraApp application(argc, argv);
   // What Qt has left of them: nothing but what was read above.
-  const App::StartAction action = App::ReadCommandLine(QCoreApplication::arguments());
-  if (action.kind != App::StartAction::Kind::Play) return App::Finish(action);
+  const std::optional<int> status = App::AnswerCommandLine(QCoreApplication::arguments());
+  if (status) return *status;
   return application.Run();
 }

@@ -20,9 +20,6 @@ class GaBaseAlgorithm : public GaAlgorithm {
 
   GaObserversList& GetObservers() override { return observers_; }
   void SetStopCriteria(const GaStopCriteria* criteria, const GaStopCriteriaParams& parameters) override;
-  const GaStopCriteria* GetStopCriteria() const { return stopCriteria_; }
-  // Null when no criterion has been set.
-  const GaStopCriteriaParams* GetStopCriteriaParams() const { return stopParams_.get(); }
 
   // What the algorithm does with a population that stands still, from the next run on;
   // null (the default): nothing. Keeps a copy of the parameters. std::logic_error

@@ -16,7 +16,6 @@ class GaMultithreadingAlgorithmParams : public GaCloneableParameters<GaMultithre
  public:
   explicit GaMultithreadingAlgorithmParams(int32_t numberOfWorkers) : numberOfWorkers_(numberOfWorkers) {}
   int32_t GetNumberOfWorkers() const { return numberOfWorkers_; }
-  void SetNumberOfWorkers(int32_t number) { numberOfWorkers_ = number; }
 
  private:
   int32_t numberOfWorkers_;
@@ -36,7 +35,6 @@ class GaMultithreadingAlgorithm : public GaBaseAlgorithm {
   bool WaitForThreads() override;
   int32_t GetState() const override { return state_.load(std::memory_order_acquire); }
 
-  const GaMultithreadingAlgorithmParams& GetAlgorithmParams() const { return *parameters_; }
   int32_t GetNumberOfWorkers() const { return parameters_->GetNumberOfWorkers(); }
 
  protected:

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/GaPopulation.h"
 #include "engine/GaRandom.h"
 
 namespace {

@@ -12,7 +12,6 @@ class GaSelectRouletteWheel : public GaSelectionOperation {
  public:
   std::unique_ptr<GaParameters> CreateDefaultParams() const override;
   bool AcceptsParams(const GaParameters* parameters) const override;
-  using GaSelectionOperation::Apply;
   void Apply(std::span<const float> fitness, const GaSelectionParams& parameters,
              GaSelectionResultSet& result) const override;
 };

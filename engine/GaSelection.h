@@ -8,8 +8,6 @@
 #include "engine/GaOperation.h"
 #include "engine/GaParameters.h"
 
-class GaPopulation;
-
 class GaSelectionParams : public GaCloneableParameters<GaSelectionParams> {
  public:
   explicit GaSelectionParams(int32_t selectionSize) : selectionSize_(selectionSize) {}
@@ -41,16 +39,13 @@ struct GaSelectionResultSet {
   std::vector<double> table;       // scratch: running sums of the weights
   std::vector<int32_t> members;    // scratch: the positions the table stands for
   std::vector<uint8_t> taken;      // scratch: one flag per position
-  std::vector<float> fitness;      // scratch: the members' fitness, for the population form
 };
 
 class GaSelectionOperation : public GaOperation {
  public:
   // Fills result.positions (cleared first) with the selected members' positions, from
-  // the members' fitness for comparison in population order (best first). Works on a
-  // copy taken under the population's lock as well as on the population itself.
+  // the members' fitness for comparison in population order (best first), copied
+  // under the population's lock so that the draws need no lock.
   virtual void Apply(std::span<const float> fitness, const GaSelectionParams& parameters,
                      GaSelectionResultSet& result) const = 0;
-  // The same over the population's members.
-  void Apply(const GaPopulation& population, const GaSelectionParams& parameters, GaSelectionResultSet& result) const;
 };

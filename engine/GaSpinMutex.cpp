@@ -1,5 +1,7 @@
 #include "engine/GaSpinMutex.h"
 
+#include "engine/GaSyncPoint.h"
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #endif
@@ -26,6 +28,9 @@ void GaSpinMutex::LockSlowly() noexcept {
   }
   // Then sleep: whoever takes the lock from here marks it as having sleepers, so that
   // its unlock wakes one.
-  while (state_.exchange(kHeldWithSleepers, std::memory_order_acquire) != kFree)
+  while (state_.exchange(kHeldWithSleepers, std::memory_order_acquire) != kFree) {
+    // Marked as a sleeper, about to sleep: a test waits here before the owner unlocks.
+    GA_SYNC_POINT("GaSpinMutex::LockSlowly:Sleeping");
     state_.wait(kHeldWithSleepers, std::memory_order_relaxed);
+  }
 }

@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <optional>
+#include <string>
 
 #include "ReckoraVersion.h"
 #include "app/CommandLine.h"
@@ -51,6 +56,105 @@ TEST(CommandLine, UnknownOptionsAndArgumentsFailWithOneLineAndStatusTwo) {
     EXPECT_EQ(action.exitStatus, 2);
     EXPECT_TRUE(action.text.startsWith(QStringLiteral("reckora: "))) << action.text.toStdString();
     EXPECT_FALSE(action.text.contains('\n')) << action.text.toStdString();
+  }
+}
+
+// Sends what is written to a standard stream, at the level of its file descriptor,
+// into a temporary file until Text() puts the stream back.
+class CapturedStream {
+ public:
+  explicit CapturedStream(std::FILE* stream) : stream_(stream), file_(std::tmpfile()) {
+    std::fflush(stream_);
+    saved_ = dup(fileno(stream_));
+    if (file_ != nullptr && saved_ >= 0) dup2(fileno(file_), fileno(stream_));
+  }
+  ~CapturedStream() { Text(); }
+  CapturedStream(const CapturedStream&) = delete;
+  CapturedStream& operator=(const CapturedStream&) = delete;
+
+  bool Capturing() const { return file_ != nullptr && saved_ >= 0; }
+
+  std::string Text() {
+    if (saved_ < 0) return text_;
+    std::fflush(stream_);
+    dup2(saved_, fileno(stream_));
+    close(saved_);
+    saved_ = -1;
+    if (file_ != nullptr) {
+      std::rewind(file_);
+      char buffer[256];
+      std::size_t got = 0;
+      while ((got = std::fread(buffer, 1, sizeof buffer, file_)) > 0) text_.append(buffer, got);
+      std::fclose(file_);
+      file_ = nullptr;
+    }
+    return text_;
+  }
+
+ private:
+  std::FILE* stream_;
+  std::FILE* file_;
+  int saved_ = -1;
+  std::string text_;
+};
+
+struct Answered {
+  std::optional<int> status;
+  std::string out;
+  std::string err;
+};
+
+// What main does with the arguments, with what it wrote to standard output and error.
+Answered Answer(QStringList arguments, QtOptions qtOptions) {
+  arguments.prepend(QStringLiteral("reckora"));
+  CapturedStream out(stdout);
+  CapturedStream err(stderr);
+  const bool capturing = out.Capturing() && err.Capturing();
+  const std::optional<int> status = AnswerCommandLine(arguments, qtOptions);
+  Answered answered{status, out.Text(), err.Text()};
+  EXPECT_TRUE(capturing) << "standard output and error could not be redirected";
+  return answered;
+}
+
+// A failure ends the program with status 2 and one line on standard error, an answer
+// with status 0 and the text on standard output; otherwise the game starts and
+// nothing is written.
+TEST(CommandLine, MainEndsWithTheStatusAndWritesToTheRightStream) {
+  const std::string version = "reckora " + std::string(Reckora::kVersion) + "\n";
+  const struct {
+    QStringList arguments;
+    QtOptions qtOptions;
+    std::optional<int> status;
+  } cases[] = {
+      {{"--bogus"}, QtOptions::Removed, 2},
+      {{"extra"}, QtOptions::Removed, 2},
+      {{"-style", "fusion", "--bogus"}, QtOptions::Present, 2},
+      {{"-platform"}, QtOptions::Present, 2},
+      {{"--version"}, QtOptions::Present, 0},
+      {{"--help"}, QtOptions::Removed, 0},
+      {{}, QtOptions::Removed, std::nullopt},
+      {{"-platform", "offscreen"}, QtOptions::Present, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    const Answered answered = Answer(c.arguments, c.qtOptions);
+    EXPECT_EQ(answered.status, c.status);
+    if (c.status == 2) {
+      EXPECT_EQ(answered.out, "");
+      EXPECT_EQ(answered.err.rfind("reckora: ", 0), 0u) << answered.err;
+      EXPECT_TRUE(!answered.err.empty() && answered.err.find('\n') == answered.err.size() - 1)
+          << "one line: " << answered.err;
+    } else if (c.status == 0) {
+      EXPECT_EQ(answered.err, "");
+      if (c.arguments.contains(QStringLiteral("--version"))) {
+        EXPECT_EQ(answered.out, version);
+      } else {
+        EXPECT_NE(answered.out.find("--version"), std::string::npos) << answered.out;
+      }
+    } else {
+      EXPECT_EQ(answered.out, "");
+      EXPECT_EQ(answered.err, "");
+    }
   }
 }
 

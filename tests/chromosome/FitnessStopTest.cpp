@@ -8,13 +8,11 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
-#include <stdexcept>
 
 #include "TreeNotation.h"
 #include "chromosome/RkaFitnessOperation.h"
 #include "chromosome/RkaStopCriteria.h"
-#include "engine/GaAlgorithm.h"
-#include "engine/GaClock.h"
+#include "support/StatisticsOnlyAlgorithm.h"
 
 namespace {
 
@@ -54,30 +52,6 @@ TEST(RkaFitnessOperation, ScoresOneOverDistancePlusOne) {
   }
 }
 
-class ManualClock : public GaClock {
- public:
-  uint32_t NowMs() const override { return now; }
-  uint32_t now = 0;
-};
-
-// An algorithm that only has statistics, which is all the stop criterion may ask for.
-class FixedStatistics : public GaAlgorithm {
- public:
-  GaStatistics CurrentStatistics() const override { return statistics; }
-  GaStatistics statistics;
-
-  void StartSolving(bool) override { Unused(); }
-  void StopSolving() override { Unused(); }
-  bool WaitForThreads() override { Unused(); }
-  int32_t GetState() const override { Unused(); }
-  const GaPopulation& GetPopulation() const override { Unused(); }
-  GaObserversList& GetObservers() override { Unused(); }
-  void SetStopCriteria(const GaStopCriteria*, const GaStopCriteriaParams&) override { Unused(); }
-
- private:
-  [[noreturn]] static void Unused() { throw std::logic_error("the stop criterion asks only for statistics"); }
-};
-
 class StopCriteriaTest : public ::testing::Test {
  protected:
   bool StopsAt(uint32_t startTime, uint32_t elapsedMs, float bestFitness) {
@@ -87,8 +61,8 @@ class StopCriteriaTest : public ::testing::Test {
     return criteria.Apply(algorithm, parameters);
   }
 
-  ManualClock clock;
-  FixedStatistics algorithm;
+  TestSupport::ManualGaClock clock;
+  TestSupport::StatisticsOnlyAlgorithm algorithm;
   RkaStopCriteria criteria{clock};
 };
 

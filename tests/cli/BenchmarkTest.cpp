@@ -11,9 +11,9 @@
 #include "solver/ExhaustiveSearch.h"
 #include "cli/OptimumStopCriteria.h"
 #include "game/PuzzleDraw.h"
-#include "engine/GaAlgorithm.h"
 #include "engine/GaRandom.h"
 #include "parsing/Evaluator.h"
+#include "support/StatisticsOnlyAlgorithm.h"
 
 namespace {
 
@@ -64,30 +64,10 @@ TEST(BenchmarkTest, SummaryCountsAndTimesOverTheDrawsThatReachedTheOptimum) {
   EXPECT_EQ(none.searchMsMax, std::nullopt);
 }
 
-class FixedClock : public GaClock {
- public:
-  uint32_t NowMs() const override { return now; }
-  uint32_t now = 0;
-};
-
-// Only the statistics are read by the criterion.
-class StatisticsOnly : public GaAlgorithm {
- public:
-  void StartSolving(bool) override {}
-  void StopSolving() override {}
-  bool WaitForThreads() override { return false; }
-  GaStatistics CurrentStatistics() const override { return statistics; }
-  int32_t GetState() const override { return GAS_NOT_STARTED; }
-  const GaPopulation& GetPopulation() const override { throw std::logic_error("no population"); }
-  GaObserversList& GetObservers() override { throw std::logic_error("no observers"); }
-  void SetStopCriteria(const GaStopCriteria*, const GaStopCriteriaParams&) override {}
-  GaStatistics statistics;
-};
-
 TEST(BenchmarkTest, StopsAtTheOptimumOrAtTheTimeLimit) {
-  FixedClock clock;
+  TestSupport::ManualGaClock clock;
   const Cli::OptimumStopCriteria criteria(clock);
-  StatisticsOnly algorithm;
+  TestSupport::StatisticsOnlyAlgorithm algorithm;
   const Cli::OptimumStopCriteriaParams params(4294967000u, 5000, 2);  // the clock wraps meanwhile
   const struct {
     uint32_t now;

@@ -55,6 +55,33 @@ TEST(SolveCommandTest, BadArgumentsGiveOneLineAndStatusTwo) {
   ExpectUsageErrors(cases);
 }
 
+// --seconds takes 1 to 86400, as its message says. The options are checked before
+// the search starts, the level after the seconds: with a bad level as well, a value
+// the seconds accept ends on the level's message, so no search runs for a day.
+TEST(SolveCommandTest, SecondsAcceptFromOneToADayAsTheirMessageSays) {
+  const std::string seconds = "reckora-cli solve: --seconds must be from 1 to 86400\n";
+  const std::string level = "reckora-cli solve: --level must be easy, medium, standard or expert\n";
+  const struct {
+    std::vector<std::string> options;
+    const std::string& message;
+  } cases[] = {
+      {{"--seconds", "86401"}, seconds},
+      {{"--seconds", "86401", "--level", "hard"}, seconds},  // the seconds are checked first
+      {{"--seconds", "86400", "--level", "hard"}, level},
+      {{"--seconds", "0", "--level", "hard"}, seconds},
+      {{"--seconds", "1", "--level", "hard"}, level},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"solve", "1", "2", "3", "4", "5", "6", "7"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    SCOPED_TRACE(testing::PrintToString(args));
+    const CliResult result = RunReckoraCli(args);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, c.message);
+  }
+}
+
 }  // namespace
 
 // With one worker the whole search follows from the seed, at every level: the same

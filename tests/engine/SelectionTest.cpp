@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <set>
+#include <span>
+#include <vector>
 
 #include "EngineFixture.h"
 #include "engine/GaRandom.h"
@@ -12,13 +14,18 @@ namespace {
 
 class SelectionTest : public EngineFixture {
  protected:
+  // Selects over the members' fitness in population order, as a worker copies it.
   std::vector<int32_t> Select(const GaPopulation& population, int32_t size, bool duplicates) {
-    roulette.Apply(population, GaSelectDuplicatesParams(size, duplicates), result);
+    fitness.clear();
+    for (int32_t position = 0; position < population.GetCount(); ++position)
+      fitness.push_back(population.GetFitnessAt(position));
+    roulette.Apply(std::span<const float>(fitness), GaSelectDuplicatesParams(size, duplicates), result);
     return result.positions;
   }
 
   GaSelectRouletteWheel roulette;
   GaSelectionResultSet result;
+  std::vector<float> fitness;
 };
 
 // Fitness is value + 1: the weights below are 4, 3, 2, 1 (running sums 4, 7, 9, 10).

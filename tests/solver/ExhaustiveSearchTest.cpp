@@ -252,6 +252,39 @@ TEST(ExhaustiveSearchTest, ValuesAroundTheDirectRangeAgreeWithTheReference) {
   ExpectAgreesWithReference(search, large, reference, targets);
 }
 
+// A division is exact when the product of the larger operand and the smaller one's
+// reciprocal, rounded, multiplies back to the larger. The reciprocal of 49 is rounded
+// down, so the product can fall just below the whole quotient: 98 * (1 / 49) is
+// 1.9999999999999998, and for a quotient of 25 bits it falls 4e-9 short, more than a
+// small tolerance would make up for. An inexact quotient can come as close to a whole
+// number from below: (2^31 - 1) / 2^30 = 2 - 2^-30, which only multiplying back
+// rejects. The other numbers are zeros, which give nothing new, so only the division
+// reaches the target.
+TEST(ExhaustiveSearchTest, DivisionIsExactWhereTheReciprocalsProductFallsJustBelow) {
+  const struct {
+    const char* what;
+    Numbers numbers;
+    int32_t target;
+    const char* expression;
+    int32_t value;
+  } cases[] = {
+      {"just below 2", {98, 49, 0, 0, 0, 0}, 2, "( 98/49 )", 2},
+      {"just below a target of the game", {4949, 49, 0, 0, 0, 0}, 101, "( 4949/49 )", 101},
+      {"4e-9 below a quotient of 25 bits", {1644167119, 49, 0, 0, 0, 0}, 33554431, "( 1644167119/49 )", 33554431},
+      {"inexact, 2^-30 below 2", {2147483647, 1073741824, 0, 0, 0, 0}, 2, "0", 0},
+      {"inexact, 1e-9 below 2", {1999999999, 1000000000, 0, 0, 0, 0}, 2, "0", 0},
+  };
+  Exhaustive::ExhaustiveSearch search;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Exhaustive::BestAnswer answer = search.Solve(c.numbers, c.target);
+    EXPECT_EQ(answer.expression, c.expression);
+    EXPECT_EQ(answer.value, c.value);
+    EXPECT_EQ(answer.distance, c.value > c.target ? c.value - c.target : c.target - c.value);
+    ExpectConsistent(answer, c.numbers, c.target);
+  }
+}
+
 TEST(ExhaustiveSearchTest, RepeatedSearchesDoNotCarryOver) {
   Exhaustive::ExhaustiveSearch search;
   const Exhaustive::BestAnswer first = search.Solve({25, 50, 75, 100, 3, 6}, 952);
