@@ -32,104 +32,9 @@
 <context>
     <name>App::CReckoraDlg</name>
     <message>
-        <location filename="../app/CReckoraDlg.cpp" line="+73"/>
+        <location filename="../app/CReckoraDlg.cpp" line="+28"/>
         <source>Reckora</source>
         <translation>Reckora</translation>
-    </message>
-    <message>
-        <location line="+63"/>
-        <source>Expression</source>
-        <translation>Ausdruck</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>An expression over the six numbers with + - * / and parentheses, each number used at most once</source>
-        <translation>Ein Ausdruck über die sechs Zahlen mit + - * / und Klammern, jede Zahl höchstens einmal verwendet</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Reported value</source>
-        <translation>Angegebener Wert</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The value you believe your expression has</source>
-        <translation>Der Wert, den dein Ausdruck deiner Meinung nach hat</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Done</source>
-        <translation>&amp;Fertig</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Ends your turn; the game ends when the computer has finished too</source>
-        <translation>Beendet deinen Zug; das Spiel endet, wenn auch der Computer fertig ist</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Chromosome</source>
-        <translation>Chromosom</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Fitness</source>
-        <translation>Fitness</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>CPU&apos;s solutions</source>
-        <translation>Lösungen der CPU</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Snapshots of the computer player&apos;s population, newest first</source>
-        <translation>Momentaufnahmen der Population des Computerspielers, neueste zuerst</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>Time left</source>
-        <translation>Verbleibende Zeit</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Seconds left in this game</source>
-        <translation>Verbleibende Sekunden in diesem Spiel</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Input:</source>
-        <translation>Eingabe:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Whether the expression is well formed</source>
-        <translation>Ob der Ausdruck wohlgeformt ist</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>=</source>
-        <translation>=</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>CPU Status:</source>
-        <translation>CPU-Status:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>What the computer player is doing</source>
-        <translation>Was der Computerspieler gerade tut</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>&amp;Show CPU&apos;s solutions</source>
-        <translation>CPU-Lösungen &amp;zeigen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Shows or hides the list of the computer player&apos;s solutions</source>
-        <translation>Zeigt oder verbirgt die Liste der Lösungen des Computerspielers</translation>
     </message>
 </context>
 <context>
@@ -153,57 +58,57 @@
 <context>
     <name>App::CoreTexts</name>
     <message>
-        <location filename="../app/CoreTexts.cpp" line="+14"/>
+        <location filename="../app/CoreTexts.cpp" line="+21"/>
         <source>Input: Correct!</source>
         <translation>Eingabe: Korrekt!</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Input: Division by zero or divisiond does not yield integer!</source>
         <translation>Eingabe: Division durch null oder Division ergibt keine ganze Zahl!</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>CPU status: Solving!</source>
         <translation>CPU-Status: Rechnet!</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>CPU status: Ready!</source>
         <translation>CPU-Status: Fertig!</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+12"/>
         <source>Error!</source>
         <translation>Fehler!</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Mismatch!</source>
         <translation>Falsch!</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
         <source>CPU</source>
         <translation>CPU</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-1"/>
         <source>YOU</source>
         <translation>DU</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="-20"/>
         <source>Input: Syntax error at (%1)!</source>
         <translation>Eingabe: Syntaxfehler bei (%1)!</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Input: Illegal number used (%1)!</source>
         <translation>Eingabe: Unzulässige Zahl verwendet (%1)!</translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+5"/>
         <source>CPU status: %n generation(s)</source>
         <translation>
             <numerusform>CPU-Status: %n Generation</numerusform>
@@ -211,7 +116,7 @@
         </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>---- Generation %1 ----</source>
         <translation>---- Generation %1 ----</translation>
     </message>
@@ -314,12 +219,12 @@
         <translation>Punkte</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Game Results</source>
         <translation>Spielergebnis</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+56"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
@@ -337,6 +242,104 @@
         <location line="+3"/>
         <source>Closes Reckora</source>
         <translation>Beendet Reckora</translation>
+    </message>
+</context>
+<context>
+    <name>App::MainDialogLayout</name>
+    <message>
+        <location filename="../app/MainDialogLayout.cpp" line="+82"/>
+        <source>Expression</source>
+        <translation>Ausdruck</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>An expression over the six numbers with + - * / and parentheses, each number used at most once</source>
+        <translation>Ein Ausdruck über die sechs Zahlen mit + - * / und Klammern, jede Zahl höchstens einmal verwendet</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Reported value</source>
+        <translation>Angegebener Wert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The value you believe your expression has</source>
+        <translation>Der Wert, den dein Ausdruck deiner Meinung nach hat</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Done</source>
+        <translation>&amp;Fertig</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ends your turn; the game ends when the computer has finished too</source>
+        <translation>Beendet deinen Zug; das Spiel endet, wenn auch der Computer fertig ist</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Chromosome</source>
+        <translation>Chromosom</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fitness</source>
+        <translation>Fitness</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CPU&apos;s solutions</source>
+        <translation>Lösungen der CPU</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Snapshots of the computer player&apos;s population, newest first</source>
+        <translation>Momentaufnahmen der Population des Computerspielers, neueste zuerst</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Time left</source>
+        <translation>Verbleibende Zeit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Seconds left in this game</source>
+        <translation>Verbleibende Sekunden in diesem Spiel</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Input:</source>
+        <translation>Eingabe:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Whether the expression is well formed</source>
+        <translation>Ob der Ausdruck wohlgeformt ist</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>=</source>
+        <translation>=</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>CPU Status:</source>
+        <translation>CPU-Status:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>What the computer player is doing</source>
+        <translation>Was der Computerspieler gerade tut</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Show CPU&apos;s solutions</source>
+        <translation>CPU-Lösungen &amp;zeigen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shows or hides the list of the computer player&apos;s solutions</source>
+        <translation>Zeigt oder verbirgt die Liste der Lösungen des Computerspielers</translation>
     </message>
 </context>
 <context>
@@ -408,24 +411,19 @@
     </message>
 </context>
 <context>
-    <name>App::MatchKeeper</name>
+    <name>App::MatchView</name>
     <message>
-        <location filename="../app/MatchKeeper.cpp" line="+43"/>
-        <source>Status line</source>
-        <translation>Statuszeile</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location filename="../app/MatchView.cpp" line="+22"/>
         <source>Match score</source>
         <translation>Spielstand</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+9"/>
         <source>This game&apos;s statistics</source>
         <translation>Die Statistik dieses Spiels</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>The reset statistics</source>
         <translation>Die zurückgesetzte Statistik</translation>
     </message>
@@ -453,26 +451,6 @@
         <location line="+1"/>
         <source>Could not write %1. The figures are kept while Reckora runs.</source>
         <translation>%1 konnte nicht geschrieben werden. Die Zahlen bleiben erhalten, solange Reckora läuft.</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>How to play</source>
-        <translation>Spielregeln</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&lt;p&gt;Six numbers and a target from 101 to 999 are drawn: in every other game you stop the rolling numbers yourself.&lt;/p&gt;&lt;p&gt;You have 60 seconds. Type an expression with &lt;b&gt;+ - * /&lt;/b&gt; and parentheses that uses each drawn number at most once and comes as close to the target as you can; every step must give a whole number. Type the value you believe it has after the &lt;b&gt;=&lt;/b&gt;, then press &lt;b&gt;Done&lt;/b&gt; (or Enter).&lt;/p&gt;&lt;p&gt;The computer searches at the same time. The nearer answer wins; a wrong value or an invalid expression loses. A tie goes to the computer when the numbers were drawn for you, and to you when you stopped them.&lt;/p&gt;&lt;p&gt;Points: 10 for the target, 7 for 1 to 5 away, 5 for 6 to 10 away. Only the nearer answer scores; both do when equally near.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Sechs Zahlen und eine Zielzahl von 101 bis 999 werden gezogen: in jedem zweiten Spiel hältst du die rollenden Zahlen selbst an.&lt;/p&gt;&lt;p&gt;Du hast 60 Sekunden. Tippe einen Ausdruck mit &lt;b&gt;+ - * /&lt;/b&gt; und Klammern, der jede gezogene Zahl höchstens einmal verwendet und der Zielzahl so nahe kommt wie möglich; jeder Schritt muss eine ganze Zahl ergeben. Tippe hinter dem &lt;b&gt;=&lt;/b&gt; den Wert, den er deiner Meinung nach hat, und drücke dann &lt;b&gt;Fertig&lt;/b&gt; (oder Enter).&lt;/p&gt;&lt;p&gt;Der Computer sucht zur selben Zeit. Die nähere Antwort gewinnt; ein falscher Wert oder ein ungültiger Ausdruck verliert. Bei Gleichstand gewinnt der Computer, wenn die Zahlen für dich gezogen wurden, und du, wenn du sie selbst angehalten hast.&lt;/p&gt;&lt;p&gt;Punkte: 10 für die Zielzahl, 7 für 1 bis 5 daneben, 5 für 6 bis 10 daneben. Nur die nähere Antwort punktet; bei gleichem Abstand beide.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>About Reckora</source>
-        <translation>Über Reckora</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&lt;p&gt;&lt;b&gt;Reckora %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;A numbers puzzle against a computer player that searches with a genetic algorithm over expression trees.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Reckora %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Ein Zahlenrätsel gegen einen Computerspieler, der mit einem genetischen Algorithmus über Ausdrucksbäume sucht.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -590,6 +568,34 @@
         <location line="+19"/>
         <source>%1 s</source>
         <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>App::WindowChrome</name>
+    <message>
+        <location filename="../app/WindowChrome.cpp" line="+41"/>
+        <source>Status line</source>
+        <translation>Statuszeile</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>How to play</source>
+        <translation>Spielregeln</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;p&gt;Six numbers and a target from 101 to 999 are drawn: in every other game you stop the rolling numbers yourself.&lt;/p&gt;&lt;p&gt;You have 60 seconds. Type an expression with &lt;b&gt;+ - * /&lt;/b&gt; and parentheses that uses each drawn number at most once and comes as close to the target as you can; every step must give a whole number. Type the value you believe it has after the &lt;b&gt;=&lt;/b&gt;, then press &lt;b&gt;Done&lt;/b&gt; (or Enter).&lt;/p&gt;&lt;p&gt;The computer searches at the same time. The nearer answer wins; a wrong value or an invalid expression loses. A tie goes to the computer when the numbers were drawn for you, and to you when you stopped them.&lt;/p&gt;&lt;p&gt;Points: 10 for the target, 7 for 1 to 5 away, 5 for 6 to 10 away. Only the nearer answer scores; both do when equally near.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Sechs Zahlen und eine Zielzahl von 101 bis 999 werden gezogen: in jedem zweiten Spiel hältst du die rollenden Zahlen selbst an.&lt;/p&gt;&lt;p&gt;Du hast 60 Sekunden. Tippe einen Ausdruck mit &lt;b&gt;+ - * /&lt;/b&gt; und Klammern, der jede gezogene Zahl höchstens einmal verwendet und der Zielzahl so nahe kommt wie möglich; jeder Schritt muss eine ganze Zahl ergeben. Tippe hinter dem &lt;b&gt;=&lt;/b&gt; den Wert, den er deiner Meinung nach hat, und drücke dann &lt;b&gt;Fertig&lt;/b&gt; (oder Enter).&lt;/p&gt;&lt;p&gt;Der Computer sucht zur selben Zeit. Die nähere Antwort gewinnt; ein falscher Wert oder ein ungültiger Ausdruck verliert. Bei Gleichstand gewinnt der Computer, wenn die Zahlen für dich gezogen wurden, und du, wenn du sie selbst angehalten hast.&lt;/p&gt;&lt;p&gt;Punkte: 10 für die Zielzahl, 7 für 1 bis 5 daneben, 5 für 6 bis 10 daneben. Nur die nähere Antwort punktet; bei gleichem Abstand beide.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>About Reckora</source>
+        <translation>Über Reckora</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;p&gt;&lt;b&gt;Reckora %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;A numbers puzzle against a computer player that searches with a genetic algorithm over expression trees.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Reckora %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Ein Zahlenrätsel gegen einen Computerspieler, der mit einem genetischen Algorithmus über Ausdrucksbäume sucht.&lt;/p&gt;</translation>
     </message>
 </context>
 </TS>

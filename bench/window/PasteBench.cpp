@@ -65,7 +65,7 @@ class FrozenClock final : public Game::Clock {
 // A search that does nothing until it is asked to stop.
 class IdleSolver final : public Game::Solver {
  public:
-  void Solve(const Game::DrawnNumbers&) override {
+  void Solve(const Game::DrawnNumbers&, Game::StrengthLevel) override {
     std::unique_lock<std::mutex> lock(lock_);
     wake_.wait(lock, [&] { return stop_; });
   }
@@ -80,7 +80,6 @@ class IdleSolver final : public Game::Solver {
     std::lock_guard<std::mutex> guard(lock_);
     stop_ = false;
   }
-  void SetLevel(Game::StrengthLevel) override {}
   Game::SolveOutcome Best() const override { return {}; }
 
  private:

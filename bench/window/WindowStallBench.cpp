@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -95,7 +96,12 @@ struct GameFigures {
   double longestGapMs = 0;
   int rows = 0;
   int plotPoints = 0;
+  bool ended = false;  // the game ended and its window closed within the limit
 };
+
+// How long one game may take in real time before the run is called broken: three
+// times a whole game's minute at the clock's speed, and some seconds for the rest.
+int64_t GameLimitMs(int64_t speed) { return 3 * 60'000 / speed + 10'000; }
 
 GameFigures PlayOneGame(int64_t speed, bool withPlot) {
   ScaledClock clock(speed);
@@ -129,10 +135,14 @@ GameFigures PlayOneGame(int64_t speed, bool withPlot) {
   });
   sinceTick.start();
   ticks.start();
-  while (!finished) {
+  QElapsedTimer sinceStart;
+  sinceStart.start();
+  // The ticks wake the loop every 5 ms, so the limit is looked at that often.
+  while (!finished && sinceStart.elapsed() < GameLimitMs(speed)) {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
   ticks.stop();
+  figures.ended = finished;
   figures.rows = dialog.findChild<QTreeWidget*>(ControlName(App::kIdSolutionsList))->topLevelItemCount();
   figures.plotPoints = int(dialog.findChild<App::SearchPlot*>()->PointCount());
   return figures;
@@ -146,6 +156,10 @@ void BM_WindowStallDuringGame(benchmark::State& state) {
   for (auto _ : state) {
     GaGlobalRandomGenerator.Seed(seed++);
     const GameFigures figures = PlayOneGame(state.range(0), state.range(1) != 0);
+    if (!figures.ended) {
+      state.SkipWithError("the game did not end within its time limit");
+      break;
+    }
     longestGapMs = std::max(longestGapMs, figures.longestGapMs);
     rows += figures.rows;
     plotPoints += figures.plotPoints;
@@ -190,23 +204,23 @@ void BM_InsertBlockIntoShownList(benchmark::State& state) {
   App::WindowInvoker invoker(context);
   App::QtListPort port(*list, invoker);
 
-  std::vector<Game::ListRow> block;
-  block.push_back({"---- Generation 1234 ----", ""});
+  Game::ListBlock block;
+  block.heading = {Game::MessageKind::GenerationHeading, 1234};
   for (int i = 0; i < 32; ++i) {
-    block.push_back({"((100 - 7) * (8 + 1)) + (25 / 5) - " + std::to_string(i), " 0.83"});
+    block.members.push_back({"((100 - 7) * (8 + 1)) + (25 / 5) - " + std::to_string(i), " 0.83"});
   }
   while (list->topLevelItemCount() < state.range(0)) {
-    port.InsertRowsAtTop(block);
+    port.InsertBlockAtTop(block);
   }
   QCoreApplication::processEvents();
   for (auto _ : state) {
-    port.InsertRowsAtTop(block);
+    port.InsertBlockAtTop(block);
     QCoreApplication::processEvents();  // layout and paint
     state.PauseTiming();
     if (list->topLevelItemCount() > state.range(0) + 33 * 50) {
       list->clear();
       while (list->topLevelItemCount() < state.range(0)) {
-        port.InsertRowsAtTop(block);
+        port.InsertBlockAtTop(block);
       }
       QCoreApplication::processEvents();
     }

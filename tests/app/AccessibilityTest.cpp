@@ -21,6 +21,8 @@
 #include "app/GameResultsDialog.h"
 #include "app/QtControlPorts.h"
 #include "app/WindowInvoker.h"
+#include "game/GameResult.h"
+#include "game/Verdict.h"
 #include "support/TestClock.h"
 
 namespace App {
@@ -32,14 +34,17 @@ QString Description(QObject* widget) { return AccessibleText(widget, QAccessible
 class MainWindowAccessibility : public testing::Test {
  protected:
   void SetUp() override {
+    AnswerAtOnce(solver_, "100 + 6");
     dialog_ = std::make_unique<CReckoraDlg>(clock_, [this](Game::LabelPort& status, Game::ListPort&, Game::PlotPort&) {
       cpuStatusPort_ = &status;
       return std::make_unique<ForwardingSolver>(solver_);
     });
     dialog_->show();
     // The input is open and the countdown sleeps on its first second.
-    ASSERT_TRUE(ProcessEventsUntil([&] { return Find<QLineEdit>(kIdExpressionEdit)->isEnabled(); }));
-    ASSERT_TRUE(ProcessEventsUntil([&] { return clock_.Sleepers() == 1; }));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return Find<QLineEdit>(kIdExpressionEdit)->isEnabled(); }))
+        << "the input to open";
+    ASSERT_TRUE(ProcessEventsUntil([&] { return CountdownSleepsOnItsFirstSecond(clock_); }))
+        << "the countdown to sleep on its first second";
   }
 
   template <typename Widget>
@@ -51,7 +56,7 @@ class MainWindowAccessibility : public testing::Test {
 
   AccessibilityEvents events_;  // before the dialog, so it sees its whole life
   TestSupport::TestClock clock_;
-  InstantSolver solver_{"100 + 6"};
+  TestSupport::ScriptedSolver solver_{clock_};
   Game::LabelPort* cpuStatusPort_ = nullptr;
   std::unique_ptr<CReckoraDlg> dialog_;
 };
@@ -115,7 +120,7 @@ TEST_F(MainWindowAccessibility, ChangesOfTheStatusLinesAreAnnounced) {
   EXPECT_EQ(events_.Count(inputStatus, QAccessible::NameChanged), 0);
 
   ASSERT_NE(cpuStatusPort_, nullptr);
-  cpuStatusPort_->SetText("CPU status: 12 generation(s)");
+  cpuStatusPort_->Show({Game::MessageKind::CpuGenerations, 12});
   EXPECT_EQ(Name(cpuStatus), QStringLiteral("CPU status: 12 generation(s)"));
   EXPECT_EQ(events_.Count(cpuStatus, QAccessible::NameChanged), 1);
 }
@@ -162,7 +167,7 @@ TEST(ResultsDialogAccessibility, TheValuesAreNamedByTheirLabels) {
   result.cpuText = "(5 * 100) - 7";
   result.cpuValue = 493;
   result.target = 497;
-  GameResultsDialog dialog(result);
+  GameResultsDialog dialog(Game::Judge(result));
   const struct {
     int id;
     const char* label;

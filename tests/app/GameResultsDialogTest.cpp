@@ -15,6 +15,8 @@
 
 #include "app/ControlIds.h"
 #include "app/DialogUnits.h"
+#include "game/GameResult.h"
+#include "game/Verdict.h"
 
 namespace App {
 namespace {
@@ -24,6 +26,7 @@ QString ValueOf(const GameResultsDialog& dialog, int id) {
   return edit == nullptr ? QStringLiteral("<missing>") : edit->text();
 }
 
+// What a game leaves; the dialog is given its verdict (Game::Judge).
 Game::GameResult Result(bool valid, int value, int reported, int cpuValue, int target, bool playerDrew = false) {
   Game::GameResult result;
   result.playerDrew = playerDrew;
@@ -52,7 +55,7 @@ struct ShownCase {
 class GameResultsDialogShows : public testing::TestWithParam<ShownCase> {};
 
 TEST_P(GameResultsDialogShows, TheJudgementInItsEightControls) {
-  const GameResultsDialog dialog(GetParam().result);
+  const GameResultsDialog dialog(Game::Judge(GetParam().result));
   const std::array<int, 8> ids = {kIdResultTarget,   kIdResultReported,   kIdResultEvaluated, kIdResultCpuExpression,
                                   kIdResultCpuResult, kIdResultPlayerMiss, kIdResultCpuMiss,   kIdResultWinner};
   for (size_t i = 0; i < ids.size(); ++i) {
@@ -84,7 +87,7 @@ struct AddedRowsCase {
 class GameResultsDialogAddedRows : public testing::TestWithParam<AddedRowsCase> {};
 
 TEST_P(GameResultsDialogAddedRows, ShowTheExpressionsAndThePoints) {
-  const GameResultsDialog dialog(GetParam().result);
+  const GameResultsDialog dialog(Game::Judge(GetParam().result));
   const std::array<int, 5> ids = {kIdResultPlayerExpression, kIdResultBestExpression, kIdResultBestValue,
                                   kIdResultPlayerPoints, kIdResultCpuPoints};
   for (size_t i = 0; i < ids.size(); ++i) {
@@ -112,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<AddedRowsCase>& info) { return std::string(info.param.name); });
 
 TEST(GameResultsDialog, ValuesAreShownDisabledAtTheirTemplatePlaces) {
-  const GameResultsDialog dialog(Result(true, 495, 495, 480, 497));
+  const GameResultsDialog dialog(Game::Judge(Result(true, 495, 495, 480, 497)));
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Game Results"));
   const DialogUnits units(dialog.font());
   // Two rows taller than the template; wider when its column of values needs it.
@@ -137,7 +140,7 @@ TEST(GameResultsDialog, ValuesAreShownDisabledAtTheirTemplatePlaces) {
 }
 
 TEST(GameResultsDialog, EveryLabelShowsItsWholeTextWithoutCoveringAValue) {
-  const GameResultsDialog dialog(Result(true, 495, 495, 480, 497));
+  const GameResultsDialog dialog(Game::Judge(Result(true, 495, 495, 480, 497)));
   const auto labels = dialog.findChildren<QLabel*>();
   ASSERT_EQ(labels.size(), 14);
   for (const QLabel* label : labels) {
@@ -155,7 +158,7 @@ TEST(GameResultsDialog, EveryLabelShowsItsWholeTextWithoutCoveringAValue) {
 }
 
 TEST(GameResultsDialog, EveryValueHasAnAccessibleNameAndStaysInside) {
-  const GameResultsDialog dialog(Result(true, 495, 495, 480, 497));
+  const GameResultsDialog dialog(Game::Judge(Result(true, 495, 495, 480, 497)));
   const auto edits = dialog.findChildren<QLineEdit*>();
   ASSERT_EQ(edits.size(), 13);
   for (const QLineEdit* edit : edits) {
@@ -188,7 +191,7 @@ bool ShowsWhole(QLineEdit& edit, const QString& text) {
 
 // Run as well with QT_FONT_DPI=144 and with QT_SCALE_FACTOR=2 (tests/app/CMakeLists.txt).
 TEST(GameResultsDialogFit, MismatchAndTenDigitValuesFitTheirBoxes) {
-  GameResultsDialog dialog(Result(true, 495, 495, 480, 497));
+  GameResultsDialog dialog(Game::Judge(Result(true, 495, 495, 480, 497)));
   for (const int id : {kIdResultTarget, kIdResultReported, kIdResultEvaluated, kIdResultCpuResult,
                        kIdResultPlayerMiss, kIdResultCpuMiss, kIdResultWinner, kIdResultBestValue}) {
     auto* edit = dialog.findChild<QLineEdit*>(ControlName(id));
@@ -205,7 +208,7 @@ TEST(GameResultsDialogFit, MismatchAndTenDigitValuesFitTheirBoxes) {
 }
 
 TEST(GameResultsDialogKeyGuard, KeysDoNothingUntilTheGuardIsOverThenEnterIsYes) {
-  GameResultsDialog dialog(Result(true, 495, 495, 480, 497));
+  GameResultsDialog dialog(Game::Judge(Result(true, 495, 495, 480, 497)));
   auto* yes = dialog.findChild<QPushButton*>(ControlName(kIdYes));
   auto* no = dialog.findChild<QPushButton*>(ControlName(kIdNo));
   auto* timer = dialog.findChild<QTimer*>(QStringLiteral("keyGuard"));
@@ -242,7 +245,7 @@ TEST(GameResultsDialogKeyGuard, KeysDoNothingUntilTheGuardIsOverThenEnterIsYes) 
 
 TEST(GameResultsDialogKeyGuard, TheTimerEndsIt) {
   // A guard of one millisecond, so that the real timer runs without a real wait.
-  GameResultsDialog dialog(Result(true, 495, 495, 480, 497), nullptr, std::chrono::milliseconds(1));
+  GameResultsDialog dialog(Game::Judge(Result(true, 495, 495, 480, 497)), nullptr, std::chrono::milliseconds(1));
   QTimer::singleShot(0, &dialog, [&] {
     EXPECT_TRUE(dialog.KeyGuarded());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.KeyGuarded(); }, 5000));
@@ -264,7 +267,7 @@ struct AnswerCase {
 class GameResultsDialogAnswer : public testing::TestWithParam<AnswerCase> {};
 
 TEST_P(GameResultsDialogAnswer, EndsTheModalLoopWithItsResult) {
-  GameResultsDialog dialog(Result(true, 495, 495, 480, 497));
+  GameResultsDialog dialog(Game::Judge(Result(true, 495, 495, 480, 497)));
   QTimer::singleShot(0, &dialog, [&] {
     dialog.EndKeyGuard();
     GetParam().answer(dialog);

@@ -17,7 +17,7 @@
 #include "app/TimeDisplay.h"
 #include "app/WindowInvoker.h"
 #include "engine/GaSyncPoint.h"
-#include "game/GameResult.h"
+#include "game/Verdict.h"
 
 namespace App {
 namespace {
@@ -38,7 +38,9 @@ TEST_F(QtPortsTest, ControlsChangeOnTheWindowThreadForAWorker) {
   auto* edit = new QLineEdit(&window_);
   auto* bar = new QProgressBar(&window_);
   auto* time = new TimeDisplay(*bar, &window_);
+  auto* label = new QLabel(&window_);
   QtButtonPort buttonPort(*button, invoker_);
+  QtLabelPort labelPort(*label, invoker_);
   QtEditPort editPort(*edit, invoker_);
   QtTimePort barPort(*time, invoker_);
   edit->setText(QStringLiteral(u"7\u00d73"));
@@ -53,9 +55,10 @@ TEST_F(QtPortsTest, ControlsChangeOnTheWindowThreadForAWorker) {
     editPort.SetText("(25 + 3) * 4");
     barPort.SetRange(0, 60);
     barPort.SetPosition(42);
+    labelPort.Show({Game::MessageKind::InputSyntaxError, 3});  // worded by the window
     finished = true;
   });
-  ASSERT_TRUE(ProcessEventsUntil([&] { return finished.load(); }));
+  ASSERT_TRUE(ProcessEventsUntil([&] { return finished.load(); })) << "the worker's port calls";
   worker.join();
   EXPECT_EQ(button->text(), QStringLiteral("100"));
   EXPECT_FALSE(button->isEnabled());
@@ -64,22 +67,24 @@ TEST_F(QtPortsTest, ControlsChangeOnTheWindowThreadForAWorker) {
   EXPECT_EQ(edit->text(), QStringLiteral("(25 + 3) * 4"));
   EXPECT_EQ(bar->maximum(), 60);
   EXPECT_EQ(bar->value(), 42);
+  EXPECT_EQ(label->text(), QStringLiteral("Input: Syntax error at (3)!"));
 }
 
 TEST_F(QtPortsTest, TheListTakesABlockOfRowsAtTheTopInOneCall) {
   auto* list = new QTreeWidget(&window_);
   list->setColumnCount(2);
   QtListPort port(*list, invoker_);
-  port.InsertRowsAtTop({{"---- Generation 0 ----", ""}, {"( 1+2 )", " 0.50"}});
+  port.InsertBlockAtTop({{Game::MessageKind::GenerationHeading, 0}, {{"( 1+2 )", " 0.50"}}});
 
   int windowCalls = 0;
   QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, [&] { ++windowCalls; });
   std::atomic<bool> finished{false};
   std::thread worker([&] {
-    port.InsertRowsAtTop({{"---- Generation 7 ----", ""}, {"( 5*100 )", " 1.00"}, {"( 5+100 )", " 0.20"}});
+    port.InsertBlockAtTop(
+        {{Game::MessageKind::GenerationHeading, 7}, {{"( 5*100 )", " 1.00"}, {"( 5+100 )", " 0.20"}}});
     finished = true;
   });
-  ASSERT_TRUE(ProcessEventsUntil([&] { return finished.load(); }));
+  ASSERT_TRUE(ProcessEventsUntil([&] { return finished.load(); })) << "the worker's block";
   worker.join();
   EXPECT_EQ(windowCalls, 1);
   ASSERT_EQ(list->topLevelItemCount(), 5);
@@ -106,9 +111,9 @@ TEST_F(QtPortsTest, StopDeliveryReleasesAWorkerWaitingInAPortCall) {
   std::atomic<int> returned{0};
   // The engine's notification thread, blocked until the window thread serves it.
   std::thread worker([&] {
-    labelPort.SetText("CPU status: Solving!");
+    labelPort.Show({Game::MessageKind::CpuSolving, 0});
     ++returned;
-    listPort.InsertRowsAtTop({{"---- Generation 1 ----", ""}});  // after the stop: at once
+    listPort.InsertBlockAtTop({{Game::MessageKind::GenerationHeading, 1}, {}});  // after the stop: at once
     ++returned;
   });
   GaSyncPoint::AwaitPass(kQueued);
@@ -137,7 +142,7 @@ TEST_F(QtPortsTest, StopDeliveryReleasesTheGameThreadWaitingForTheEndOfGame) {
   game.join();
   QCoreApplication::processEvents();
   EXPECT_EQ(handled, 0);
-  EXPECT_EQ(host_.ShowResults(Game::GameResult{}), Game::ResultsAnswer::No);  // shows nothing now
+  EXPECT_EQ(host_.ShowResults(Game::Verdict{}), Game::ResultsAnswer::No);  // shows nothing now
 }
 
 TEST_F(QtPortsTest, TheEndOfGameRunsOnTheWindowThreadWhileTheGameThreadWaits) {
@@ -153,7 +158,7 @@ TEST_F(QtPortsTest, TheEndOfGameRunsOnTheWindowThreadWhileTheGameThreadWaits) {
     host_.DeliverGameEnded();
     returned = true;
   });
-  ASSERT_TRUE(ProcessEventsUntil([&] { return returned.load(); }));
+  ASSERT_TRUE(ProcessEventsUntil([&] { return returned.load(); })) << "the game thread to be released";
   game.join();
   EXPECT_EQ(ranOn, window);
   EXPECT_TRUE(deliveringInside);

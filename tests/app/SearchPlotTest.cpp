@@ -30,7 +30,7 @@ class SearchPlotTest : public testing::Test {
       calls();
       finished = true;
     });
-    ASSERT_TRUE(ProcessEventsUntil([&] { return finished.load(); }));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return finished.load(); })) << "the worker's plot calls";
     worker.join();
   }
 
@@ -50,7 +50,7 @@ TEST_F(SearchPlotTest, PointsReachTheChartInTheirOrder) {
     port_.AddPoint(2345, 1.0, 0.375);  // the last generation
   });
   // Drawn by the next redraw, without anyone asking.
-  ASSERT_TRUE(ProcessEventsUntil([&] { return plot_->BestPoints().size() == 4; }));
+  ASSERT_TRUE(ProcessEventsUntil([&] { return plot_->BestPoints().size() == 4; })) << "the redraw of four points";
   const QList<QPointF> best{{0, 0.25}, {1, 0.5}, {2, 0.5}, {2.345, 1.0}};
   const QList<QPointF> mean{{0, 0.05}, {1, 0.125}, {2, 0.25}, {2.345, 0.375}};
   EXPECT_EQ(plot_->BestPoints(), best);

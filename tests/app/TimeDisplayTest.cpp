@@ -113,7 +113,7 @@ TEST_F(TimeDisplayTest, ThePortFeedsBarAndDigitsFromAWorker) {
     port.SetPosition(7);
     finished = true;
   });
-  ASSERT_TRUE(ProcessEventsUntil([&] { return finished.load(); }));
+  ASSERT_TRUE(ProcessEventsUntil([&] { return finished.load(); })) << "the worker's time calls";
   worker.join();
   EXPECT_EQ(bar_->maximum(), 60);
   EXPECT_EQ(bar_->value(), 7);

@@ -1,15 +1,20 @@
-// The window in German, and the core's English texts through the translation step:
-// untouched without a translation, translated with the German one.
+// The window in German, and the core's messages and the verdict's worded values: in
+// English exactly as the core writes them, in German as the translation has them.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
+#include <QStatusBar>
 #include <QTest>
 #include <QTreeWidget>
 #include <array>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "WindowTestSupport.h"
 #include "app/AppTranslations.h"
@@ -18,64 +23,110 @@
 #include "app/ControlIds.h"
 #include "app/CoreTexts.h"
 #include "app/GameResultsDialog.h"
-#include "game/CpuPlayer.h"
 #include "game/GameResult.h"
+#include "game/Message.h"
+#include "game/Verdict.h"
 #include "parsing/ExpressionCheck.h"
 #include "support/TestClock.h"
 
 namespace App {
 namespace {
 
+using Game::Message;
+using Game::MessageKind;
+
 const std::array<int32_t, 6> kNumbers = {2, 3, 5, 5, 10, 100};
 
-std::string Status(const char16_t* expression) { return Parsing::CheckText(expression, kNumbers).status; }
+// The input status line of an expression, as the core makes it.
+Message Input(const char16_t* expression) { return Game::InputMessage(Parsing::CheckText(expression, kNumbers)); }
 
 const QLocale kGerman(QLocale::German, QLocale::Germany);
+const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
 
-struct CoreTextCase {
-  std::string core;  // as the core writes it
+struct MessageCase {
+  Message message;
   const char* german;
 };
 
-// The core's texts, produced by the core wherever it can be asked for them.
-std::vector<CoreTextCase> CoreTexts() {
+// Every kind of message, produced by the core wherever it can be asked for one.
+std::vector<MessageCase> Messages() {
   return {
-      {Status(u"2+3"), "Eingabe: Korrekt!"},
-      {Status(u"2+"), "Eingabe: Syntaxfehler bei (1)!"},
-      {Status(u"5/2"), "Eingabe: Division durch null oder Division ergibt keine ganze Zahl!"},
-      {Status(u"999"), "Eingabe: Unzulässige Zahl verwendet (999)!"},
-      {Status(u"99999999999"), "Eingabe: Unzulässige Zahl verwendet (2147483647)!"},
-      {Game::kSolvingStatus, "CPU-Status: Rechnet!"},
-      {Game::kReadyStatus, "CPU-Status: Fertig!"},
-      {"CPU status: 1 generation(s)", "CPU-Status: 1 Generation"},
-      {"CPU status: 1234 generation(s)", "CPU-Status: 1234 Generationen"},
-      {"---- Generation 17 ----", "---- Generation 17 ----"},
-      {"Error!", "Fehler!"},
-      {"Mismatch!", "Falsch!"},
-      {"YOU", "DU"},
-      // Not the core's fixed texts: shown as they are.
-      {"(5 * 100) - 7", "(5 * 100) - 7"},
-      {"42", "42"},
-      {"", ""},
-      {"CPU status: many generation(s)", "CPU status: many generation(s)"},
-      {"Input: Syntax error at ()!", "Input: Syntax error at ()!"},
-      {"Input: Syntax error at (1)! ", "Input: Syntax error at (1)! "},
-      {"Error!!", "Error!!"},
+      {Input(u"2+3"), "Eingabe: Korrekt!"},
+      {Input(u"2+"), "Eingabe: Syntaxfehler bei (1)!"},
+      {Input(u"5/2"), "Eingabe: Division durch null oder Division ergibt keine ganze Zahl!"},
+      {Input(u"999"), "Eingabe: Unzulässige Zahl verwendet (999)!"},
+      {Input(u"99999999999"), "Eingabe: Unzulässige Zahl verwendet (2147483647)!"},
+      {{MessageKind::CpuSolving, 0}, "CPU-Status: Rechnet!"},
+      {{MessageKind::CpuReady, 0}, "CPU-Status: Fertig!"},
+      {{MessageKind::CpuGenerations, 0}, "CPU-Status: 0 Generationen"},
+      {{MessageKind::CpuGenerations, 1}, "CPU-Status: 1 Generation"},
+      {{MessageKind::CpuGenerations, 1234}, "CPU-Status: 1234 Generationen"},
+      {{MessageKind::CpuGenerations, 2147483647}, "CPU-Status: 2147483647 Generationen"},
+      {{MessageKind::GenerationHeading, 0}, "---- Generation 0 ----"},
+      {{MessageKind::GenerationHeading, 17}, "---- Generation 17 ----"},
   };
 }
 
-TEST(CoreTexts, StayExactlyAsTheCoreWritesThemWithoutATranslation) {
-  for (const CoreTextCase& c : CoreTexts()) {
-    EXPECT_EQ(TranslateCoreText(c.core).toStdString(), c.core);
+// The kinds of message, first to last.
+constexpr std::size_t kMessageKinds = std::size_t(MessageKind::GenerationHeading) + 1;
+
+TEST(CoreTexts, EveryMessageKindReadsInEnglishExactlyAsTheCoreWritesIt) {
+  const AppTranslations english(kEnglish);
+  ASSERT_FALSE(english.GameTranslated());
+  for (const MessageCase& c : Messages()) {
+    EXPECT_EQ(MessageText(c.message).toStdString(), Game::EnglishText(c.message));
+  }
+  // Each kind with numbers of every size, whether the core would give it one or not.
+  for (std::size_t kind = 0; kind < kMessageKinds; ++kind) {
+    for (const int64_t number : {0, 1, 2, 42, 1000000, 2147483647}) {
+      const Message message{MessageKind(kind), number};
+      EXPECT_EQ(MessageText(message).toStdString(), Game::EnglishText(message)) << "kind " << kind;
+    }
   }
 }
 
 TEST(CoreTexts, AreTranslatedWithTheirNumbersByTheGermanTranslation) {
   const AppTranslations german(kGerman);
   ASSERT_TRUE(german.GameTranslated());
-  for (const CoreTextCase& c : CoreTexts()) {
-    EXPECT_EQ(TranslateCoreText(c.core), QString::fromUtf8(c.german)) << c.core;
+  std::vector<bool> checked(kMessageKinds, false);
+  for (const MessageCase& c : Messages()) {
+    checked[std::size_t(c.message.kind)] = true;
+    EXPECT_EQ(MessageText(c.message), QString::fromUtf8(c.german)) << Game::EnglishText(c.message);
   }
+  for (std::size_t kind = 0; kind < kMessageKinds; ++kind) {
+    EXPECT_TRUE(checked[kind]) << "no German case of kind " << kind;
+  }
+}
+
+// The verdict's worded values: the winner, the player's miss and the evaluated value.
+struct VerdictTextCase {
+  QString (*text)();
+  const char* english;
+  const char* german;
+};
+
+const VerdictTextCase kVerdictTexts[] = {
+    {[] { return WinnerText(Game::Winner::Player); }, "YOU", "DU"},
+    {[] { return WinnerText(Game::Winner::Cpu); }, "CPU", "CPU"},
+    {[] { return PlayerMissText({Game::PlayerMiss::Kind::Distance, 7}); }, "7", "7"},
+    {[] { return PlayerMissText({Game::PlayerMiss::Kind::Distance, 0}); }, "0", "0"},
+    {[] { return PlayerMissText({Game::PlayerMiss::Kind::Error, 0}); }, "Error!", "Fehler!"},
+    {[] { return PlayerMissText({Game::PlayerMiss::Kind::Mismatch, 0}); }, "Mismatch!", "Falsch!"},
+    {[] { return EvaluatedText(495); }, "495", "495"},
+    {[] { return EvaluatedText(-2147483647 - 1); }, "-2147483648", "-2147483648"},
+    {[] { return EvaluatedText(std::nullopt); }, "Error!", "Fehler!"},
+    {ErrorText, "Error!", "Fehler!"},
+    {MismatchText, "Mismatch!", "Falsch!"},
+};
+
+TEST(CoreTexts, TheVerdictsValuesInEnglishAndInGerman) {
+  {
+    const AppTranslations english(kEnglish);
+    for (const VerdictTextCase& c : kVerdictTexts) EXPECT_EQ(c.text().toStdString(), c.english);
+  }
+  const AppTranslations german(kGerman);
+  ASSERT_TRUE(german.GameTranslated());
+  for (const VerdictTextCase& c : kVerdictTexts) EXPECT_EQ(c.text(), QString::fromUtf8(c.german)) << c.english;
 }
 
 TEST(Translation, AnEnglishLocaleLoadsNoneOfTheGamesTranslations) {
@@ -84,9 +135,13 @@ TEST(Translation, AnEnglishLocaleLoadsNoneOfTheGamesTranslations) {
 }
 
 TEST(Translation, TheMainWindowInGerman) {
+  QSettings settings;  // the test run's own (AppTestMain)
+  settings.clear();
+  settings.sync();
   const AppTranslations german(kGerman);
   TestSupport::TestClock clock;
-  InstantSolver solver("100 + 6");
+  TestSupport::ScriptedSolver solver(clock);
+  AnswerAtOnce(solver, "100 + 6");
   CReckoraDlg dialog(
       clock, [&solver](Game::LabelPort&, Game::ListPort&, Game::PlotPort&) { return std::make_unique<ForwardingSolver>(solver); });
   const auto find = [&dialog](int id) { return dialog.findChild<QWidget*>(ControlName(id)); };
@@ -98,15 +153,24 @@ TEST(Translation, TheMainWindowInGerman) {
   auto* cpuStatus = qobject_cast<QLabel*>(find(kIdCpuStatus));
   EXPECT_GE(check->width(), check->sizeHint().width());
   EXPECT_GE(cpuStatus->width(), cpuStatus->fontMetrics().horizontalAdvance(
-                                    TranslateCoreText("CPU status: 9999999 generation(s)")));
+                                    MessageText({MessageKind::CpuGenerations, 9999999})));
   EXPECT_LT(check->geometry().right(), cpuStatus->x());
   EXPECT_EQ(qobject_cast<QLabel*>(find(kIdCpuStatus))->text(), QStringLiteral("CPU-Status:"));
   EXPECT_EQ(qobject_cast<QTreeWidget*>(find(kIdSolutionsList))->headerItem()->text(0), QStringLiteral("Chromosom"));
   EXPECT_EQ(find(kIdProgressBar)->accessibleName(), QStringLiteral("Verbleibende Zeit"));
+  // The status line below the controls, and the match's score in it.
+  auto* statusLine = dialog.findChild<QStatusBar*>();
+  ASSERT_NE(statusLine, nullptr);
+  EXPECT_EQ(statusLine->accessibleName(), QStringLiteral("Statuszeile"));
+  auto* score = statusLine->findChild<QLabel*>(QStringLiteral("matchScore"));
+  ASSERT_NE(score, nullptr);
+  EXPECT_EQ(score->text(), QStringLiteral("Du 0 \u00b7 CPU 0"));
+  EXPECT_EQ(score->accessibleName(), QStringLiteral("Spielstand"));
 
   dialog.show();
   auto* edit = qobject_cast<CMathEdit*>(find(kIdExpressionEdit));
-  ASSERT_TRUE(ProcessEventsUntil([&] { return edit->isEnabled() && clock.Sleepers() == 1; }));
+  ASSERT_TRUE(ProcessEventsUntil([&] { return edit->isEnabled() && CountdownSleepsOnItsFirstSecond(clock); }))
+      << "the input to open and the countdown to sleep on its first second";
   auto* status = qobject_cast<QLabel*>(find(kIdInputStatus));
   EXPECT_EQ(status->text(), QStringLiteral("Eingabe: Korrekt!"));
   QTest::keyClicks(edit, QStringLiteral("999"));
@@ -124,7 +188,7 @@ TEST(Translation, TheResultsDialogInGerman) {
   result.cpuText = "(5 * 100) - 7";
   result.cpuValue = 493;
   result.target = 497;
-  const GameResultsDialog dialog(result);
+  const GameResultsDialog dialog(Game::Judge(result));
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Spielergebnis"));
   EXPECT_EQ(dialog.findChild<QPushButton*>(ControlName(kIdYes))->text(), QStringLiteral("Ja"));
   EXPECT_EQ(dialog.findChild<QPushButton*>(ControlName(kIdNo))->text(), QStringLiteral("Nein"));

@@ -52,7 +52,7 @@ TEST_F(WindowInvokerTest, WorkerCallRunsOnTheWindowThreadAndWaitsForIt) {
   // Nothing runs before the window thread serves its queue.
   GaSyncPoint::AwaitPass(kQueued);
   EXPECT_FALSE(returned);
-  EXPECT_TRUE(ProcessEventsUntil([&] { return returned.load(); }));
+  ASSERT_TRUE(ProcessEventsUntil([&] { return returned.load(); })) << "the worker's call to return";
   worker.join();
   EXPECT_TRUE(ran);
   EXPECT_EQ(ranOn, window);
@@ -104,7 +104,7 @@ TEST_F(WindowInvokerTest, WorkThatHasStartedFinishesBeforeItsCallerIsReleased) {
     });
     returned = true;
   });
-  EXPECT_TRUE(ProcessEventsUntil([&] { return returned.load(); }));
+  ASSERT_TRUE(ProcessEventsUntil([&] { return returned.load(); })) << "the worker's call to return";
   worker.join();
   EXPECT_TRUE(finishedWork);
   EXPECT_TRUE(ran);

@@ -8,28 +8,26 @@
 
 #include "app/ControlIds.h"
 #include "app/GameResultsDialog.h"
+#include "game/Countdown.h"
 
 namespace App {
 
-void InstantSolver::Solve(const Game::DrawnNumbers& numbers) {
-  std::lock_guard<std::mutex> guard(lock_);
-  best_ = {numbers[Game::kTargetIndex], expression_};
-  levels_.push_back(level_);
+bool CountdownSleepsOnItsFirstSecond(const TestSupport::TestClock& clock) {
+  return clock.NextDeadline() == clock.NowMs() + Game::Countdown::kStepMs;
 }
 
-void InstantSolver::SetLevel(Game::StrengthLevel level) {
-  std::lock_guard<std::mutex> guard(lock_);
-  level_ = level;
+void AnswerAtOnce(TestSupport::ScriptedSolver& solver, const std::string& expression) {
+  TestSupport::SearchScript search;
+  search.finishAfterMs = 0;
+  search.outcome.expression = expression;
+  search.hitsTarget = true;
+  solver.Otherwise(search);
 }
 
-std::vector<Game::StrengthLevel> InstantSolver::Levels() const {
-  std::lock_guard<std::mutex> guard(lock_);
-  return levels_;
-}
-
-Game::SolveOutcome InstantSolver::Best() const {
-  std::lock_guard<std::mutex> guard(lock_);
-  return best_;
+std::vector<Game::StrengthLevel> Levels(const TestSupport::ScriptedSolver& solver) {
+  std::vector<Game::StrengthLevel> levels;
+  for (const TestSupport::SearchRecord& search : solver.Searches()) levels.push_back(search.level);
+  return levels;
 }
 
 ResultsWatcher::ResultsWatcher(bool answerYes, const QProgressBar* timeBar)

@@ -1,7 +1,7 @@
 #pragma once
 // What the window tests run a game on, beside the core's test clock and scripted
-// solver: a solver that hits every target at once, and a watcher that answers the
-// results dialog when it appears.
+// solver: a script that hits every target at once, the solver handed to the window,
+// and a watcher that answers the results dialog when it appears.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -11,17 +11,19 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "game/Solver.h"
+#include "support/ScriptedSolver.h"
+#include "support/TestClock.h"
 
 class QProgressBar;
 
 namespace App {
 
-// Serves the window thread's events until done() holds; false after timeoutMs.
+// Serves the window thread's events until done() holds; false after timeoutMs. Use it
+// as ASSERT_TRUE(ProcessEventsUntil(...)) << "what it waited for".
 template <typename Done>
 bool ProcessEventsUntil(Done done, int timeoutMs = 10000) {
   QElapsedTimer timer;
@@ -35,34 +37,26 @@ bool ProcessEventsUntil(Done done, int timeoutMs = 10000) {
   return true;
 }
 
-// Answers every search at once with the target itself, as the expression given.
-class InstantSolver final : public Game::Solver {
- public:
-  explicit InstantSolver(std::string expression) : expression_(std::move(expression)) {}
-  void Solve(const Game::DrawnNumbers& numbers) override;
-  void StopSolving() override {}
-  void ClearStopRequest() override {}
-  void SetLevel(Game::StrengthLevel level) override;
-  Game::SolveOutcome Best() const override;
-  // The level of each search so far.
-  std::vector<Game::StrengthLevel> Levels() const;
+// The game's countdown sleeps on the first second of its step, the input open: the
+// test clock's earliest deadline is a second from now (a search of the scripted
+// solver that only a stop request ends sleeps without one).
+bool CountdownSleepsOnItsFirstSecond(const TestSupport::TestClock& clock);
 
- private:
-  mutable std::mutex lock_;
-  std::string expression_;
-  Game::SolveOutcome best_;
-  Game::StrengthLevel level_ = Game::StrengthLevel::Standard;
-  std::vector<Game::StrengthLevel> levels_;
-};
+// Has the scripted solver answer every search beyond its script at once with the
+// target itself, as the expression given.
+void AnswerAtOnce(TestSupport::ScriptedSolver& solver, const std::string& expression);
+// The level that each of the solver's searches so far was given.
+std::vector<Game::StrengthLevel> Levels(const TestSupport::ScriptedSolver& solver);
 
 // Hands the game a solver that the test keeps (and can inspect after the dialog).
 class ForwardingSolver final : public Game::Solver {
  public:
   explicit ForwardingSolver(Game::Solver& target) : target_(target) {}
-  void Solve(const Game::DrawnNumbers& numbers) override { target_.Solve(numbers); }
+  void Solve(const Game::DrawnNumbers& numbers, Game::StrengthLevel level) override {
+    target_.Solve(numbers, level);
+  }
   void StopSolving() override { target_.StopSolving(); }
   void ClearStopRequest() override { target_.ClearStopRequest(); }
-  void SetLevel(Game::StrengthLevel level) override { target_.SetLevel(level); }
   Game::SolveOutcome Best() const override { return target_.Best(); }
 
  private:
