@@ -35,6 +35,7 @@
 #include "app/ControlIds.h"
 #include "game/Clock.h"
 #include "game/Solver.h"
+#include "support/ScriptedSolver.h"
 
 namespace {
 
@@ -62,36 +63,13 @@ class FrozenClock final : public Game::Clock {
   bool interrupted_ = false;
 };
 
-// A search that does nothing until it is asked to stop.
-class IdleSolver final : public Game::Solver {
- public:
-  void Solve(const Game::DrawnNumbers&, Game::StrengthLevel) override {
-    std::unique_lock<std::mutex> lock(lock_);
-    wake_.wait(lock, [&] { return stop_; });
-  }
-  void StopSolving() override {
-    {
-      std::lock_guard<std::mutex> guard(lock_);
-      stop_ = true;
-    }
-    wake_.notify_all();
-  }
-  void ClearStopRequest() override {
-    std::lock_guard<std::mutex> guard(lock_);
-    stop_ = false;
-  }
-  Game::SolveOutcome Best() const override { return {}; }
-
- private:
-  std::mutex lock_;
-  std::condition_variable wake_;
-  bool stop_ = false;
-};
-
 // The main dialog with its game in the countdown and the expression edit open.
 struct OpenDialog {
   OpenDialog()
-      : dialog(clock, [](Game::LabelPort&, Game::ListPort&, Game::PlotPort&) { return std::make_unique<IdleSolver>(); }) {
+      // A computer player whose searches only wait to be stopped.
+      : dialog(clock, [](Game::LabelPort&, Game::ListPort&, Game::PlotPort&) {
+          return std::make_unique<TestSupport::ScriptedSolver>();
+        }) {
     dialog.show();
     edit = dialog.findChild<QLineEdit*>(ControlName(App::kIdExpressionEdit));
     status = dialog.findChild<QLabel*>(ControlName(App::kIdInputStatus));

@@ -37,7 +37,7 @@ class MainWindowAccessibility : public testing::Test {
     AnswerAtOnce(solver_, "100 + 6");
     dialog_ = std::make_unique<CReckoraDlg>(clock_, [this](Game::LabelPort& status, Game::ListPort&, Game::PlotPort&) {
       cpuStatusPort_ = &status;
-      return std::make_unique<ForwardingSolver>(solver_);
+      return std::make_unique<TestSupport::ScriptedSolver>(solver_);
     });
     dialog_->show();
     // The input is open and the countdown sleeps on its first second.

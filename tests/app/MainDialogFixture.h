@@ -36,10 +36,11 @@ class MainDialogFixture : public testing::Test {
     settings.sync();
   }
 
-  // A new dialog over the solver, on the settings as they are.
-  void Open(Game::Solver& solver) {
+  // A new dialog over a copy of the solver (sharing its script and records), on the
+  // settings as they are.
+  void Open(const TestSupport::ScriptedSolver& solver) {
     dialog_ = std::make_unique<CReckoraDlg>(clock_, [&solver](Game::LabelPort&, Game::ListPort&, Game::PlotPort&) {
-      return std::make_unique<ForwardingSolver>(solver);
+      return std::make_unique<TestSupport::ScriptedSolver>(solver);
     });
     finished_ = false;
     QObject::connect(dialog_.get(), &QDialog::finished, [this] { finished_ = true; });
@@ -47,7 +48,7 @@ class MainDialogFixture : public testing::Test {
 
   // Shows the dialog and waits until its first game's input is open and the countdown
   // sleeps on its first second. Call it under ASSERT_NO_FATAL_FAILURE.
-  void OpenAndWaitForInput(Game::Solver& solver) {
+  void OpenAndWaitForInput(const TestSupport::ScriptedSolver& solver) {
     Open(solver);
     dialog_->show();
     ASSERT_TRUE(ProcessEventsUntil([&] { return Find<QLineEdit>(kIdExpressionEdit)->isEnabled(); }))

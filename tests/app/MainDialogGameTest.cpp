@@ -54,7 +54,7 @@ TEST_F(MainDialogGameTest, TheSolverPlotsIntoTheDialog) {
   Game::PlotPort* plot = nullptr;
   dialog_ = std::make_unique<CReckoraDlg>(clock_, [&](Game::LabelPort&, Game::ListPort&, Game::PlotPort& port) {
     plot = &port;
-    return std::make_unique<ForwardingSolver>(instant_);
+    return std::make_unique<TestSupport::ScriptedSolver>(instant_);
   });
   ASSERT_NE(plot, nullptr);
   dialog_->show();

@@ -143,7 +143,7 @@ TEST(Translation, TheMainWindowInGerman) {
   TestSupport::ScriptedSolver solver(clock);
   AnswerAtOnce(solver, "100 + 6");
   CReckoraDlg dialog(
-      clock, [&solver](Game::LabelPort&, Game::ListPort&, Game::PlotPort&) { return std::make_unique<ForwardingSolver>(solver); });
+      clock, [&solver](Game::LabelPort&, Game::ListPort&, Game::PlotPort&) { return std::make_unique<TestSupport::ScriptedSolver>(solver); });
   const auto find = [&dialog](int id) { return dialog.findChild<QWidget*>(ControlName(id)); };
   EXPECT_EQ(qobject_cast<QPushButton*>(find(kIdDoneButton))->text(), QStringLiteral("&Fertig"));
   auto* check = qobject_cast<QCheckBox*>(find(kIdSolutionsCheck));

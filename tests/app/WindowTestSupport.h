@@ -48,21 +48,6 @@ void AnswerAtOnce(TestSupport::ScriptedSolver& solver, const std::string& expres
 // The level that each of the solver's searches so far was given.
 std::vector<Game::StrengthLevel> Levels(const TestSupport::ScriptedSolver& solver);
 
-// Hands the game a solver that the test keeps (and can inspect after the dialog).
-class ForwardingSolver final : public Game::Solver {
- public:
-  explicit ForwardingSolver(Game::Solver& target) : target_(target) {}
-  void Solve(const Game::DrawnNumbers& numbers, Game::StrengthLevel level) override {
-    target_.Solve(numbers, level);
-  }
-  void StopSolving() override { target_.StopSolving(); }
-  void ClearStopRequest() override { target_.ClearStopRequest(); }
-  Game::SolveOutcome Best() const override { return target_.Best(); }
-
- private:
-  Game::Solver& target_;
-};
-
 // Watches the whole application for results dialogs. Each one that appears has its
 // values and the time bar's position recorded, its key guard ended, and is answered.
 class ResultsWatcher final : public QObject {

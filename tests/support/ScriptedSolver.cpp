@@ -6,24 +6,28 @@
 
 namespace TestSupport {
 
+ScriptedSolver::ScriptedSolver() : state_(std::make_shared<State>()) {}
+
+ScriptedSolver::ScriptedSolver(TestClock& clock) : clock_(&clock), state_(std::make_shared<State>()) {}
+
 void ScriptedSolver::Script(std::initializer_list<SearchScript> searches) {
-  std::lock_guard<std::mutex> lock(lock_);
-  script_.insert(script_.end(), searches.begin(), searches.end());
+  std::lock_guard<std::mutex> lock(state_->lock);
+  state_->script.insert(state_->script.end(), searches.begin(), searches.end());
 }
 
 void ScriptedSolver::Otherwise(const SearchScript& search) {
-  std::lock_guard<std::mutex> lock(lock_);
-  otherwise_ = search;
+  std::lock_guard<std::mutex> lock(state_->lock);
+  state_->otherwise = search;
 }
 
 bool ScriptedSolver::Run(const SearchScript& search, uint32_t startMs, uint32_t& endMs) {
   endMs = startMs;
-  if (search.finishAfterMs == 0u) return !stop_.load();
+  if (search.finishAfterMs == 0u) return !state_->stop.load();
   if (!clock_) {
     if (search.finishAfterMs) FailHard("ScriptedSolver: a timed search needs a TestClock");
     // Until stopped: StopSolving() wakes us.
-    std::unique_lock<std::mutex> lock(lock_);
-    changed_.wait(lock, [&] { return stop_.load(); });
+    std::unique_lock<std::mutex> lock(state_->lock);
+    state_->changed.wait(lock, [&] { return state_->stop.load(); });
     return false;
   }
   uint32_t deadline = TestClock::kForever;
@@ -31,7 +35,7 @@ bool ScriptedSolver::Run(const SearchScript& search, uint32_t startMs, uint32_t&
     const uint64_t finish = uint64_t(startMs) + *search.finishAfterMs;
     deadline = finish >= TestClock::kForever ? TestClock::kForever - 1 : uint32_t(finish);
   }
-  return clock_->SleepUntil(deadline, &stop_, &endMs);
+  return clock_->SleepUntil(deadline, &state_->stop, &endMs);
 }
 
 void ScriptedSolver::Solve(const Game::DrawnNumbers& numbers, Game::StrengthLevel level) {
@@ -39,71 +43,71 @@ void ScriptedSolver::Solve(const Game::DrawnNumbers& numbers, Game::StrengthLeve
   std::size_t index;
   const uint32_t startMs = Now();
   {
-    std::lock_guard<std::mutex> lock(lock_);
-    if (active_ > 0) ++overlaps_;
-    ++active_;
-    if (!script_.empty()) {
-      search = script_.front();
-      script_.pop_front();
+    std::lock_guard<std::mutex> lock(state_->lock);
+    if (state_->active > 0) ++state_->overlaps;
+    ++state_->active;
+    if (!state_->script.empty()) {
+      search = state_->script.front();
+      state_->script.pop_front();
     } else {
-      search = otherwise_;
+      search = state_->otherwise;
     }
-    index = searches_.size();
-    searches_.push_back({numbers, startMs, std::nullopt, false, level});
+    index = state_->searches.size();
+    state_->searches.push_back({numbers, startMs, std::nullopt, false, level});
   }
-  changed_.notify_all();
+  state_->changed.notify_all();
 
   uint32_t endMs = startMs;
   const bool reached = Run(search, startMs, endMs);
 
   {
-    std::lock_guard<std::mutex> lock(lock_);
-    best_ = search.outcome;
-    if (search.hitsTarget) best_.value = numbers[Game::kTargetIndex];
-    searches_[index].endMs = endMs;
-    searches_[index].stopped = !reached;
-    --active_;
+    std::lock_guard<std::mutex> lock(state_->lock);
+    state_->best = search.outcome;
+    if (search.hitsTarget) state_->best.value = numbers[Game::kTargetIndex];
+    state_->searches[index].endMs = endMs;
+    state_->searches[index].stopped = !reached;
+    --state_->active;
   }
-  changed_.notify_all();
+  state_->changed.notify_all();
   if (search.throws) throw std::runtime_error("the engine could not start");
 }
 
 void ScriptedSolver::StopSolving() {
   {
     // Under the lock, so that a search waiting on the real clock cannot miss it.
-    std::lock_guard<std::mutex> lock(lock_);
-    stop_.store(true);
+    std::lock_guard<std::mutex> lock(state_->lock);
+    state_->stop.store(true);
   }
-  ++stopRequests_;
-  changed_.notify_all();
+  ++state_->stopRequests;
+  state_->changed.notify_all();
   if (clock_) clock_->WakeAll();
 }
 
-void ScriptedSolver::ClearStopRequest() { stop_.store(false); }
+void ScriptedSolver::ClearStopRequest() { state_->stop.store(false); }
 
 Game::SolveOutcome ScriptedSolver::Best() const {
-  std::lock_guard<std::mutex> lock(lock_);
-  return best_;
+  std::lock_guard<std::mutex> lock(state_->lock);
+  return state_->best;
 }
 
 std::vector<SearchRecord> ScriptedSolver::Searches() const {
-  std::lock_guard<std::mutex> lock(lock_);
-  return searches_;
+  std::lock_guard<std::mutex> lock(state_->lock);
+  return state_->searches;
 }
 
 bool ScriptedSolver::Searching() const {
-  std::lock_guard<std::mutex> lock(lock_);
-  return active_ > 0;
+  std::lock_guard<std::mutex> lock(state_->lock);
+  return state_->active > 0;
 }
 
 std::size_t ScriptedSolver::Overlaps() const {
-  std::lock_guard<std::mutex> lock(lock_);
-  return overlaps_;
+  std::lock_guard<std::mutex> lock(state_->lock);
+  return state_->overlaps;
 }
 
 void ScriptedSolver::WaitForSearches(std::size_t n) const {
-  std::unique_lock<std::mutex> lock(lock_);
-  if (!changed_.wait_for(lock, kRealTimeLimit, [&] { return searches_.size() >= n; })) {
+  std::unique_lock<std::mutex> lock(state_->lock);
+  if (!state_->changed.wait_for(lock, kRealTimeLimit, [&] { return state_->searches.size() >= n; })) {
     FailHard("ScriptedSolver: waited for " + std::to_string(n) + " searches");
   }
 }

@@ -12,7 +12,8 @@
 // Without a TestClock (the window's tests, on the real clock), a search either
 // returns at once or runs until stopped. Every search is recorded (numbers, level,
 // start and end times, whether it was stopped), and overlapping searches are counted
-// as a fault.
+// as a fault. A copy shares the original's script and records: hand the game a copy
+// and keep the original to look at, even after the game's copy is gone.
 
 #include <atomic>
 #include <condition_variable>
@@ -20,6 +21,7 @@
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -50,8 +52,8 @@ struct SearchRecord {
 class ScriptedSolver : public Game::Solver {
  public:
   // On the real clock: searches return at once or run until stopped.
-  ScriptedSolver() = default;
-  explicit ScriptedSolver(TestClock& clock) : clock_(&clock) {}
+  ScriptedSolver();
+  explicit ScriptedSolver(TestClock& clock);
 
   void Script(std::initializer_list<SearchScript> searches);
   // What every search beyond the script does.
@@ -64,8 +66,8 @@ class ScriptedSolver : public Game::Solver {
   Game::SolveOutcome Best() const override;
 
   std::vector<SearchRecord> Searches() const;
-  std::size_t StopRequests() const { return stopRequests_.load(); }
-  bool StopRequested() const { return stop_.load(); }
+  std::size_t StopRequests() const { return state_->stopRequests.load(); }
+  bool StopRequested() const { return state_->stop.load(); }
   bool Searching() const;
   // Solve calls that began while another was running (must stay 0).
   std::size_t Overlaps() const;
@@ -77,17 +79,21 @@ class ScriptedSolver : public Game::Solver {
   // Runs the search; returns whether it ended by itself, and its end time.
   bool Run(const SearchScript& search, uint32_t startMs, uint32_t& endMs);
 
+  struct State {
+    std::atomic<bool> stop{false};
+    std::atomic<std::size_t> stopRequests{0};
+    std::mutex lock;
+    std::condition_variable changed;
+    std::deque<SearchScript> script;
+    SearchScript otherwise;
+    std::vector<SearchRecord> searches;
+    Game::SolveOutcome best;
+    std::size_t active = 0;
+    std::size_t overlaps = 0;
+  };
+
   TestClock* clock_ = nullptr;
-  std::atomic<bool> stop_{false};
-  std::atomic<std::size_t> stopRequests_{0};
-  mutable std::mutex lock_;
-  mutable std::condition_variable changed_;
-  std::deque<SearchScript> script_;
-  SearchScript otherwise_;
-  std::vector<SearchRecord> searches_;
-  Game::SolveOutcome best_;
-  std::size_t active_ = 0;
-  std::size_t overlaps_ = 0;
+  std::shared_ptr<State> state_;
 };
 
 }  // namespace TestSupport
