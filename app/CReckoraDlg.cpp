@@ -39,6 +39,8 @@ CReckoraDlg::CReckoraDlg(Game::Clock& clock, const SolverFactory& makeSolver, QW
   ports_->DialogHost().SetGameEndedHandler([this] { OnGameEnded(); });
   ports_->DialogHost().SetCloseHandler([this] { RequestFinish(); });
   ConnectControls();
+  installEventFilter(this);
+  for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
 
   // The list starts visible in the template: hide it and close up the dialog.
   ToggleSolutionsPanel();
@@ -108,6 +110,21 @@ void CReckoraDlg::keyPressEvent(QKeyEvent* event) {
   } else if (qobject_cast<QPushButton*>(focus) == nullptr) {
     RequestFinish();
   }
+}
+
+bool CReckoraDlg::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if ((type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride) && driver_ &&
+      driver_->AnswerCommitted()) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    // After Done the focus moves on, and an Enter or Space typed out of habit would
+    // close the window or toggle the list; Escape still closes, as it always does.
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+      event->accept();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void CReckoraDlg::RequestClose() {

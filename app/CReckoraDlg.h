@@ -60,6 +60,8 @@ class CReckoraDlg : public QDialog {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // Holds Enter and Space for every control while the player's answer is committed.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void ConnectControls();

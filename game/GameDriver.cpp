@@ -15,6 +15,7 @@ GameDriver::~GameDriver() { Shutdown(); }
 void GameDriver::StartGame() {
   if (shuttingDown_.load() || gameUnderWay_) return;
   gameUnderWay_ = true;
+  answerCommitted_ = false;
   state_.playerDone.store(false);
   state_.cpuFinished.store(false);
   {
@@ -119,6 +120,7 @@ void GameDriver::CpuThread(DrawnNumbers numbers, StrengthLevel level) {
 void GameDriver::OnDone() {
   if (shuttingDown_.load()) return;
   GameState& s = state_;
+  answerCommitted_ = gameUnderWay_;
   s.playerDone.store(true);
   s.input.SetEnabled(false);
   GA_SYNC_POINT("GameDriver::OnDone:Published");
@@ -127,6 +129,7 @@ void GameDriver::OnDone() {
 
 void GameDriver::OnGameEnded() {
   gameUnderWay_ = false;
+  answerCommitted_ = false;
   if (shuttingDown_.load()) return;
   GameState& s = state_;
   if (s.closing.load()) {

@@ -37,6 +37,10 @@ class GameDriver {
   void SetNextDrawByPlayer(bool byPlayer);
   // The Done button.
   void OnDone();
+  // The player has pressed Done in this game and its results have not shown yet: the
+  // answer is committed, and the window holds the keys that would end the program or
+  // the game by habit (Enter, Space) until they do.
+  bool AnswerCommitted() const { return answerCommitted_; }
   // The end-of-game handler that the dialog host runs for DeliverGameEnded(): records
   // the verdict in the match and shows it (or closes the window when a close request
   // is pending, recording nothing), and starts the next game on "Yes".
@@ -89,6 +93,7 @@ class GameDriver {
   std::atomic<bool> shuttingDown_{false};
   std::atomic<bool> shutDown_{false};  // Shutdown() has returned: later calls do nothing
   bool gameUnderWay_ = false;  // window thread only
+  bool answerCommitted_ = false;  // window thread only
 
   std::thread gameThread_;  // the latest game's thread; it joins the one before
   std::thread closeThread_;

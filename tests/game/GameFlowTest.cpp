@@ -342,4 +342,39 @@ TEST_F(GameFlowTest, SearchStillRunningWhenTheCountdownEndsIsStoppedAndItsOwnRes
   EXPECT_EQ(searches[1].endMs, start + 60'000);
 }
 
+// Done commits the answer until the game's results show; the next game starts
+// uncommitted.
+TEST_F(GameFlowTest, DoneCommitsTheAnswerUntilTheResultsShow) {
+  solver.Script({{20'500, {480, "x"}}, {std::nullopt, {480, "y"}}});
+  rig.host.ScriptAnswers({ScriptedAnswer::Yes, ScriptedAnswer::No});
+  std::vector<bool> committedAtTheEnd;
+  rig.host.SetGameEndedHandler([&] {
+    committedAtTheEnd.push_back(rig.Driver().AnswerCommitted());
+    rig.Driver().OnGameEnded();
+    committedAtTheEnd.push_back(rig.Driver().AnswerCommitted());
+  });
+  const auto committed = [&] {
+    bool value = false;
+    rig.window.Run([&] { value = rig.Driver().AnswerCommitted(); });
+    return value;
+  };
+  EXPECT_FALSE(committed());
+  rig.Start();
+  clock.WaitForSleepers(2);
+  EXPECT_FALSE(committed());
+  rig.Done();
+  EXPECT_TRUE(committed());
+  clock.StepTo(20'500, 2);  // the search returns half-way through a step
+  WaitUntil([&] { return !rig.State().countdown.Running(); }, "the CPU thread ends the countdown");
+  EXPECT_TRUE(committed());
+  clock.StepTo(21'000, 1);
+  rig.host.WaitForResults(1);
+  rig.StopAllButtons();
+  EXPECT_FALSE(committed());  // the second game, Done not pressed
+  EXPECT_FALSE(rig.CloseRequest());
+  rig.host.WaitForClose();
+  // The first game ended committed; the second, closed before Done, never was.
+  EXPECT_EQ(committedAtTheEnd, (std::vector<bool>{true, false, false, false}));
+}
+
 }  // namespace
