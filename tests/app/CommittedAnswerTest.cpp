@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QTest>
+#include <QTreeWidget>
 
 #include "MainDialogFixture.h"
 #include "app/CMathEdit.h"
@@ -28,11 +29,13 @@ class CommittedAnswerTest : public MainDialogFixture {
   }
 };
 
+enum class Focus { AsLeftByDone, CheckBox, List };
+
 struct HeldKey {
   const char* name;
   Qt::Key key;
   Qt::KeyboardModifiers modifiers;
-  bool onTheCheckBox;  // else wherever the focus went after Done, at once
+  Focus focus;  // AsLeftByDone: wherever the focus went after Done, at once
 };
 
 class HeldKeys : public CommittedAnswerTest, public testing::WithParamInterface<HeldKey> {};
@@ -40,10 +43,14 @@ class HeldKeys : public CommittedAnswerTest, public testing::WithParamInterface<
 TEST_P(HeldKeys, AfterDoneNeitherCloseNorToggle) {
   const HeldKey& c = GetParam();
   ASSERT_NO_FATAL_FAILURE(OpenAndWaitForTheSearch());
+  const bool listShown = c.focus == Focus::List;
+  if (listShown) dialog_->ToggleSolutionsPanel();
   ASSERT_NO_FATAL_FAILURE(AnswerByKeyboard());
   auto* check = Find<QCheckBox>(kIdSolutionsCheck);
-  if (c.onTheCheckBox) check->setFocus();
-  QWidget* target = c.onTheCheckBox ? check : dialog_->focusWidget();
+  QWidget* target = dialog_->focusWidget();
+  if (c.focus == Focus::CheckBox) target = check;
+  if (c.focus == Focus::List) target = Find<QTreeWidget>(kIdSolutionsList);
+  if (target) target->setFocus();
   ASSERT_NE(target, nullptr);
   // Within the same moment as Done: no event has been served in between.
   QTest::keyClick(target, c.key, c.modifiers);
@@ -51,8 +58,7 @@ TEST_P(HeldKeys, AfterDoneNeitherCloseNorToggle) {
   QCoreApplication::processEvents();
   EXPECT_FALSE(finished_);
   EXPECT_TRUE(dialog_->isVisible());
-  EXPECT_FALSE(check->isChecked());
-  EXPECT_FALSE(dialog_->SolutionsShown());
+  EXPECT_EQ(dialog_->SolutionsShown(), listShown) << "the list neither shown nor hidden";
   EXPECT_TRUE(searchUntilStopped_.Searching()) << "the game goes on";
 
   // Escape is the close key and still closes at once.
@@ -61,11 +67,12 @@ TEST_P(HeldKeys, AfterDoneNeitherCloseNorToggle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, HeldKeys,
-                         testing::Values(HeldKey{"Enter", Qt::Key_Return, Qt::NoModifier, false},
-                                         HeldKey{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier, false},
-                                         HeldKey{"Space", Qt::Key_Space, Qt::NoModifier, false},
-                                         HeldKey{"EnterOnTheCheckBox", Qt::Key_Return, Qt::NoModifier, true},
-                                         HeldKey{"SpaceOnTheCheckBox", Qt::Key_Space, Qt::NoModifier, true}),
+                         testing::Values(HeldKey{"Enter", Qt::Key_Return, Qt::NoModifier, Focus::AsLeftByDone},
+                                         HeldKey{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier, Focus::AsLeftByDone},
+                                         HeldKey{"Space", Qt::Key_Space, Qt::NoModifier, Focus::AsLeftByDone},
+                                         HeldKey{"EnterOnTheCheckBox", Qt::Key_Return, Qt::NoModifier, Focus::CheckBox},
+                                         HeldKey{"SpaceOnTheCheckBox", Qt::Key_Space, Qt::NoModifier, Focus::CheckBox},
+                                         HeldKey{"EnterOnTheList", Qt::Key_Return, Qt::NoModifier, Focus::List}),
                          [](const testing::TestParamInfo<HeldKey>& info) { return std::string(info.param.name); });
 
 // Before Done the keys keep their described meaning: Enter on the check box closes.

@@ -177,6 +177,8 @@ std::vector<CloseKeyCase> AllCloseKeyCases() {
   for (GameMoment moment :
        {GameMoment::AutomaticDraw, GameMoment::PlayerDraw, GameMoment::Countdown, GameMoment::AfterDone}) {
     for (CloseKey key : {CloseKey::Escape, CloseKey::EnterOnTheCheckBox, CloseKey::EnterOnTheList}) {
+      // After Done, Enter is held until the results show (CommittedAnswerTest).
+      if (moment == GameMoment::AfterDone && key != CloseKey::Escape) continue;
       cases.push_back({moment, key, false});
     }
     cases.push_back({moment, CloseKey::Escape, true});
