@@ -28,11 +28,10 @@ CReckoraDlg::CReckoraDlg(Game::Clock& clock, const SolverFactory& makeSolver, QW
   setWindowTitle(tr("Reckora"));
   setWindowIcon(QIcon(QStringLiteral(":/reckora/reckora.svg")));
   ui_.Build(*this);
-  ports_ = std::make_unique<MainDialogPorts>(ui_, *this, invoker_);
-
   chrome_ = new WindowChrome(*this, match_.ChosenLevel(), [this] { RequestFinish(); });
   matchView_ = new MatchView(*this, chrome_->Menu(), chrome_->StatusLine(), match_, store_.FileName());
   chrome_->FrameControls();
+  ports_ = std::make_unique<MainDialogPorts>(ui_, chrome_->GameStatus(), *this, invoker_);
 
   solver_ = makeSolver(ports_->CpuStatus(), ports_->Solutions(), ports_->Plot());
   driver_ = std::make_unique<Game::GameDriver>(ports_->Controls(matchView_), *solver_, clock, match_);

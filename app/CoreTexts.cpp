@@ -35,6 +35,10 @@ QString MessageText(const Game::Message& message) {
       return Translate(QT_TRANSLATE_NOOP("App::CoreTexts", "CPU status: Ready!"));
     case Game::MessageKind::GenerationHeading:
       return Translate(QT_TRANSLATE_NOOP("App::CoreTexts", "---- Generation %1 ----")).arg(number);
+    case Game::MessageKind::WaitingForComputer:
+      return Translate(QT_TRANSLATE_NOOP("App::CoreTexts", "Waiting for the computer… %1 s")).arg(number);
+    case Game::MessageKind::NoMessage:
+      return {};
   }
   return {};
 }

@@ -13,6 +13,7 @@
 #include "app/QtDisplayPorts.h"
 #include "game/GameControls.h"
 
+class QLabel;
 class QWidget;
 
 namespace App {
@@ -22,8 +23,8 @@ class WindowInvoker;
 
 class MainDialogPorts {
  public:
-  // dialog: the parent of the results dialog.
-  MainDialogPorts(const MainDialogLayout& layout, QWidget& dialog, WindowInvoker& invoker);
+  // gameStatus: the status line's text; dialog: the parent of the results dialog.
+  MainDialogPorts(const MainDialogLayout& layout, QLabel& gameStatus, QWidget& dialog, WindowInvoker& invoker);
   MainDialogPorts(const MainDialogPorts&) = delete;
   MainDialogPorts& operator=(const MainDialogPorts&) = delete;
 
@@ -45,6 +46,7 @@ class MainDialogPorts {
   QtButtonPort done_;
   QtLabelPort inputStatus_;
   QtLabelPort cpuStatus_;
+  QtLabelPort gameStatus_;
   QtListPort solutions_;
   QtPlotPort plot_;
   QtDialogHost dialogHost_;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/WindowChrome.h"
 
+#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
@@ -43,6 +44,11 @@ WindowChrome::WindowChrome(QWidget& window, Game::StrengthLevel level, std::func
   // The line keeps the template's margin at both sides, like the controls above it.
   const int margin = DialogUnits(window.font()).ToPixelsX(7);
   status_->setContentsMargins(margin, 0, margin, 0);
+  // Named by its text, like the other status lines, so each change is announced.
+  gameStatus_ = new QLabel(status_);
+  gameStatus_->setObjectName(QStringLiteral("gameStatus"));
+  gameStatus_->setAccessibleDescription(tr("What the game waits for"));
+  status_->addWidget(gameStatus_, 1);
 }
 
 WindowChrome::~WindowChrome() = default;

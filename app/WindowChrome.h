@@ -13,6 +13,7 @@
 
 #include "game/StrengthLevel.h"
 
+class QLabel;
 class QStatusBar;
 class QWidget;
 
@@ -32,6 +33,8 @@ class WindowChrome : public QObject {
 
   MainMenu& Menu() const { return *menu_; }
   QStatusBar& StatusLine() const { return *status_; }
+  // The status line's own text: what the game waits for.
+  QLabel& GameStatus() const { return *gameStatus_; }
   // Puts the bar above the window's other controls and the line below them; once,
   // when the line holds what it shows (its height follows from it).
   void FrameControls();
@@ -43,6 +46,7 @@ class WindowChrome : public QObject {
   QWidget& window_;
   MainMenu* menu_ = nullptr;
   QStatusBar* status_ = nullptr;
+  QLabel* gameStatus_ = nullptr;
   WindowFrame* frame_ = nullptr;
   QPointer<QWidget> howToPlay_;
   QPointer<QWidget> about_;

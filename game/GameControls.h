@@ -17,6 +17,7 @@ struct GameControls {
   LabelPort* inputStatus = nullptr;  // the expression's status line
   DialogHostPort* dialogHost = nullptr;
   MatchViewPort* matchView = nullptr;  // optional: told of each recorded game
+  LabelPort* gameStatus = nullptr;     // optional: what the game waits for
 };
 
 }  // namespace Game

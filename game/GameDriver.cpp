@@ -66,6 +66,7 @@ void GameDriver::RunGame() {
   if (stopGame_.load() || (s.playerDone.load() && s.cpuFinished.load())) s.countdown.Stop();
   RunCountdown();
 
+  s.bar.EndWait();
   s.input.CollectResult(s.result, NumbersOf(numbers));
   FinishSearch(cpu);
   const SolveOutcome best = s.cpuPlayer.Best();
@@ -113,6 +114,7 @@ void GameDriver::CpuThread(DrawnNumbers numbers, StrengthLevel level) {
   GA_SYNC_POINT("GameDriver::CpuThread:Published");
   if (s.playerDone.load()) {
     s.input.SetEnabled(false);
+    s.bar.EndWait();
     s.countdown.Stop();
   }
 }
@@ -124,7 +126,11 @@ void GameDriver::OnDone() {
   s.playerDone.store(true);
   s.input.SetEnabled(false);
   GA_SYNC_POINT("GameDriver::OnDone:Published");
-  if (s.cpuFinished.load()) s.countdown.Stop();
+  if (s.cpuFinished.load()) {
+    s.countdown.Stop();
+  } else if (gameUnderWay_) {
+    s.bar.ShowWait(s.countdown.Remaining());
+  }
 }
 
 void GameDriver::OnGameEnded() {

@@ -3,8 +3,9 @@
 namespace Game {
 
 GameState::GameState(const GameControls& controls, Solver& solver, Clock& clock)
-    : drawer(controls.numberButtons, clock),
-      countdown(*controls.progressBar, clock),
+    : bar(*controls.progressBar, controls.gameStatus, playerDone, cpuFinished),
+      drawer(controls.numberButtons, clock),
+      countdown(bar, clock),
       input(*controls.expressionEdit, *controls.reportedEdit, *controls.doneButton, *controls.inputStatus),
       cpuPlayer(solver),
       dialog(*controls.dialogHost),

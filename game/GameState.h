@@ -10,6 +10,7 @@
 #include "game/Solver.h"
 #include "game/StrengthLevel.h"
 #include "game/Verdict.h"
+#include "game/WaitingBar.h"
 
 namespace Game {
 
@@ -25,6 +26,7 @@ struct GameState {
   std::atomic<bool> playerDraws{false};  // the next draw is stopped by the player
   std::atomic<bool> playerDone{false};   // the player pressed Done in this game
   std::atomic<bool> cpuFinished{false};  // this game's search has returned
+  WaitingBar bar;  // the countdown's, telling the wait after Done
   NumberDrawer drawer;
   Countdown countdown;
   InputPanel input;

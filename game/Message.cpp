@@ -37,6 +37,10 @@ std::string EnglishText(const Message& message) {
       return "CPU status: Ready!";
     case MessageKind::GenerationHeading:
       return "---- Generation " + number + " ----";
+    case MessageKind::WaitingForComputer:
+      return "Waiting for the computer\u2026 " + number + " s";
+    case MessageKind::NoMessage:
+      return {};
   }
   return {};
 }

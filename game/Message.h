@@ -21,6 +21,8 @@ enum class MessageKind {
   CpuGenerations,      // "CPU status: N generation(s)"
   CpuReady,            // "CPU status: Ready!"
   GenerationHeading,   // "---- Generation N ----", the heading of a block of the list
+  WaitingForComputer,  // "Waiting for the computer… N s": Done pressed, N seconds left at most
+  NoMessage,           // "": the line has nothing to say
 };
 
 struct Message {

@@ -78,6 +78,11 @@
         <translation>CPU-Status: Fertig!</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Waiting for the computer… %1 s</source>
+        <translation>Warte auf den Computer… %1 s</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>Error!</source>
         <translation>Fehler!</translation>
@@ -98,7 +103,7 @@
         <translation>DU</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="-24"/>
         <source>Input: Syntax error at (%1)!</source>
         <translation>Eingabe: Syntaxfehler bei (%1)!</translation>
     </message>
@@ -573,12 +578,17 @@
 <context>
     <name>App::WindowChrome</name>
     <message>
-        <location filename="../app/WindowChrome.cpp" line="+41"/>
+        <location filename="../app/WindowChrome.cpp" line="+42"/>
         <source>Status line</source>
         <translation>Statuszeile</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+8"/>
+        <source>What the game waits for</source>
+        <translation>Worauf das Spiel wartet</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>How to play</source>
         <translation>Spielregeln</translation>
     </message>

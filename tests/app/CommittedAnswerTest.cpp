@@ -60,6 +60,9 @@ TEST_P(HeldKeys, AfterDoneNeitherCloseNorToggle) {
   EXPECT_TRUE(dialog_->isVisible());
   EXPECT_EQ(dialog_->SolutionsShown(), listShown) << "the list neither shown nor hidden";
   EXPECT_TRUE(searchUntilStopped_.Searching()) << "the game goes on";
+  // The status line says what the game waits for.
+  EXPECT_EQ(dialog_->findChild<QLabel*>(QStringLiteral("gameStatus"))->text(),
+            QStringLiteral("Waiting for the computer\u2026 60 s"));
 
   // Escape is the close key and still closes at once.
   QTest::keyClick(dialog_->focusWidget() ? dialog_->focusWidget() : dialog_.get(), Qt::Key_Escape);

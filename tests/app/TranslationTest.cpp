@@ -64,11 +64,13 @@ std::vector<MessageCase> Messages() {
       {{MessageKind::CpuGenerations, 2147483647}, "CPU-Status: 2147483647 Generationen"},
       {{MessageKind::GenerationHeading, 0}, "---- Generation 0 ----"},
       {{MessageKind::GenerationHeading, 17}, "---- Generation 17 ----"},
+      {{MessageKind::WaitingForComputer, 34}, "Warte auf den Computer… 34 s"},
+      {{MessageKind::NoMessage, 0}, ""},
   };
 }
 
 // The kinds of message, first to last.
-constexpr std::size_t kMessageKinds = std::size_t(MessageKind::GenerationHeading) + 1;
+constexpr std::size_t kMessageKinds = std::size_t(MessageKind::NoMessage) + 1;
 
 TEST(CoreTexts, EveryMessageKindReadsInEnglishExactlyAsTheCoreWritesIt) {
   const AppTranslations english(kEnglish);

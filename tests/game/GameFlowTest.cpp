@@ -377,4 +377,50 @@ TEST_F(GameFlowTest, DoneCommitsTheAnswerUntilTheResultsShow) {
   EXPECT_EQ(committedAtTheEnd, (std::vector<bool>{true, false, false, false}));
 }
 
+// After Done, while the search goes on, the status line says what the game waits
+// for, with the seconds left at each step; the search keeps its whole time, and the
+// line is empty again once it has returned.
+TEST_F(GameFlowTest, TheWaitAfterDoneIsShownUntilTheSearchReturns) {
+  solver.Script({{30'500, {480, "x"}}});
+  rig.host.ScriptAnswers({ScriptedAnswer::No});
+  rig.Start();
+  clock.StepTo(10'000, 2);
+  clock.WaitForSleepers(2);
+  EXPECT_TRUE(rig.gameStatus.Events().empty());
+  rig.Done();
+  EXPECT_EQ(rig.gameStatus.Text(), "Waiting for the computer\u2026 50 s");
+  clock.StepTo(12'000, 2);
+  WaitUntil([&] { return rig.gameStatus.Text() == "Waiting for the computer\u2026 48 s"; },
+            "the wait to show 48 s left at 12 s");
+  clock.StepTo(30'500, 2);
+  WaitUntil([&] { return !rig.State().countdown.Running(); }, "the CPU thread ends the countdown");
+  clock.StepTo(31'000, 1);
+  rig.host.WaitForClose();
+  EXPECT_EQ(rig.gameStatus.Text(), "");
+  EXPECT_FALSE(solver.Searches()[0].stopped);  // nothing cut the search short
+  EXPECT_EQ(solver.Searches()[0].endMs, 30'500u);
+  std::vector<Game::MessageKind> kinds;
+  for (const ControlEvent& event : rig.gameStatus.Events()) kinds.push_back(event.message.kind);
+  ASSERT_GE(kinds.size(), 3u);
+  EXPECT_EQ(kinds.back(), Game::MessageKind::NoMessage);
+  EXPECT_EQ(kinds.front(), Game::MessageKind::WaitingForComputer);
+}
+
+// Done once the search has returned ends the game at once: there is nothing to wait for.
+TEST_F(GameFlowTest, NoWaitIsShownWhenTheSearchHasReturned) {
+  solver.Script({{5'000, {480, "x"}}});
+  rig.host.ScriptAnswers({ScriptedAnswer::No});
+  rig.Start();
+  clock.StepTo(5'000, 2);
+  WaitUntil([&] { return rig.State().cpuFinished.load(); }, "the CPU thread has marked its search finished");
+  clock.StepTo(6'000, 1);
+  clock.WaitForSleepers(1);
+  rig.Done();
+  clock.StepTo(7'000, 1);
+  rig.host.WaitForClose();
+  for (const ControlEvent& event : rig.gameStatus.Events()) {
+    EXPECT_NE(event.message.kind, Game::MessageKind::WaitingForComputer);
+  }
+}
+
 }  // namespace

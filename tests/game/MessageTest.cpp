@@ -26,6 +26,8 @@ TEST(Message, EnglishTextOfEveryKind) {
       {{MessageKind::CpuGenerations, 123000}, "CPU status: 123000 generation(s)"},
       {{MessageKind::CpuReady, 0}, "CPU status: Ready!"},
       {{MessageKind::GenerationHeading, 42}, "---- Generation 42 ----"},
+      {{MessageKind::WaitingForComputer, 34}, "Waiting for the computer\u2026 34 s"},
+      {{MessageKind::NoMessage, 0}, ""},
   };
   for (const auto& [message, text] : rows) EXPECT_EQ(Game::EnglishText(message), text);
 }

@@ -12,6 +12,7 @@ GameRig::GameRig()
       reported(&window, &clock),
       done(&window, &clock),
       inputStatus(&window, &clock),
+      gameStatus(&window, &clock),
       cpuStatus(&window, &clock),
       solutions(&window, &clock),
       host(window, &clock) {
@@ -33,6 +34,7 @@ Game::GameControls GameRig::Controls() {
   controls.inputStatus = &inputStatus;
   controls.dialogHost = &host;
   controls.matchView = &matchView;
+  controls.gameStatus = &gameStatus;
   return controls;
 }
 

@@ -48,6 +48,7 @@ class GameRig {
   FakeEdit reported;
   FakeButton done;
   FakeLabel inputStatus;
+  FakeLabel gameStatus;  // the status line's: the wait after Done
   FakeLabel cpuStatus;  // for a real computer player
   FakeList solutions;   // for a real computer player
   FakeDialogHost host;
