@@ -24,6 +24,25 @@ QString StrengthTitle(Game::StrengthLevel level) {
   return {};
 }
 
+namespace {
+
+// The level's item in the menu, each with a mnemonic of its own.
+QString StrengthMenuText(Game::StrengthLevel level) {
+  switch (level) {
+    case Game::StrengthLevel::Easy:
+      return QCoreApplication::translate("App::MainMenu", "&Easy");
+    case Game::StrengthLevel::Medium:
+      return QCoreApplication::translate("App::MainMenu", "&Medium");
+    case Game::StrengthLevel::Standard:
+      return QCoreApplication::translate("App::MainMenu", "&Standard");
+    case Game::StrengthLevel::Expert:
+      return QCoreApplication::translate("App::MainMenu", "E&xpert");
+  }
+  return {};
+}
+
+}  // namespace
+
 MainMenu::MainMenu(QWidget& window, Game::StrengthLevel level) : QObject(&window), bar_(new QMenuBar(&window)) {
   bar_->setObjectName(QStringLiteral("menuBar"));
   bar_->setAccessibleName(tr("Menu bar"));
@@ -46,7 +65,7 @@ MainMenu::MainMenu(QWidget& window, Game::StrengthLevel level) : QObject(&window
   group->setExclusive(true);
   for (std::size_t i = 0; i < Game::kStrengthLevels.size(); ++i) {
     const Game::StrengthLevel each = Game::kStrengthLevels[i];
-    QAction* action = strength->addAction(StrengthTitle(each));
+    QAction* action = strength->addAction(StrengthMenuText(each));
     action->setObjectName(QStringLiteral("strength_") + QString::fromUtf8(Game::StrengthLevelName(each).data()));
     action->setCheckable(true);
     action->setChecked(each == level);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MatchView.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QStatusBar>
 #include <QWidget>
@@ -19,7 +20,6 @@ MatchView::MatchView(QWidget& window, MainMenu& menu, QStatusBar& statusLine, Ga
   connect(&menu, &MainMenu::strengthChosen, this, &MatchView::ChooseStrength);
   score_ = new QLabel(&status_);
   score_->setObjectName(QStringLiteral("matchScore"));
-  score_->setAccessibleName(tr("Match score"));
   status_.addPermanentWidget(score_);
   ShowScore();
 }
@@ -47,6 +47,7 @@ StatisticsWindow& MatchView::ShowStatistics() {
 
 void MatchView::ChooseStrength(Game::StrengthLevel level) {
   const bool saved = match_.ChooseLevel(level);
+  ShowScore();
   ReportSaved(saved, tr("The computer's strength"));
   if (saved && match_.ChosenLevel() != match_.PlayedLevel()) {
     status_.showMessage(tr("%1 from the next game").arg(StrengthTitle(level)));
@@ -55,7 +56,12 @@ void MatchView::ChooseStrength(Game::StrengthLevel level) {
 
 void MatchView::ShowScore() {
   const Game::MatchScore& score = match_.Match();
-  score_->setText(tr("You %1 \u00b7 CPU %2").arg(score.player).arg(score.cpu));
+  // The strength the games are played at from now on, beside the score.
+  score_->setText(
+      tr("%1 \u00b7 You %2 \u00b7 CPU %3").arg(StrengthTitle(match_.ChosenLevel())).arg(score.player).arg(score.cpu));
+  score_->setAccessibleName(tr("Match score: You %1, CPU %2").arg(score.player).arg(score.cpu));
+  QAccessibleEvent changed(score_, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&changed);
 }
 
 void MatchView::ReportSaved(bool saved, const QString& what) {

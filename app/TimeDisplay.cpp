@@ -1,5 +1,7 @@
 #include "app/TimeDisplay.h"
 
+#include <QAccessible>
+
 #include <QEvent>
 #include <QProgressBar>
 #include <algorithm>
@@ -51,6 +53,10 @@ void TimeDisplay::Show() {
   }
   const int seconds = bar_.value();
   setText(tr("%1 s").arg(seconds));
+  // A screen reader hears the seconds themselves, and each change of them.
+  setAccessibleName(seconds == 1 ? tr("1 second left") : tr("%1 seconds left").arg(seconds));
+  QAccessibleEvent changed(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&changed);
   const bool warning = seconds <= kWarningSeconds;
   if (warning != warning_) {
     warning_ = warning;

@@ -370,7 +370,27 @@
         <translation>Experte</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
+        <source>&amp;Easy</source>
+        <translation>&amp;Leicht</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Medium</source>
+        <translation>&amp;Mittel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Standard</source>
+        <translation>&amp;Standard</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>E&amp;xpert</source>
+        <translation>E&amp;xperte</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Menu bar</source>
         <translation>Menüleiste</translation>
     </message>
@@ -418,12 +438,7 @@
 <context>
     <name>App::MatchView</name>
     <message>
-        <location filename="../app/MatchView.cpp" line="+22"/>
-        <source>Match score</source>
-        <translation>Spielstand</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location filename="../app/MatchView.cpp" line="+31"/>
         <source>This game&apos;s statistics</source>
         <translation>Die Statistik dieses Spiels</translation>
     </message>
@@ -433,7 +448,7 @@
         <translation>Die zurückgesetzte Statistik</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The computer&apos;s strength</source>
         <translation>Die Stärke des Computers</translation>
     </message>
@@ -443,12 +458,17 @@
         <translation>%1 ab dem nächsten Spiel</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>You %1 · CPU %2</source>
-        <translation>Du %1 · CPU %2</translation>
+        <location line="+8"/>
+        <source>%1 · You %2 · CPU %3</source>
+        <translation>%1 · Du %2 · CPU %3</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+1"/>
+        <source>Match score: You %1, CPU %2</source>
+        <translation>Spielstand: Du %1, CPU %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>%1 could not be saved</source>
         <translation>%1 konnte nicht gespeichert werden</translation>
     </message>
@@ -564,7 +584,7 @@
 <context>
     <name>App::TimeDisplay</name>
     <message>
-        <location filename="../app/TimeDisplay.cpp" line="+22"/>
+        <location filename="../app/TimeDisplay.cpp" line="+24"/>
         <source>Time left</source>
         <translation>Verbleibende Zeit</translation>
     </message>
@@ -573,6 +593,16 @@
         <location line="+19"/>
         <source>%1 s</source>
         <translation>%1 s</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 second left</source>
+        <translation>noch 1 Sekunde</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 seconds left</source>
+        <translation>noch %1 Sekunden</translation>
     </message>
 </context>
 <context>

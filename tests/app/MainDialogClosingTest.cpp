@@ -56,7 +56,7 @@ TEST_F(MainDialogClosingTest, ACloseRequestDuringTheSearchEndsTheGameWithoutResu
   EXPECT_TRUE(searchUntilStopped_.Searches().front().stopped);
   EXPECT_FALSE(dialog_->isVisible());
   // A game that was not played out counts for nothing.
-  EXPECT_EQ(Score(), QStringLiteral("You 0 \u00b7 CPU 0"));
+  EXPECT_EQ(Score(), QStringLiteral("Standard \u00b7 You 0 \u00b7 CPU 0"));
   EXPECT_EQ(QtSettingsStore().ReadNumber("statistics/standard/played").value_or(0), 0);
 }
 

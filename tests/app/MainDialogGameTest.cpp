@@ -127,7 +127,7 @@ TEST_F(MainDialogGameTest, AWholeGamePlayedByKeyboardEndsInTheResultsDialog) {
   EXPECT_EQ(Find<QProgressBar>(kIdProgressBar)->maximum(), 60);
   EXPECT_EQ(Find<QProgressBar>(kIdProgressBar)->value(), 60);
   EXPECT_EQ(Levels(instant_), std::vector<StrengthLevel>{StrengthLevel::Standard});
-  EXPECT_EQ(Score(), QStringLiteral("You 0 \u00b7 CPU 0"));
+  EXPECT_EQ(Score(), QStringLiteral("Standard \u00b7 You 0 \u00b7 CPU 0"));
 
   edit->setFocus();
   QTest::keyClicks(edit, QStringLiteral("%1 + %2").arg(Number(0)).arg(Number(1)));
@@ -160,8 +160,8 @@ TEST_F(MainDialogGameTest, AWholeGamePlayedByKeyboardEndsInTheResultsDialog) {
   EXPECT_EQ(seen.byId.at(kIdResultPlayerPoints), QStringLiteral("0"));
   EXPECT_EQ(seen.byId.at(kIdResultCpuPoints), QStringLiteral("10"));
   // The game was recorded before its results showed: the score line had it then.
-  EXPECT_EQ(scoreWithTheResults, QStringLiteral("You 0 \u00b7 CPU 10"));
-  EXPECT_EQ(Score(), QStringLiteral("You 0 \u00b7 CPU 10"));
+  EXPECT_EQ(scoreWithTheResults, QStringLiteral("Standard \u00b7 You 0 \u00b7 CPU 10"));
+  EXPECT_EQ(Score(), QStringLiteral("Standard \u00b7 You 0 \u00b7 CPU 10"));
   // "No" closed the window.
   EXPECT_FALSE(dialog_->isVisible());
 }

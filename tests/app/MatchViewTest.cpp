@@ -86,11 +86,12 @@ TEST_F(MatchViewTest, TheScoreInTheStatusLineAddsEveryRecordedGame) {
   Open();
   auto* score = status_->findChild<QLabel*>(QStringLiteral("matchScore"));
   ASSERT_NE(score, nullptr);
-  EXPECT_EQ(score->accessibleName(), QStringLiteral("Match score"));
-  EXPECT_EQ(Score(), QStringLiteral("You 0 \u00b7 CPU 0"));
+  EXPECT_EQ(score->accessibleName(), QStringLiteral("Match score: You 0, CPU 0"));
+  EXPECT_EQ(Score(), QStringLiteral("Standard \u00b7 You 0 \u00b7 CPU 0"));
   Record(Played(500, 497));  // 10 : 0
   Record(Played(497, 503));  // equally near, 7 : 7
-  EXPECT_EQ(Score(), QStringLiteral("You 17 \u00b7 CPU 7"));
+  EXPECT_EQ(Score(), QStringLiteral("Standard \u00b7 You 17 \u00b7 CPU 7"));
+  EXPECT_EQ(score->accessibleName(), QStringLiteral("Match score: You 17, CPU 7"));
   EXPECT_EQ(Figures(StrengthLevel::Standard).played, 2);
   EXPECT_TRUE(status_->currentMessage().isEmpty()) << Message();
   EXPECT_TRUE(status_->toolTip().isEmpty());
@@ -104,6 +105,7 @@ TEST_F(MatchViewTest, AStrengthChosenDuringAGameIsKeptAndAppliesFromTheNextGame)
   EXPECT_EQ(match_->PlayedLevel(), StrengthLevel::Standard);
   EXPECT_EQ(QtSettingsStore(File()).ReadText(Game::kStrengthKey), "expert");
   EXPECT_EQ(Message(), "Expert from the next game");
+  EXPECT_EQ(Score(), QStringLiteral("Expert \u00b7 You 0 \u00b7 CPU 0"));  // the chosen strength
 
   // The game under way counts for the level it was played at, the next for the new one.
   Record(Played(500, 497));
@@ -125,7 +127,7 @@ TEST_F(MatchViewTest, AStrengthChosenDuringAGameIsKeptAndAppliesFromTheNextGame)
   EXPECT_TRUE(menu_->StrengthAction(StrengthLevel::Expert).isChecked());
   EXPECT_EQ(match_->BeginGame(), StrengthLevel::Expert);
   EXPECT_EQ(Figures(StrengthLevel::Expert).played, 1);
-  EXPECT_EQ(Score(), QStringLiteral("You 0 \u00b7 CPU 0"));  // the score is the run's
+  EXPECT_EQ(Score(), QStringLiteral("Expert \u00b7 You 0 \u00b7 CPU 0"));  // the score is the run's
 }
 
 TEST_F(MatchViewTest, TheStatisticsWindowShowsTheFiguresAndResetsOnlyWhenConfirmed) {
@@ -184,7 +186,7 @@ TEST_F(MatchViewTest, TheStatisticsWindowShowsTheFiguresAndResetsOnlyWhenConfirm
   EXPECT_EQ(Game::Statistics(saved).Of(StrengthLevel::Standard).played, 0);
   EXPECT_TRUE(status_->currentMessage().isEmpty()) << Message();
   // The match score is this run's, not the statistics': it stays.
-  EXPECT_EQ(Score(), QStringLiteral("You 20 \u00b7 CPU 7"));
+  EXPECT_EQ(Score(), QStringLiteral("Standard \u00b7 You 20 \u00b7 CPU 7"));
 }
 
 TEST_F(MatchViewTest, WhatCannotBeSavedIsKeptAndTheStatusLineSaysSo) {
@@ -197,7 +199,7 @@ TEST_F(MatchViewTest, WhatCannotBeSavedIsKeptAndTheStatusLineSaysSo) {
   Open();
   match_->BeginGame();
   Record(Played(500, 497));
-  EXPECT_EQ(Score(), QStringLiteral("You 10 \u00b7 CPU 0"));
+  EXPECT_EQ(Score(), QStringLiteral("Standard \u00b7 You 10 \u00b7 CPU 0"));
   EXPECT_EQ(Figures(StrengthLevel::Standard).played, 1);
   EXPECT_EQ(Message(), "This game's statistics could not be saved");
   EXPECT_TRUE(status_->toolTip().contains(store_->FileName())) << status_->toolTip().toStdString();

@@ -64,6 +64,8 @@ TEST_F(TimeDisplayTest, DigitsAndColoursThroughACountdown) {
     display_->SetPosition(step.seconds);
     EXPECT_EQ(bar_->value(), step.seconds);
     EXPECT_EQ(display_->text(), QString::fromUtf8(step.text));
+    // Named by the seconds, so that a screen reader hears them.
+    EXPECT_EQ(display_->accessibleName(), QStringLiteral("%1 second%2 left").arg(step.seconds).arg(step.seconds == 1 ? "" : "s"));
     EXPECT_EQ(display_->Warning(), step.warning) << step.seconds;
     EXPECT_EQ(BarColour(), step.warning ? TimeDisplay::WarningColour() : normalBar) << step.seconds;
     EXPECT_EQ(DigitsColour(), step.warning ? TimeDisplay::WarningColour() : normalDigits) << step.seconds;

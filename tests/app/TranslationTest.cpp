@@ -166,8 +166,8 @@ TEST(Translation, TheMainWindowInGerman) {
   EXPECT_EQ(statusLine->accessibleName(), QStringLiteral("Statuszeile"));
   auto* score = statusLine->findChild<QLabel*>(QStringLiteral("matchScore"));
   ASSERT_NE(score, nullptr);
-  EXPECT_EQ(score->text(), QStringLiteral("Du 0 \u00b7 CPU 0"));
-  EXPECT_EQ(score->accessibleName(), QStringLiteral("Spielstand"));
+  EXPECT_EQ(score->text(), QStringLiteral("Standard \u00b7 Du 0 \u00b7 CPU 0"));
+  EXPECT_EQ(score->accessibleName(), QStringLiteral("Spielstand: Du 0, CPU 0"));
 
   dialog.show();
   auto* edit = qobject_cast<CMathEdit*>(find(kIdExpressionEdit));

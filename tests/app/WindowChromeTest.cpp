@@ -96,8 +96,9 @@ TEST_P(WindowChromeStrength, IsARadioItemWithTheGivenLevelChecked) {
     EXPECT_EQ(Strength(level).isChecked(), level == GetParam()) << StrengthTitle(level).toStdString();
     titles << Strength(level).text();
   }
-  EXPECT_EQ(titles, QStringList({QStringLiteral("Easy"), QStringLiteral("Medium"), QStringLiteral("Standard"),
-                                 QStringLiteral("Expert")}));
+  // Each with a mnemonic of its own.
+  EXPECT_EQ(titles, QStringList({QStringLiteral("&Easy"), QStringLiteral("&Medium"), QStringLiteral("&Standard"),
+                                 QStringLiteral("E&xpert")}));
 
   // Another choice moves the check.
   const StrengthLevel other = GetParam() == StrengthLevel::Easy ? StrengthLevel::Expert : StrengthLevel::Easy;
