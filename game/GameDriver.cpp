@@ -42,6 +42,9 @@ void GameDriver::SetNextDrawByPlayer(bool byPlayer) {
 void GameDriver::RunGame() {
   GameState& s = state_;
   const bool playerDraws = s.playerDraws.load();
+  // A draw that the player stops takes a while: meanwhile the time shows in full,
+  // not as the last game left it.
+  if (playerDraws) s.countdown.Reset();
   s.drawer.Draw(playerDraws);
   const DrawnNumbers numbers = s.drawer.Numbers();
   s.result.target = numbers[kTargetIndex];

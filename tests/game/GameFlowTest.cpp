@@ -178,7 +178,9 @@ TEST_F(GameFlowTest, CountdownStartsOnlyAfterTheSeventhButtonIsStopped) {
     clock.StepBy(500, 1);
     clock.WaitForSleepers(1);
     EXPECT_TRUE(solver.Searches().empty());
-    EXPECT_TRUE(rig.bar.Events(Kind::Range).empty());
+    // The time stands in full while the player stops the numbers.
+    EXPECT_EQ(rig.bar.Events(Kind::Range).size(), 1u);
+    EXPECT_EQ(rig.bar.Positions(), std::vector<int>{60});
     EXPECT_FALSE(rig.expression.Enabled());
     EXPECT_EQ(rig.State().drawer.RollingIndex(), i);
     rig.Click();
@@ -192,8 +194,9 @@ TEST_F(GameFlowTest, CountdownStartsOnlyAfterTheSeventhButtonIsStopped) {
   ASSERT_EQ(searches.size(), 1u);
   EXPECT_EQ(searches[0].startMs, start);
   const auto ranges = rig.bar.Events(Kind::Range);
-  ASSERT_EQ(ranges.size(), 1u);
-  EXPECT_EQ(ranges[0].timeMs, start);
+  ASSERT_EQ(ranges.size(), 2u);
+  EXPECT_EQ(ranges[0].timeMs, 0u);  // the draw's start
+  EXPECT_EQ(ranges[1].timeMs, start);
   const Game::DrawnNumbers numbers = rig.State().drawer.Numbers();
   EXPECT_EQ(searches[0].numbers, numbers);
   ExpectDrawnNumbersShown(numbers);
