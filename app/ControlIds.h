@@ -32,6 +32,7 @@ inline constexpr int kIdResultBestExpression = 1023;
 inline constexpr int kIdResultBestValue = 1024;
 inline constexpr int kIdResultPlayerPoints = 1025;
 inline constexpr int kIdResultCpuPoints = 1026;
+inline constexpr int kIdResultNumbers = 1027;  // the drawn numbers, beside the target
 inline constexpr int kIdYes = 1;
 inline constexpr int kIdNo = 2;
 

@@ -70,6 +70,8 @@ constexpr ValueEdit kValueEdits[] = {
      QT_TRANSLATE_NOOP("App::GameResultsDialog", "Your points")},
     {kIdResultCpuPoints, {259, Down(92), 20, 14}, false, Fit::RightOfColumn,
      QT_TRANSLATE_NOOP("App::GameResultsDialog", "CPU's points")},
+    // What the answers were for, on the target's row: the dialog may cover the numbers.
+    {kIdResultNumbers, {76, 23, 117, 14}, true, Fit::Stay, QT_TRANSLATE_NOOP("App::GameResultsDialog", "Drawn numbers")},
 };
 
 struct Label {
@@ -104,6 +106,7 @@ constexpr Label kLabels[] = {
     // Beyond the template.
     {QT_TRANSLATE_NOOP("App::GameResultsDialog", "Your expression"), {19, 73, 56, 8}, Grow::Left, Fit::Stay,
      kIdResultPlayerExpression},
+    {QT_TRANSLATE_NOOP("App::GameResultsDialog", "Numbers"), {19, 26, 56, 8}, Grow::Left, Fit::Stay, kIdResultNumbers},
     {QT_TRANSLATE_NOOP("App::GameResultsDialog", "Best possible"), {19, 89, 56, 8}, Grow::Left, Fit::Stay,
      kIdResultBestExpression},
     {QT_TRANSLATE_NOOP("App::GameResultsDialog", "Best result"), {227, 89, 39, 8}, Grow::Right, Fit::RightOfColumn,
@@ -229,6 +232,9 @@ void GameResultsDialog::ShowItems() {
   set(kIdResultCpuMiss, Decimal(verdict_.cpuMiss));
   set(kIdResultWinner, WinnerText(verdict_.winner));
   set(kIdResultPlayerExpression, QString::fromStdU16String(verdict_.playerExpression));
+  QStringList numbers;
+  for (const int32_t number : verdict_.numbers) numbers << Decimal(number);
+  set(kIdResultNumbers, numbers.join(QLatin1Char(' ')));
   set(kIdResultBestExpression, QString::fromStdString(verdict_.bestExpression));
   set(kIdResultBestValue, Decimal(verdict_.bestValue));
   set(kIdResultPlayerPoints, Decimal(verdict_.points.player));

@@ -48,6 +48,7 @@ void GameDriver::RunGame() {
   s.drawer.Draw(playerDraws);
   const DrawnNumbers numbers = s.drawer.Numbers();
   s.result.target = numbers[kTargetIndex];
+  s.result.numbers = NumbersOf(numbers);
 
   std::thread cpu;
   if (!StartSearch(cpu, numbers)) return;  // shutting down

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/DrawnNumbers.h"
+
 namespace Game {
 
 // What one game leaves to be judged: the player's final answer, the computer's best
@@ -14,6 +16,7 @@ struct GameResult {
   std::string cpuText;      // the computer's best expression in text form
   int32_t cpuValue = 0;
   int32_t target = 0;
+  SixNumbers numbers{};       // the drawn numbers the answers were for
   std::u16string playerText;  // the player's final expression as typed, trimmed
   std::string bestText;       // the best possible answer (exhaustive search)
   int32_t bestValue = 0;      // and its value

@@ -10,6 +10,7 @@ Verdict Judge(const GameResult& result) {
 
   Verdict verdict;
   verdict.target = result.target;
+  verdict.numbers = result.numbers;
   verdict.reported = result.reported;
   if (result.valid) verdict.evaluated = result.value;
   verdict.cpuExpression = result.cpuText;

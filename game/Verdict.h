@@ -36,6 +36,7 @@ struct Verdict {
   int32_t cpuMiss = 0;
   Winner winner = Winner::Cpu;
 
+  SixNumbers numbers{};             // the drawn numbers, beside the target
   std::u16string playerExpression;  // as typed, trimmed
   std::string bestExpression;       // the best possible answer
   int32_t bestValue = 0;

@@ -129,66 +129,66 @@
 <context>
     <name>App::GameResultsDialog</name>
     <message>
-        <location filename="../app/GameResultsDialog.cpp" line="+86"/>
+        <location filename="../app/GameResultsDialog.cpp" line="+88"/>
         <source>Do you want to play another game?</source>
         <translation>Möchtest du noch ein Spiel spielen?</translation>
     </message>
     <message>
-        <location line="-35"/>
-        <location line="+37"/>
+        <location line="-37"/>
+        <location line="+39"/>
         <source>Evaluated expression</source>
         <translation>Ausgewerteter Ausdruck</translation>
     </message>
     <message>
-        <location line="-41"/>
-        <location line="+43"/>
+        <location line="-43"/>
+        <location line="+45"/>
         <source>Target</source>
         <translation>Zielzahl</translation>
     </message>
     <message>
-        <location line="-41"/>
-        <location line="+43"/>
+        <location line="-43"/>
+        <location line="+45"/>
         <source>Reported</source>
         <translation>Angegeben</translation>
     </message>
     <message>
-        <location line="-37"/>
-        <location line="+39"/>
+        <location line="-39"/>
+        <location line="+41"/>
         <source>CPU&apos;s result</source>
         <translation>Ergebnis der CPU</translation>
     </message>
     <message>
-        <location line="-41"/>
-        <location line="+43"/>
+        <location line="-43"/>
+        <location line="+45"/>
         <source>CPU&apos;s expression</source>
         <translation>Ausdruck der CPU</translation>
     </message>
     <message>
-        <location line="-39"/>
-        <location line="+41"/>
+        <location line="-41"/>
+        <location line="+43"/>
         <source>You missed by</source>
         <translation>Du lagst daneben um</translation>
     </message>
     <message>
-        <location line="-39"/>
-        <location line="+41"/>
+        <location line="-41"/>
+        <location line="+43"/>
         <source>CPU missed by</source>
         <translation>CPU lag daneben um</translation>
     </message>
     <message>
-        <location line="-39"/>
-        <location line="+41"/>
+        <location line="-41"/>
+        <location line="+43"/>
         <source>Winner is</source>
         <translation>Gewinner ist</translation>
     </message>
     <message>
-        <location line="-38"/>
-        <location line="+41"/>
+        <location line="-40"/>
+        <location line="+43"/>
         <source>Your expression</source>
         <translation>Dein Ausdruck</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-41"/>
         <source>Best possible answer</source>
         <translation>Bestmögliche Antwort</translation>
     </message>
@@ -208,7 +208,17 @@
         <translation>Punkte der CPU</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Drawn numbers</source>
+        <translation>Gezogene Zahlen</translation>
+    </message>
+    <message>
         <location line="+35"/>
+        <source>Numbers</source>
+        <translation>Zahlen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Best possible</source>
         <translation>Bestmöglich</translation>
     </message>

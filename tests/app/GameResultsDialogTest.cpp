@@ -139,10 +139,26 @@ TEST(GameResultsDialog, ValuesAreShownDisabledAtTheirTemplatePlaces) {
   EXPECT_TRUE(target->alignment() & Qt::AlignLeft);
 }
 
+// The drawn numbers stand on the target's row, so that the results show what the
+// answers were for while the dialog covers the main window.
+TEST(GameResultsDialog, ShowsTheDrawnNumbersBesideTheTarget) {
+  Game::GameResult result = Result(true, 495, 495, 480, 497);
+  result.numbers = {4, 1, 9, 9, 25, 100};
+  const GameResultsDialog dialog(Game::Judge(result));
+  const auto* numbers = dialog.findChild<QLineEdit*>(ControlName(kIdResultNumbers));
+  const auto* target = dialog.findChild<QLineEdit*>(ControlName(kIdResultTarget));
+  ASSERT_NE(numbers, nullptr);
+  ASSERT_NE(target, nullptr);
+  EXPECT_EQ(numbers->text(), QStringLiteral("4 1 9 9 25 100"));
+  EXPECT_EQ(numbers->accessibleName(), QStringLiteral("Drawn numbers"));
+  EXPECT_EQ(numbers->y(), target->y());
+  EXPECT_LT(numbers->geometry().right(), target->x());
+}
+
 TEST(GameResultsDialog, EveryLabelShowsItsWholeTextWithoutCoveringAValue) {
   const GameResultsDialog dialog(Game::Judge(Result(true, 495, 495, 480, 497)));
   const auto labels = dialog.findChildren<QLabel*>();
-  ASSERT_EQ(labels.size(), 14);
+  ASSERT_EQ(labels.size(), 15);
   for (const QLabel* label : labels) {
     // Each names its value for the keyboard and assistive tools, but the question.
     if (label->text() != QStringLiteral("Do you want to play another game?")) {
@@ -160,7 +176,7 @@ TEST(GameResultsDialog, EveryLabelShowsItsWholeTextWithoutCoveringAValue) {
 TEST(GameResultsDialog, EveryValueHasAnAccessibleNameAndStaysInside) {
   const GameResultsDialog dialog(Game::Judge(Result(true, 495, 495, 480, 497)));
   const auto edits = dialog.findChildren<QLineEdit*>();
-  ASSERT_EQ(edits.size(), 13);
+  ASSERT_EQ(edits.size(), 14);
   for (const QLineEdit* edit : edits) {
     EXPECT_FALSE(edit->accessibleName().isEmpty()) << edit->objectName().toStdString();
     EXPECT_TRUE(QRect(QPoint(0, 0), dialog.size()).contains(edit->geometry())) << edit->objectName().toStdString();

@@ -80,6 +80,7 @@ TEST_P(GameWithoutDone, EndsAfterTheSixtiethStepWithTheBarEmpty) {
   ExpectDrawnNumbersShown(numbers);
   const Game::Verdict& verdict = shown[0].verdict;
   EXPECT_EQ(verdict.target, numbers[Game::kTargetIndex]);
+  EXPECT_EQ(verdict.numbers, Game::NumbersOf(numbers));
   EXPECT_EQ(verdict.evaluated, 0);  // the empty expression
   EXPECT_EQ(verdict.reported, 0);
   EXPECT_EQ(verdict.cpuResult, 497);

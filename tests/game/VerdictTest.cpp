@@ -82,7 +82,9 @@ TEST(Verdict, CarriesTheExpressionsAsCollected) {
   result.playerText = u"10 \u00d7";
   result.bestText = "(100+1)";
   result.bestValue = 101;
+  result.numbers = {2, 3, 5, 5, 10, 100};
   const Verdict verdict = Judge(result);
+  EXPECT_EQ(verdict.numbers, result.numbers);
   EXPECT_EQ(verdict.playerExpression, result.playerText);
   EXPECT_EQ(verdict.bestExpression, "(100+1)");
   EXPECT_EQ(verdict.bestValue, 101);
