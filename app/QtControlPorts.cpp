@@ -1,5 +1,7 @@
 #include "app/QtControlPorts.h"
 
+#include <QLocale>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
@@ -15,6 +17,11 @@ namespace App {
 namespace {
 
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+// Two decimals in the locale's way, five characters wide as "%5.2f" has it.
+QString FitnessText(float fitness) {
+  return QLocale().toString(static_cast<double>(fitness), 'f', 2).rightJustified(5, QLatin1Char(' '));
+}
 
 }  // namespace
 
@@ -79,7 +86,7 @@ void QtListPort::InsertBlockAtTop(const Game::ListBlock& block) {
   items.reserve(static_cast<qsizetype>(block.members.size()) + 1);
   items.append(new QTreeWidgetItem(QStringList{MessageText(block.heading), QString()}));
   for (const Game::ListRow& row : block.members) {
-    items.append(new QTreeWidgetItem(QStringList{FromUtf8(row.chromosome), FromUtf8(row.fitness)}));
+    items.append(new QTreeWidgetItem(QStringList{FromUtf8(row.chromosome), FitnessText(row.fitness)}));
   }
   const bool inserted = invoker_.Run([&] { list_.insertTopLevelItems(0, items); });
   if (!inserted) {

@@ -19,12 +19,6 @@ const RKA::RkaChromosome& AsExpression(const GaChromosome& chromosome) {
   return static_cast<const RKA::RkaChromosome&>(chromosome);
 }
 
-std::string FormatFitness(float fitness) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%5.2f", static_cast<double>(fitness));
-  return text;
-}
-
 }  // namespace
 
 CpuPlayer::CpuPlayer(LabelPort& statusText, ListPort& solutionsList, const GaClock& clock,
@@ -209,7 +203,7 @@ void CpuPlayer::ShowPopulation(const GaPopulation& population) {
   for (int32_t i = 0; i < population.GetCount(); ++i) {
     const GaScaledChromosome& entry = population.GetAt(i);
     block.members.push_back(
-        {AsExpression(*entry.GetChromosome()).GetExpressionText(), FormatFitness(entry.GetFitnessForComparison())});
+        {AsExpression(*entry.GetChromosome()).GetExpressionText(), entry.GetFitnessForComparison()});
   }
   solutionsList->InsertBlockAtTop(block);
 }

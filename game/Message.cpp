@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/Message.h"
 
+#include <cstdio>
+
 namespace Game {
 
 Message InputMessage(const Parsing::CheckOutcome& outcome) {
@@ -16,6 +18,12 @@ Message InputMessage(const Parsing::CheckOutcome& outcome) {
       return {MessageKind::InputIllegalNumber, outcome.detail};
   }
   return {};
+}
+
+std::string EnglishFitness(float fitness) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%5.2f", static_cast<double>(fitness));
+  return text;
 }
 
 std::string EnglishText(const Message& message) {

@@ -37,4 +37,7 @@ Message InputMessage(const Parsing::CheckOutcome& outcome);
 
 std::string EnglishText(const Message& message);
 
+// A fitness of the solutions list in English: "%5.2f" (" 0.33", " 1.00").
+std::string EnglishFitness(float fitness);
+
 }  // namespace Game

@@ -49,10 +49,11 @@ class ProgressBarPort {
   virtual void SetPosition(int position) = 0;
 };
 
-// One row of the solutions list: the chromosome column and the fitness column.
+// One row of the solutions list: the chromosome column and the fitness column (the
+// window writes the fitness with two decimals, as EnglishFitness does in English).
 struct ListRow {
   std::string chromosome;
-  std::string fitness;
+  float fitness = 0.0f;
 
   bool operator==(const ListRow&) const = default;
 };

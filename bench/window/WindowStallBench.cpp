@@ -207,7 +207,7 @@ void BM_InsertBlockIntoShownList(benchmark::State& state) {
   Game::ListBlock block;
   block.heading = {Game::MessageKind::GenerationHeading, 1234};
   for (int i = 0; i < 32; ++i) {
-    block.members.push_back({"((100 - 7) * (8 + 1)) + (25 / 5) - " + std::to_string(i), " 0.83"});
+    block.members.push_back({"((100 - 7) * (8 + 1)) + (25 / 5) - " + std::to_string(i), 0.83f});
   }
   while (list->topLevelItemCount() < state.range(0)) {
     port.InsertBlockAtTop(block);

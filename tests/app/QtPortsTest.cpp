@@ -74,14 +74,14 @@ TEST_F(QtPortsTest, TheListTakesABlockOfRowsAtTheTopInOneCall) {
   auto* list = new QTreeWidget(&window_);
   list->setColumnCount(2);
   QtListPort port(*list, invoker_);
-  port.InsertBlockAtTop({{Game::MessageKind::GenerationHeading, 0}, {{"( 1+2 )", " 0.50"}}});
+  port.InsertBlockAtTop({{Game::MessageKind::GenerationHeading, 0}, {{"( 1+2 )", 0.5f}}});
 
   int windowCalls = 0;
   QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, [&] { ++windowCalls; });
   std::atomic<bool> finished{false};
   std::thread worker([&] {
     port.InsertBlockAtTop(
-        {{Game::MessageKind::GenerationHeading, 7}, {{"( 5*100 )", " 1.00"}, {"( 5+100 )", " 0.20"}}});
+        {{Game::MessageKind::GenerationHeading, 7}, {{"( 5*100 )", 1.0f}, {"( 5+100 )", 0.2f}}});
     finished = true;
   });
   ASSERT_TRUE(ProcessEventsUntil([&] { return finished.load(); })) << "the worker's block";

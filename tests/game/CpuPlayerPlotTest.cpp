@@ -98,7 +98,7 @@ TEST_F(CpuPlayerPlotTest, EveryThousandthGenerationAndTheLast) {
 
     // The last point is the population of the list's last block: the same best, and
     // the mean of its 32 members (shown there to two decimals).
-    const std::vector<Game::ListRow> listRows = list_.Rows();
+    const std::vector<TestSupport::ShownRow> listRows = list_.Rows();
     ASSERT_GE(listRows.size(), 33u);
     EXPECT_EQ(listRows[0].chromosome, "---- Generation " + std::to_string(budget) + " ----");
     double sum = 0;

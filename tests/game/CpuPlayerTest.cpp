@@ -28,7 +28,8 @@ namespace {
 
 using Game::CpuPlayer;
 using Game::DrawnNumbers;
-using Game::ListRow;
+using TestSupport::ShownRow;
+using ListRow = TestSupport::ShownRow;
 
 using TestSupport::RecordingLabel;
 using TestSupport::RecordingList;

@@ -201,10 +201,7 @@ std::vector<int> FakeProgressBar::Positions() const {
 void FakeList::DeleteAllRows() { Apply(Event(Kind::DeleteRows)); }
 
 void FakeList::InsertBlockAtTop(const Game::ListBlock& block) {
-  std::vector<Game::ListRow> rows;
-  rows.reserve(block.members.size() + 1);
-  rows.push_back({Game::EnglishText(block.heading), ""});
-  rows.insert(rows.end(), block.members.begin(), block.members.end());
+  std::vector<ShownRow> rows = RowsOf(block);
   ControlEvent event = Event(Kind::InsertRows, {}, int(rows.size()));
   event.rows = std::move(rows);
   Apply(std::move(event));
@@ -218,7 +215,7 @@ void FakeList::Update(const ControlEvent& event) {
   }
 }
 
-std::vector<Game::ListRow> FakeList::Rows() const {
+std::vector<ShownRow> FakeList::Rows() const {
   std::lock_guard<std::mutex> lock(lock_);
   return rows_;
 }

@@ -17,6 +17,7 @@
 
 #include "game/Clock.h"
 #include "game/Ports.h"
+#include "support/ShownRow.h"
 #include "support/FakeWindowThread.h"
 
 namespace TestSupport {
@@ -28,7 +29,7 @@ struct ControlEvent {
   Game::Message message;  // a label's Text
   int number = 0;    // Enabled/Visible (0 or 1), Range minimum, Position, InsertRows count
   int number2 = 0;   // Range maximum
-  std::vector<Game::ListRow> rows;  // InsertRows: the heading row (in English), then the members
+  std::vector<ShownRow> rows;  // InsertRows: the heading row (in English), then the members
   uint32_t timeMs = 0;
 };
 
@@ -147,11 +148,11 @@ class FakeList : public Game::ListPort, public FakeControl {
   using FakeControl::FakeControl;
   void DeleteAllRows() override;
   void InsertBlockAtTop(const Game::ListBlock& block) override;
-  std::vector<Game::ListRow> Rows() const;
+  std::vector<ShownRow> Rows() const;
 
  private:
   void Update(const ControlEvent& event) override;
-  std::vector<Game::ListRow> rows_;
+  std::vector<ShownRow> rows_;
 };
 
 }  // namespace TestSupport

@@ -36,20 +36,18 @@ void RecordingList::DeleteAllRows() {
 }
 
 void RecordingList::InsertBlockAtTop(const Game::ListBlock& block) {
-  std::vector<Game::ListRow> rows;
-  rows.push_back({Game::EnglishText(block.heading), ""});
-  rows.insert(rows.end(), block.members.begin(), block.members.end());
+  std::vector<ShownRow> rows = RowsOf(block);
   std::lock_guard<std::mutex> guard(lock_);
   rows_.insert(rows_.begin(), rows.begin(), rows.end());
   blocks_.push_back(std::move(rows));
 }
 
-std::vector<Game::ListRow> RecordingList::Rows() const {
+std::vector<ShownRow> RecordingList::Rows() const {
   std::lock_guard<std::mutex> guard(lock_);
   return rows_;
 }
 
-std::vector<std::vector<Game::ListRow>> RecordingList::Blocks() const {
+std::vector<std::vector<ShownRow>> RecordingList::Blocks() const {
   std::lock_guard<std::mutex> guard(lock_);
   return blocks_;
 }

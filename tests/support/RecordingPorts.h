@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/Ports.h"
+#include "support/ShownRow.h"
 
 namespace TestSupport {
 
@@ -34,16 +35,16 @@ class RecordingList : public Game::ListPort {
  public:
   void DeleteAllRows() override;
   void InsertBlockAtTop(const Game::ListBlock& block) override;
-  std::vector<Game::ListRow> Rows() const;
-  std::vector<std::vector<Game::ListRow>> Blocks() const;
+  std::vector<ShownRow> Rows() const;
+  std::vector<std::vector<ShownRow>> Blocks() const;
   int Deletions() const;
 
   std::function<void()> onDeleteAll;  // runs at the start of each search
 
  private:
   mutable std::mutex lock_;
-  std::vector<Game::ListRow> rows_;
-  std::vector<std::vector<Game::ListRow>> blocks_;
+  std::vector<ShownRow> rows_;
+  std::vector<std::vector<ShownRow>> blocks_;
   int deletions_ = 0;
 };
 
