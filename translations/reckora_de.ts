@@ -32,7 +32,7 @@
 <context>
     <name>App::CReckoraDlg</name>
     <message>
-        <location filename="../app/CReckoraDlg.cpp" line="+28"/>
+        <location filename="../app/CReckoraDlg.cpp" line="+29"/>
         <source>Reckora</source>
         <translation>Reckora</translation>
     </message>
