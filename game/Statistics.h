@@ -6,8 +6,9 @@
 // A game is drawn when both answers count and are equally near, whoever "Winner is"
 // names; a draw neither extends nor ends the winning streak. Otherwise "Winner is"
 // decides between won and lost. Only an answer that counts and is not empty has a
-// distance (an empty expression evaluates to 0, which is no answer). Figures written before empty answers were left out keep their sum and
-// count as they are, so their average reads as it did; new games add by this rule.
+// distance (an empty expression evaluates to 0, which is no answer). Figures written
+// before empty answers were left out keep their sum and count as they are, so their
+// average reads as it did; new games add by this rule.
 //
 // Values that cannot be read, or read as negative, start from 0. A game that could
 // not be saved stays in the figures in memory and is saved with the next write.

@@ -187,8 +187,8 @@ TEST(ApplicationSettings, LiveInAFileOfTheirOwnAndTakeOverTheFormerOne) {
   const QString configRoot = QFileInfo(QFileInfo(QtSettingsStore::FormerFileName()).absolutePath()).absolutePath();
   EXPECT_EQ(QtSettingsStore::DefaultFileName().toStdString(),
             QDir(configRoot).filePath(QStringLiteral("reckora/reckora.conf")).toStdString());
-  EXPECT_EQ(QtSettingsStore::FormerFileName().toStdString(),
-            QDir(configRoot).filePath(QCoreApplication::organizationName() + QStringLiteral("/Reckora.conf")).toStdString());
+  const QString former = QCoreApplication::organizationName() + QStringLiteral("/Reckora.conf");
+  EXPECT_EQ(QtSettingsStore::FormerFileName().toStdString(), QDir(configRoot).filePath(former).toStdString());
   QFile::remove(QtSettingsStore::DefaultFileName());
   {
     QSettings former;  // as earlier versions kept their settings

@@ -103,7 +103,8 @@ TEST(Verdict, SaysWhetherThePlayerAnswered) {
       {{false, false, 0, 0, "x", 497, 500, u"(("}, false, true},
   };
   for (const AnswerRow& row : rows) {
-    SCOPED_TRACE(testing::Message() << "value " << row.game.value << ", reported " << row.game.reported << ", valid " << row.game.valid);
+    SCOPED_TRACE(testing::Message() << "value " << row.game.value << ", reported " << row.game.reported
+                                    << ", valid " << row.game.valid);
     const Verdict verdict = Judge(row.game.Result());
     EXPECT_EQ(verdict.answerCounts, row.answerCounts);
     EXPECT_EQ(verdict.playerAnswered, row.playerAnswered);
