@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 
 #include "app/CMathEdit.h"
+#include "app/ChildWindows.h"
 #include "app/MainDialogPorts.h"
 #include "app/MatchView.h"
 #include "app/ScreenFitting.h"
@@ -148,6 +149,9 @@ void CReckoraDlg::FinishIfRequested() {
   }
   finished_ = true;
   ShutdownGame();
+  // An open question (Reset in the Statistics window) is answered No, so that its
+  // modal loop neither keeps the program running nor acts on a later answer.
+  CloseChildWindows(*this);
   done(QDialog::Rejected);
 }
 

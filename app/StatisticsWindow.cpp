@@ -13,7 +13,7 @@
 namespace App {
 namespace {
 
-enum Column { kPlayed, kWon, kLost, kExact, kPoints, kBestStreak, kAverage, kColumns };
+enum Column { kPlayed, kWon, kDrawn, kLost, kExact, kPoints, kBestStreak, kAnswered, kAverage, kColumns };
 
 QString Count(int64_t value) { return QString::number(value); }
 
@@ -31,8 +31,11 @@ StatisticsWindow::StatisticsWindow(const Game::Statistics& statistics, std::func
   table_->setObjectName(QStringLiteral("statisticsTable"));
   table_->setAccessibleName(tr("Statistics by strength"));
   heading->setBuddy(table_);
-  table_->setHorizontalHeaderLabels({tr("Played"), tr("Won"), tr("Lost"), tr("Exact"), tr("Points"),
-                                     tr("Best streak"), tr("Average distance")});
+  table_->setHorizontalHeaderLabels({tr("Played"), tr("Won"), tr("Drawn"), tr("Lost"), tr("Exact"), tr("Points"),
+                                     tr("Best streak"), tr("Answered"), tr("Average distance")});
+  table_->horizontalHeaderItem(kDrawn)->setToolTip(tr("Both answers as near to the target"));
+  table_->horizontalHeaderItem(kAnswered)->setToolTip(
+      tr("Games with a valid answer, over which the average distance is taken"));
   QStringList levels;
   for (const Game::StrengthLevel level : Game::kStrengthLevels) levels << StrengthTitle(level);
   table_->setVerticalHeaderLabels(levels);
@@ -73,8 +76,9 @@ void StatisticsWindow::Refresh() {
   for (std::size_t row = 0; row < Game::kStrengthLevels.size(); ++row) {
     const Game::LevelStatistics& figures = statistics_.Of(Game::kStrengthLevels[row]);
     const std::optional<double> average = figures.AverageDistance();
-    const QString cells[kColumns] = {Count(figures.played), Count(figures.won),    Count(figures.lost),
-                                     Count(figures.exact),  Count(figures.points), Count(figures.bestStreak),
+    const QString cells[kColumns] = {Count(figures.played),     Count(figures.won),      Count(figures.drawn),
+                                     Count(figures.lost),       Count(figures.exact),    Count(figures.points),
+                                     Count(figures.bestStreak), Count(figures.answered),
                                      average ? QString::number(*average, 'f', 1) : QStringLiteral("-")};
     for (int column = 0; column < kColumns; ++column) {
       auto* item = new QTableWidgetItem(cells[column]);

@@ -1,7 +1,8 @@
 #pragma once
-// The Statistics window: per strength level the games played, won and lost, the exact
-// answers, the points, the best winning streak and the average distance; with Reset
-// after a confirmation. It shows the figures it is given and refreshes on request.
+// The Statistics window: per strength level the games played, won, drawn and lost,
+// the exact answers, the points, the best winning streak, the games with an answer
+// and their average distance; with Reset after a confirmation. It shows the figures
+// it is given and refreshes on request.
 
 #include <QDialog>
 #include <functional>

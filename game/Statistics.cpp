@@ -14,6 +14,7 @@ struct Field {
 constexpr Field kFields[] = {
     {"played", &LevelStatistics::played},
     {"won", &LevelStatistics::won},
+    {"drawn", &LevelStatistics::drawn},
     {"lost", &LevelStatistics::lost},
     {"exact", &LevelStatistics::exact},
     {"points", &LevelStatistics::points},
@@ -50,7 +51,9 @@ const LevelStatistics& Statistics::Of(StrengthLevel level) const { return levels
 bool Statistics::Record(StrengthLevel level, const Verdict& verdict) {
   LevelStatistics& figures = levels_[IndexOf(level)];
   ++figures.played;
-  if (verdict.winner == Winner::Player) {
+  if (verdict.equallyNear) {
+    ++figures.drawn;  // the streak stays as it is
+  } else if (verdict.winner == Winner::Player) {
     ++figures.won;
     ++figures.currentStreak;
     figures.bestStreak = std::max(figures.bestStreak, figures.currentStreak);
@@ -58,7 +61,7 @@ bool Statistics::Record(StrengthLevel level, const Verdict& verdict) {
     ++figures.lost;
     figures.currentStreak = 0;
   }
-  if (verdict.answerCounts) {
+  if (verdict.answerCounts && verdict.playerAnswered) {
     const int32_t distance = verdict.playerMiss.distance;
     if (distance == 0) ++figures.exact;
     figures.distanceSum += distance;

@@ -1,7 +1,14 @@
 #pragma once
 // The player's statistics per strength level, kept across runs in a settings store:
-// games played, won and lost (by "Winner is"), exact answers, points, the best
-// winning streak and the average distance of the player's answers.
+// games played, won, drawn and lost, exact answers, points, the best winning streak
+// and the average distance of the player's answers.
+//
+// A game is drawn when both answers count and are equally near, whoever "Winner is"
+// names; a draw neither extends nor ends the winning streak. Otherwise "Winner is"
+// decides between won and lost. Only an answer that counts and is not empty has a
+// distance (an empty expression evaluates to 0, which is no answer). Figures written
+// before empty answers were left out keep their sum and count as they are, so their
+// average reads as it did; new games add by this rule.
 //
 // Values that cannot be read, or read as negative, start from 0. A game that could
 // not be saved stays in the figures in memory and is saved with the next write.
@@ -19,15 +26,16 @@ namespace Game {
 struct LevelStatistics {
   int64_t played = 0;
   int64_t won = 0;
+  int64_t drawn = 0;          // both answers count and are equally near
   int64_t lost = 0;
   int64_t exact = 0;          // valid answers that reached the target
   int64_t points = 0;         // the player's
   int64_t bestStreak = 0;     // most games won in a row
   int64_t currentStreak = 0;  // games won in a row up to the last one
-  int64_t distanceSum = 0;    // of the valid answers, from the target
-  int64_t answered = 0;       // games with a valid answer
+  int64_t distanceSum = 0;    // of the answers with a distance, from the target
+  int64_t answered = 0;       // games with a valid, non-empty answer
 
-  // The mean distance of the valid answers; nothing before the first.
+  // The mean distance of those answers; nothing before the first.
   std::optional<double> AverageDistance() const;
 
   bool operator==(const LevelStatistics&) const = default;

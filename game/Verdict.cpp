@@ -20,6 +20,7 @@ Verdict Judge(const GameResult& result) {
   verdict.bestExpression = result.bestText;
   verdict.bestValue = result.bestValue;
   verdict.playerDrew = result.playerDrew;
+  verdict.playerAnswered = !result.playerText.empty();
 
   verdict.answerCounts = result.valid && result.reported == result.value;
   if (!result.valid) {

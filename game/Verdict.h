@@ -42,7 +42,11 @@ struct Verdict {
   int32_t bestValue = 0;
   GamePoints points;
   // The player's answer counts: the expression evaluated and the report matches it.
+  // An empty expression evaluates to 0 and counts too, for "Winner is" and the points.
   bool answerCounts = false;
+  // The player typed an expression: an empty one is no answer, and so no distance, for
+  // the statistics.
+  bool playerAnswered = false;
   // Both answers count and are equally far from the target.
   bool equallyNear = false;
   bool playerDrew = false;  // the player stopped this game's numbers

@@ -32,7 +32,7 @@
 <context>
     <name>App::CReckoraDlg</name>
     <message>
-        <location filename="../app/CReckoraDlg.cpp" line="+28"/>
+        <location filename="../app/CReckoraDlg.cpp" line="+29"/>
         <source>Reckora</source>
         <translation>Reckora</translation>
     </message>
@@ -555,6 +555,11 @@
         <translation>Punkte</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>Drawn</source>
+        <translation>Unentschieden</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Best streak</source>
         <translation>Beste Serie</translation>
@@ -565,18 +570,33 @@
         <translation>Mittlere Abweichung</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>Answered</source>
+        <translation>Beantwortet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Both answers as near to the target</source>
+        <translation>Beide Antworten gleich nah am Ziel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Games with a valid answer, over which the average distance is taken</source>
+        <translation>Spiele mit gültiger Antwort, über die die mittlere Abweichung gebildet wird</translation>
+    </message>
+    <message>
         <location line="+13"/>
         <source>&amp;Reset...</source>
         <translation>&amp;Zurücksetzen...</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Reset statistics</source>
         <translation>Statistik zurücksetzen</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-37"/>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>
@@ -586,7 +606,7 @@
         <translation>Statistik schließen</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Reset the statistics of every strength level to zero? This cannot be undone.</source>
         <translation>Die Statistik aller Stärkestufen auf null zurücksetzen? Das lässt sich nicht rückgängig machen.</translation>
     </message>

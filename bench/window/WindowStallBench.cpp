@@ -279,6 +279,7 @@ int main(int argc, char** argv) {
   // The games' statistics go to a folder of the run's own, never to the user's.
   const QTemporaryDir settings;
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
   benchmark::Initialize(&argc, argv);
   GaInitialize();
   benchmark::RunSpecifiedBenchmarks();

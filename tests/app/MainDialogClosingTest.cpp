@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <atomic>
 #include <ostream>
@@ -20,6 +23,7 @@
 
 #include "MainDialogFixture.h"
 #include "app/QtSettingsStore.h"
+#include "app/StatisticsWindow.h"
 #include "support/RealTimeLimit.h"
 
 namespace App {
@@ -248,6 +252,59 @@ TEST_P(MainDialogClosedDuringResults, ClosesOnceTheResultsAreAnswered) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, MainDialogClosedDuringResults, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Yes" : "No"; });
+
+// "No" in the results ends the program at once, even while the Statistics window asks
+// whether to reset: the question is answered No and the figures stay. The dialog runs
+// as the application runs it, in exec(), which must return.
+TEST_F(MainDialogClosingTest, NoInTheResultsAnswersAnOpenResetQuestionNo) {
+  ASSERT_NO_FATAL_FAILURE(OpenAndWaitForInput(instant_));
+  ResultsWatcher watcher(/*answerYes=*/false, nullptr);
+  bool asked = false;
+  bool closedDuringTheQuestion = false;
+  bool resetReturned = false;
+  int overruns = 0;
+  // A question or a window that outlives the answer No is closed after a few seconds,
+  // so that the fault fails the test instead of holding it.
+  QTimer watchdog;
+  watchdog.setInterval(5000);
+  QObject::connect(&watchdog, &QTimer::timeout, [&] {
+    ++overruns;
+    auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (question != nullptr && question->button(QMessageBox::No) != nullptr) {
+      question->button(QMessageBox::No)->click();
+    } else {
+      dialog_->done(QDialog::Rejected);
+    }
+  });
+  watchdog.start();
+
+  QTimer::singleShot(0, dialog_.get(), [&] {
+    dialog_->findChild<QAction*>(QStringLiteral("statisticsAction"))->trigger();
+    auto* statistics = dialog_->findChild<StatisticsWindow*>();
+    ASSERT_NE(statistics, nullptr);
+    auto* reset = statistics->findChild<QPushButton*>(QStringLiteral("resetButton"));
+    ASSERT_NE(reset, nullptr);
+    // Inside the question's modal loop: the game runs out and its results are answered No.
+    QTimer::singleShot(0, [&] {
+      auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      asked = question != nullptr && question->windowTitle() == QStringLiteral("Reset statistics");
+      closedDuringTheQuestion = RunTimeUntil([&] { return finished_; });
+    });
+    reset->click();  // returns once the question is closed
+    resetReturned = true;
+  });
+  dialog_->exec();
+
+  EXPECT_TRUE(asked) << "the Reset question was not up when the game ended";
+  EXPECT_TRUE(closedDuringTheQuestion) << "the window to close after the results";
+  EXPECT_TRUE(resetReturned);
+  EXPECT_EQ(overruns, 0) << "the question or the window outlived the answer No";
+  ASSERT_EQ(watcher.Dialogs().size(), 1u);
+  EXPECT_FALSE(dialog_->isVisible());
+  EXPECT_EQ(dialog_->findChildren<QMessageBox*>().size(), 0);
+  // The game is recorded, and nothing reset it.
+  EXPECT_EQ(QtSettingsStore().ReadNumber("statistics/standard/played"), 1);
+}
 
 TEST_F(MainDialogClosingTest, DestroyingTheDialogMidGameEndsEveryThread) {
   ASSERT_NO_FATAL_FAILURE(OpenAndWaitForTheSearch());

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -31,9 +30,7 @@ class MainDialogFixture : public testing::Test {
 
   void SetUp() override {
     AnswerAtOnce(instant_, kCpuExpression);
-    QSettings settings;
-    settings.clear();
-    settings.sync();
+    RemoveApplicationSettings();
   }
 
   // A new dialog over a copy of the solver (sharing its script and records), on the

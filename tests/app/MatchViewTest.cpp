@@ -32,6 +32,7 @@ using Game::StrengthLevel;
 
 Game::GameResult Played(int32_t value, int32_t cpuValue, int32_t target = 500) {
   Game::GameResult result;
+  result.playerText = u"(typed)";
   result.valid = true;
   result.value = result.reported = value;
   result.cpuValue = cpuValue;
@@ -134,6 +135,10 @@ TEST_F(MatchViewTest, TheStatisticsWindowShowsTheFiguresAndResetsOnlyWhenConfirm
   Open();
   Record(Played(500, 497));  // a win, exact, 10 points
   Record(Played(490, 499));  // a loss, 10 away; the computer's 7 points
+  Record(Played(497, 503));  // a draw, though "Winner is" names the computer; 7 points each
+  Game::GameResult idle = Played(0, 497);  // nothing typed: a loss with no distance
+  idle.playerText.clear();
+  Record(idle);
   window_->findChild<QAction*>(QStringLiteral("statisticsAction"))->trigger();
   auto* statistics = window_->findChild<StatisticsWindow*>();
   ASSERT_NE(statistics, nullptr);
@@ -146,14 +151,16 @@ TEST_F(MatchViewTest, TheStatisticsWindowShowsTheFiguresAndResetsOnlyWhenConfirm
   EXPECT_EQ(table->verticalHeaderItem(standard)->text(), QStringLiteral("Standard"));
   QStringList row;
   for (int column = 0; column < table->columnCount(); ++column) row << cell(standard, column);
-  // played, won, lost, exact, points, best streak, average distance
-  EXPECT_EQ(row, QStringList({"2", "1", "1", "1", "10", "1", "5.0"}));
+  // played, won, drawn, lost, exact, points, best streak, answered, average distance
+  EXPECT_EQ(row, QStringList({"4", "1", "1", "2", "1", "17", "1", "3", "4.3"}));
+  EXPECT_EQ(table->horizontalHeaderItem(2)->text(), QStringLiteral("Drawn"));
+  EXPECT_EQ(table->horizontalHeaderItem(7)->text(), QStringLiteral("Answered"));
   EXPECT_EQ(cell(0, 0), QStringLiteral("0"));
-  EXPECT_EQ(cell(0, 6), QStringLiteral("-"));
+  EXPECT_EQ(cell(0, 8), QStringLiteral("-"));
 
   // A game recorded while the window is open shows at once.
   Record(Played(500, 497));
-  EXPECT_EQ(cell(standard, 0), QStringLiteral("3"));
+  EXPECT_EQ(cell(standard, 0), QStringLiteral("5"));
 
   // Reset asks first: a No keeps the figures, a Yes clears and saves them.
   auto* reset = statistics->findChild<QPushButton*>(QStringLiteral("resetButton"));
@@ -177,16 +184,16 @@ TEST_F(MatchViewTest, TheStatisticsWindowShowsTheFiguresAndResetsOnlyWhenConfirm
   };
   answer(QMessageBox::No);
   reset->click();
-  EXPECT_EQ(cell(standard, 0), QStringLiteral("3"));
+  EXPECT_EQ(cell(standard, 0), QStringLiteral("5"));
   answer(QMessageBox::Yes);
   reset->click();
   EXPECT_EQ(cell(standard, 0), QStringLiteral("0"));
-  EXPECT_EQ(cell(standard, 6), QStringLiteral("-"));
+  EXPECT_EQ(cell(standard, 8), QStringLiteral("-"));
   QtSettingsStore saved(File());
   EXPECT_EQ(Game::Statistics(saved).Of(StrengthLevel::Standard).played, 0);
   EXPECT_TRUE(status_->currentMessage().isEmpty()) << Message();
   // The match score is this run's, not the statistics': it stays.
-  EXPECT_EQ(Score(), QStringLiteral("Standard \u00b7 You 20 \u00b7 CPU 7"));
+  EXPECT_EQ(Score(), QStringLiteral("Standard \u00b7 You 27 \u00b7 CPU 21"));
 }
 
 TEST_F(MatchViewTest, WhatCannotBeSavedIsKeptAndTheStatusLineSaysSo) {

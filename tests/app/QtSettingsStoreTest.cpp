@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include "game/Scoreboard.h"
@@ -94,6 +97,110 @@ TEST_F(QtSettingsStoreTest, AFailedWriteIsReportedAndTheNextOneCanSucceed) {
   const QtSettingsStore reread(unwritable);
   EXPECT_EQ(reread.ReadNumber("statistics/easy/played"), 1);
   EXPECT_EQ(reread.ReadNumber("statistics/easy/won"), 1);
+}
+
+// The settings file of earlier versions, moved into the new one while that does not
+// exist yet. All in the test's own folder: former/Reckora.conf to reckora/reckora.conf.
+class SettingsMoveTest : public QtSettingsStoreTest {
+ protected:
+  QString Former() const { return folder_.filePath(QStringLiteral("former/Reckora.conf")); }
+  QString New() const { return folder_.filePath(QStringLiteral("reckora/reckora.conf")); }
+  void PlantFormer(const QByteArray& contents) const {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(Former()).absolutePath()));
+    QFile file(Former());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+  }
+  static constexpr const char* kFormer =
+      "[settings]\n"
+      "strength=expert\n"
+      "[statistics]\n"
+      "easy\\played=12\n"
+      "easy\\answered=5\n";
+};
+
+TEST_F(SettingsMoveTest, TheFormerFileIsReadOnceAndMoved) {
+  ASSERT_NO_FATAL_FAILURE(PlantFormer(kFormer));
+  {
+    const QtSettingsStore store(New(), Former());
+    EXPECT_EQ(store.ReadText("settings/strength"), "expert");
+    EXPECT_EQ(store.ReadNumber("statistics/easy/played"), 12);
+    EXPECT_EQ(store.FileName(), New());
+  }
+  EXPECT_FALSE(QFileInfo::exists(Former()));
+  EXPECT_FALSE(QFileInfo::exists(QFileInfo(Former()).absolutePath())) << "the emptied folder stays behind";
+  const QtSettingsStore moved(New());
+  EXPECT_EQ(moved.ReadNumber("statistics/easy/played"), 12);
+  EXPECT_EQ(moved.ReadNumber("statistics/easy/answered"), 5);
+  EXPECT_EQ(moved.ReadText("settings/strength"), "expert");
+
+  // Once the new file exists, a former one is neither read nor touched.
+  ASSERT_NO_FATAL_FAILURE(PlantFormer("[settings]\nstrength=easy\n"));
+  const QtSettingsStore again(New(), Former());
+  EXPECT_EQ(again.ReadText("settings/strength"), "expert");
+  EXPECT_TRUE(QFileInfo::exists(Former()));
+}
+
+TEST_F(SettingsMoveTest, AFailedMoveKeepsTheFormerFileAndRunsOnWhatItRead) {
+  ASSERT_NO_FATAL_FAILURE(PlantFormer(kFormer));
+  // The new file's folder cannot be made: a plain file stands in its place.
+  const QString blocker = QFileInfo(New()).absolutePath();
+  {
+    QFile file(blocker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  {
+    QtSettingsStore store(New(), Former());
+    EXPECT_EQ(store.ReadText("settings/strength"), "expert");
+    EXPECT_EQ(store.ReadNumber("statistics/easy/played"), 12);
+    const Game::Scoreboard board(store);
+    EXPECT_EQ(board.ChosenLevel(), Game::StrengthLevel::Expert);
+    EXPECT_EQ(board.Stats().Of(Game::StrengthLevel::Easy).played, 12);
+    store.WriteNumber("statistics/easy/played", 13);
+    EXPECT_FALSE(store.Commit());
+    EXPECT_EQ(store.ReadNumber("statistics/easy/played"), 13);
+  }
+  QFile former(Former());
+  ASSERT_TRUE(former.open(QIODevice::ReadOnly));
+  EXPECT_EQ(former.readAll(), QByteArray(kFormer));
+
+  // With the way clear, the next start moves it.
+  ASSERT_TRUE(QFile::remove(blocker));
+  const QtSettingsStore store(New(), Former());
+  EXPECT_EQ(store.ReadNumber("statistics/easy/played"), 12);
+  EXPECT_TRUE(QFileInfo::exists(New()));
+  EXPECT_FALSE(QFileInfo::exists(Former()));
+}
+
+TEST_F(SettingsMoveTest, AnUnreadableFormerFileIsLeftAlone) {
+  ASSERT_TRUE(QDir().mkpath(Former()));  // a folder where the file would be
+  const QtSettingsStore store(New(), Former());
+  EXPECT_FALSE(store.ReadText("settings/strength").has_value());
+  EXPECT_TRUE(QFileInfo(Former()).isDir());
+  EXPECT_FALSE(QFileInfo::exists(New()));
+}
+
+// The application's own store, in the test run's configuration folder (AppTestMain):
+// reckora/reckora.conf, whatever the application object calls itself, and the former
+// file named by the application object is moved into it.
+TEST(ApplicationSettings, LiveInAFileOfTheirOwnAndTakeOverTheFormerOne) {
+  const QString configRoot = QFileInfo(QFileInfo(QtSettingsStore::FormerFileName()).absolutePath()).absolutePath();
+  EXPECT_EQ(QtSettingsStore::DefaultFileName().toStdString(),
+            QDir(configRoot).filePath(QStringLiteral("reckora/reckora.conf")).toStdString());
+  const QString former = QCoreApplication::organizationName() + QStringLiteral("/Reckora.conf");
+  EXPECT_EQ(QtSettingsStore::FormerFileName().toStdString(), QDir(configRoot).filePath(former).toStdString());
+  QFile::remove(QtSettingsStore::DefaultFileName());
+  {
+    QSettings former;  // as earlier versions kept their settings
+    former.setValue(QStringLiteral("statistics/expert/played"), 4);
+    former.sync();
+    ASSERT_EQ(former.status(), QSettings::NoError);
+  }
+  const QtSettingsStore store;
+  EXPECT_EQ(store.FileName(), QtSettingsStore::DefaultFileName());
+  EXPECT_EQ(store.ReadNumber("statistics/expert/played"), 4);
+  EXPECT_FALSE(QFileInfo::exists(QtSettingsStore::FormerFileName()));
+  EXPECT_TRUE(QFile::remove(QtSettingsStore::DefaultFileName()));
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QStatusBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -137,9 +136,7 @@ TEST(Translation, AnEnglishLocaleLoadsNoneOfTheGamesTranslations) {
 }
 
 TEST(Translation, TheMainWindowInGerman) {
-  QSettings settings;  // the test run's own (AppTestMain)
-  settings.clear();
-  settings.sync();
+  RemoveApplicationSettings();  // the test run's own (AppTestMain)
   const AppTranslations german(kGerman);
   TestSupport::TestClock clock;
   TestSupport::ScriptedSolver solver(clock);

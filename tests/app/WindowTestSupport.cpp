@@ -1,6 +1,7 @@
 #include "WindowTestSupport.h"
 
 #include <QEvent>
+#include <QFile>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -8,9 +9,15 @@
 
 #include "app/ControlIds.h"
 #include "app/GameResultsDialog.h"
+#include "app/QtSettingsStore.h"
 #include "game/Countdown.h"
 
 namespace App {
+
+void RemoveApplicationSettings() {
+  QFile::remove(QtSettingsStore::DefaultFileName());
+  QFile::remove(QtSettingsStore::FormerFileName());
+}
 
 bool CountdownSleepsOnItsFirstSecond(const TestSupport::TestClock& clock) {
   return clock.NextDeadline() == clock.NowMs() + Game::Countdown::kStepMs;

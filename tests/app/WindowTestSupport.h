@@ -22,6 +22,10 @@ class QProgressBar;
 
 namespace App {
 
+// Removes the application's settings (the test run's own, AppTestMain): the file that
+// the window keeps them in and the one of earlier versions that it would move there.
+void RemoveApplicationSettings();
+
 // Serves the window thread's events until done() holds; false after timeoutMs. Use it
 // as ASSERT_TRUE(ProcessEventsUntil(...)) << "what it waited for".
 template <typename Done>

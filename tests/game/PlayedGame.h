@@ -1,6 +1,7 @@
 #pragma once
 // A game's outcome as a table row writes it: the seven values the judgement and the
-// points look at, in the order of Game::GameResult.
+// points look at, in the order of Game::GameResult, and the expression as typed
+// (something unless the row says it was left empty).
 
 #include <cstdint>
 
@@ -16,6 +17,7 @@ struct PlayedGame {
   const char* cpuText;
   int32_t cpuValue;
   int32_t target;
+  const char16_t* expression = u"(typed)";
 
   Game::GameResult Result() const {
     Game::GameResult result;
@@ -26,6 +28,7 @@ struct PlayedGame {
     result.cpuText = cpuText;
     result.cpuValue = cpuValue;
     result.target = target;
+    result.playerText = expression;
     return result;
   }
 };

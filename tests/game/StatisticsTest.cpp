@@ -17,10 +17,14 @@ using TestSupport::PlayedGame;
 
 // Target 500 throughout; the computer at 503 unless the row says otherwise.
 constexpr PlayedGame kExactWin{false, true, 500, 500, "x", 503, 500};
-constexpr PlayedGame kNearWin{true, true, 498, 498, "x", 502, 500};  // a tie, the player's draw
+constexpr PlayedGame kNearWin{true, true, 498, 498, "x", 502, 500};  // a tie, the player's draw: "YOU"
+constexpr PlayedGame kTieCpuNamed{false, true, 498, 498, "x", 502, 500};  // a tie, an automatic draw: "CPU"
+constexpr PlayedGame kBothExact{false, true, 500, 500, "x", 500, 500};
 constexpr PlayedGame kNearLoss{false, true, 490, 490, "x", 503, 500};
 constexpr PlayedGame kMismatch{false, true, 500, 501, "x", 503, 500};
 constexpr PlayedGame kInvalid{false, false, 0, 0, "x", 503, 500};
+// Nothing typed: the empty expression evaluates to 0, 500 from the target.
+constexpr PlayedGame kIdle{false, true, 0, 0, "x", 503, 500, u""};
 
 void Record(Game::Statistics& statistics, StrengthLevel level, const PlayedGame& game) {
   statistics.Record(level, Game::Judge(game.Result()));
@@ -35,32 +39,87 @@ TEST(Statistics, AFreshStoreStartsFromZero) {
   }
 }
 
-TEST(Statistics, CountsGamesWinsStreaksAndDistancesPerLevel) {
+TEST(Statistics, CountsGamesWinsDrawsStreaksAndDistancesPerLevel) {
   MemoryStore store;
   Game::Statistics statistics(store);
-  for (const PlayedGame& game : {kExactWin, kNearWin, kNearLoss, kExactWin, kMismatch, kNearWin, kNearWin, kExactWin,
-                                 kInvalid}) {
+  for (const PlayedGame& game : {kExactWin,   // won: streak 1
+                                 kTieCpuNamed, kNearWin, kBothExact,  // drawn, whoever is named: still 1
+                                 kExactWin,   // won: 2
+                                 kNearLoss, kMismatch, kIdle, kInvalid,  // lost: 0
+                                 kExactWin}) {  // won: 1
     Record(statistics, StrengthLevel::Expert, game);
   }
   Record(statistics, StrengthLevel::Easy, kNearLoss);
 
   const LevelStatistics& expert = statistics.Of(StrengthLevel::Expert);
-  EXPECT_EQ(expert.played, 9);
-  EXPECT_EQ(expert.won, 6);
-  EXPECT_EQ(expert.lost, 3);
-  EXPECT_EQ(expert.exact, 3);
-  EXPECT_EQ(expert.points, 3 * 10 + 3 * 7);  // both score on the tie
-  EXPECT_EQ(expert.bestStreak, 3);           // the last three wins, after the mismatch
-  EXPECT_EQ(expert.currentStreak, 0);        // ended by the invalid expression
-  // Seven valid answers: 0, 2, 10, 0, 2, 2, 0; the mismatch and the error do not count.
+  EXPECT_EQ(expert.played, 10);
+  EXPECT_EQ(expert.won, 3);
+  EXPECT_EQ(expert.drawn, 3);
+  EXPECT_EQ(expert.lost, 4);
+  EXPECT_EQ(expert.exact, 4);
+  EXPECT_EQ(expert.points, 3 * 10 + 7 + 7 + 10);  // the player scores on each draw too
+  EXPECT_EQ(expert.bestStreak, 2);                // the draws between two wins break nothing
+  EXPECT_EQ(expert.currentStreak, 1);
+  // Seven answers with a distance: 0, 2, 2, 0, 0, 10, 0; the mismatch, the empty
+  // expression and the error have none.
+  EXPECT_EQ(expert.answered, 7);
   ASSERT_TRUE(expert.AverageDistance().has_value());
-  EXPECT_DOUBLE_EQ(*expert.AverageDistance(), 16.0 / 7.0);
+  EXPECT_DOUBLE_EQ(*expert.AverageDistance(), 14.0 / 7.0);
 
   const LevelStatistics& easy = statistics.Of(StrengthLevel::Easy);
   EXPECT_EQ(easy.played, 1);
   EXPECT_EQ(easy.lost, 1);
   EXPECT_EQ(easy.points, 0);
   EXPECT_EQ(statistics.Of(StrengthLevel::Standard), LevelStatistics{});
+}
+
+// A draw leaves the streak as it was, be it running or broken.
+TEST(Statistics, ADrawNeitherExtendsNorBreaksTheStreak) {
+  MemoryStore store;
+  Game::Statistics statistics(store);
+  for (const PlayedGame& game : {kNearWin, kExactWin, kNearWin, kTieCpuNamed, kExactWin, kNearLoss, kNearWin}) {
+    Record(statistics, StrengthLevel::Easy, game);
+  }
+  const LevelStatistics& easy = statistics.Of(StrengthLevel::Easy);
+  EXPECT_EQ(easy.bestStreak, 2);
+  EXPECT_EQ(easy.currentStreak, 0);
+  EXPECT_EQ(easy.played, easy.won + easy.drawn + easy.lost);
+}
+
+// Figures written before the drawn games and the empty answers were told apart: no
+// drawn count, and a sum and count of distances that took in games with nothing typed
+// at the target's distance. They read as they were, the average with them, and new
+// games add by the new rule.
+TEST(Statistics, FiguresOfTheEarlierVersionKeepTheirAverage) {
+  MemoryStore store;
+  store.Stored() = {{"statistics/medium/played", "10"},     {"statistics/medium/won", "6"},
+                    {"statistics/medium/lost", "4"},        {"statistics/medium/exact", "2"},
+                    {"statistics/medium/points", "60"},     {"statistics/medium/bestStreak", "3"},
+                    {"statistics/medium/currentStreak", "1"}, {"statistics/medium/distanceSum", "1500"},
+                    {"statistics/medium/answered", "5"}};
+  {
+    Game::Statistics statistics(store);
+    const LevelStatistics& medium = statistics.Of(StrengthLevel::Medium);
+    EXPECT_EQ(medium.drawn, 0);
+    EXPECT_EQ(medium.won, 6);
+    ASSERT_TRUE(medium.AverageDistance().has_value());
+    EXPECT_DOUBLE_EQ(*medium.AverageDistance(), 300.0);
+
+    Record(statistics, StrengthLevel::Medium, kIdle);  // no distance now
+    EXPECT_EQ(medium.answered, 5);
+    EXPECT_DOUBLE_EQ(*medium.AverageDistance(), 300.0);
+    Record(statistics, StrengthLevel::Medium, kExactWin);
+  }
+  const Game::Statistics reread(store);
+  const LevelStatistics& medium = reread.Of(StrengthLevel::Medium);
+  EXPECT_EQ(medium.played, 12);
+  EXPECT_EQ(medium.lost, 5);
+  EXPECT_EQ(medium.won, 7);
+  EXPECT_EQ(medium.answered, 6);
+  EXPECT_EQ(medium.distanceSum, 1500);
+  ASSERT_TRUE(medium.AverageDistance().has_value());
+  EXPECT_DOUBLE_EQ(*medium.AverageDistance(), 250.0);
+  EXPECT_EQ(store.Stored()["statistics/medium/drawn"], "0");
 }
 
 TEST(Statistics, SurviveARestart) {
@@ -77,7 +136,7 @@ TEST(Statistics, SurviveARestart) {
 
   // The streak goes on across the restart.
   Game::Statistics third(store);
-  Record(third, StrengthLevel::Medium, kNearWin);
+  Record(third, StrengthLevel::Medium, kExactWin);
   EXPECT_EQ(third.Of(StrengthLevel::Medium).bestStreak, 3);
 }
 

@@ -48,7 +48,7 @@ const Row kRows[] = {
     {"both hit the target, player-stopped draw", {true, true, 500, 500, "x", 500, 500}, 500, Miss(0), 0, kYou, true},
     {"a reported value that differs loses even when closer", {true, true, 498, 499, "x", 900, 500}, 498, kMismatch, 400, kCpu, false},
     {"an invalid expression loses", {true, false, 0, 0, "x", 999, 500}, kNoValue, kError, 499, kCpu, false},
-    {"empty expression and report: value 0, missing by the target", {true, true, 0, 0, "x", 1000, 500}, 0, Miss(500), 500, kYou, true},
+    {"empty expression and report: value 0, missing by the target", {true, true, 0, 0, "x", 1000, 500, u""}, 0, Miss(500), 500, kYou, true},
     {"above the target counts by its distance", {false, true, 502, 502, "x", 497, 500}, 502, Miss(2), 3, kYou, false},
     {"above and below at equal distance tie", {false, true, 502, 502, "x", 498, 500}, 502, Miss(2), 2, kCpu, true},
     {"the CPU above, closer", {false, true, 495, 495, "x", 503, 500}, 495, Miss(5), 3, kCpu, false},
@@ -88,6 +88,34 @@ TEST(Verdict, CarriesTheExpressionsAsCollected) {
   EXPECT_EQ(verdict.playerExpression, result.playerText);
   EXPECT_EQ(verdict.bestExpression, "(100+1)");
   EXPECT_EQ(verdict.bestValue, 101);
+}
+
+// An empty expression is judged as the value 0, as before, but it is no answer: the
+// statistics give it no distance. Anything typed is an answer, even one in error.
+TEST(Verdict, SaysWhetherThePlayerAnswered) {
+  struct AnswerRow {
+    TestSupport::PlayedGame game;
+    bool answerCounts;
+    bool playerAnswered;
+  };
+  const AnswerRow rows[] = {
+      {{false, true, 0, 0, "x", 497, 500, u""}, true, false},
+      {{false, true, 100, 100, "x", 497, 500, u"25 * 4"}, true, true},
+      {{false, true, 100, 7, "x", 497, 500, u"25 * 4"}, false, true},
+      {{false, false, 0, 0, "x", 497, 500, u"(("}, false, true},
+  };
+  for (const AnswerRow& row : rows) {
+    SCOPED_TRACE(testing::Message() << "value " << row.game.value << ", reported " << row.game.reported
+                                    << ", valid " << row.game.valid);
+    const Verdict verdict = Judge(row.game.Result());
+    EXPECT_EQ(verdict.answerCounts, row.answerCounts);
+    EXPECT_EQ(verdict.playerAnswered, row.playerAnswered);
+  }
+  // Nothing typed in a tie still scores both and names the player, as before.
+  const Verdict idle = Judge(TestSupport::PlayedGame{true, true, 0, 0, "x", 10, 5, u""}.Result());
+  EXPECT_TRUE(idle.equallyNear);
+  EXPECT_EQ(idle.winner, kYou);
+  EXPECT_EQ(idle.points, (GamePoints{7, 7}));
 }
 
 struct PointsRow {
