@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
@@ -79,7 +80,7 @@ void StatisticsWindow::Refresh() {
     const QString cells[kColumns] = {Count(figures.played),     Count(figures.won),      Count(figures.drawn),
                                      Count(figures.lost),       Count(figures.exact),    Count(figures.points),
                                      Count(figures.bestStreak), Count(figures.answered),
-                                     average ? QString::number(*average, 'f', 1) : QStringLiteral("-")};
+                                     average ? QLocale().toString(*average, 'f', 1) : QStringLiteral("-")};
     for (int column = 0; column < kColumns; ++column) {
       auto* item = new QTableWidgetItem(cells[column]);
       item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QTableWidget>
 #include <QTreeWidget>
+#include <tuple>
 #include <array>
 #include <memory>
 #include <optional>
@@ -22,10 +24,14 @@
 #include "app/ControlIds.h"
 #include "app/CoreTexts.h"
 #include "app/GameResultsDialog.h"
+#include "app/QtControlPorts.h"
+#include "app/StatisticsWindow.h"
+#include "app/WindowInvoker.h"
 #include "game/GameResult.h"
 #include "game/Message.h"
 #include "game/Verdict.h"
 #include "parsing/ExpressionCheck.h"
+#include "support/MemoryStore.h"
 #include "support/TestClock.h"
 
 namespace App {
@@ -200,6 +206,51 @@ TEST(Translation, TheResultsDialogInGerman) {
   // Each label, however long in German, is wide enough for its text.
   for (const QLabel* label : dialog.findChildren<QLabel*>()) {
     EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace App
+
+namespace App {
+namespace {
+
+// Sets the default locale for one test and puts the one before back.
+class DefaultLocale {
+ public:
+  explicit DefaultLocale(const QLocale& locale) : before_(QLocale()) { QLocale::setDefault(locale); }
+  ~DefaultLocale() { QLocale::setDefault(before_); }
+
+ private:
+  QLocale before_;
+};
+
+// Numbers the window writes follow the locale; in English they read as before.
+TEST(LocaleNumbers, TheListsFitnessAndTheAverageDistance) {
+  for (const auto& [locale, fitness, average] :
+       {std::tuple{QLocale(QLocale::German, QLocale::Germany), " 0,50", "332,0"},
+        std::tuple{QLocale(QLocale::English, QLocale::UnitedStates), " 0.50", "332.0"}}) {
+    SCOPED_TRACE(locale.name().toStdString());
+    const DefaultLocale scope(locale);
+    QDialog window;
+    WindowInvoker invoker(window);
+    auto* list = new QTreeWidget(&window);
+    list->setColumnCount(2);
+    QtListPort port(*list, invoker);
+    port.InsertBlockAtTop({{Game::MessageKind::GenerationHeading, 0}, {{"( 1+2 )", 0.5f}}});
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_EQ(list->topLevelItem(1)->text(1), QString::fromUtf8(fitness));
+
+    TestSupport::MemoryStore store;
+    store.Stored()["statistics/standard/played"] = "1";
+    store.Stored()["statistics/standard/answered"] = "1";
+    store.Stored()["statistics/standard/distanceSum"] = "332";
+    const Game::Statistics statistics(store);
+    StatisticsWindow shown(statistics, [] {});
+    auto* table = shown.findChild<QTableWidget*>();
+    ASSERT_NE(table, nullptr);
+    const int standard = int(Game::StrengthLevel::Standard);
+    EXPECT_EQ(table->item(standard, table->columnCount() - 1)->text(), QString::fromUtf8(average));
   }
 }
 
