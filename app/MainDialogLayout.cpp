@@ -69,7 +69,7 @@ void MainDialogLayout::Build(QDialog& dialog) {
     auto* button = new QPushButton(QString::fromUtf8(kNumberButtons[i].placeholder), &dialog);
     button->setObjectName(ControlName(kIdNumber0 + i));
     button->setGeometry(units.ToPixels(kNumberButtons[i].rect));
-    KeepTextReadableWhenDisabled(*button);
+    ShowDrawnNumber(*button, i == 6);
     DescribeNumberButton(*button, i);
     numberButtons[i] = button;
   }

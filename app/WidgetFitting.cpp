@@ -2,7 +2,9 @@
 
 #include <QColor>
 #include <QFontMetrics>
+#include <QFont>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QPalette>
@@ -64,6 +66,26 @@ void KeepTextReadableWhenDisabled(QWidget& widget) {
   role(QPalette::ButtonText, QPalette::Button);
   role(QPalette::WindowText, QPalette::Window);
   widget.setPalette(palette);
+}
+
+void ShowDrawnNumber(QPushButton& button, bool target) {
+  QPalette palette = button.palette();
+  QColor text = palette.color(QPalette::Active, QPalette::ButtonText);
+  if (target) {
+    text = palette.color(QPalette::Active, QPalette::Highlight);
+    QFont font = button.font();
+    font.setBold(true);
+    if (font.pointSizeF() > 0) {
+      font.setPointSizeF(font.pointSizeF() * 1.25);
+    } else if (font.pixelSize() > 0) {
+      font.setPixelSize(font.pixelSize() * 5 / 4);
+    }
+    button.setFont(font);
+  }
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    palette.setColor(group, QPalette::ButtonText, text);
+  }
+  button.setPalette(palette);
 }
 
 }  // namespace App

@@ -5,6 +5,7 @@
 #include <QRect>
 
 class QLineEdit;
+class QPushButton;
 class QString;
 class QWidget;
 
@@ -23,5 +24,10 @@ int LineEditWidthFor(const QLineEdit& edit, const QString& text);
 // the final expression) keep their text legible: the style's disabled text is
 // drawn half way between its normal text and its background.
 void KeepTextReadableWhenDisabled(QWidget& widget);
+
+// A drawn number's button, which stays disabled but for the moment the player stops
+// it: its text at full contrast, and the target set apart from the six numbers (bold,
+// a size larger, in the palette's highlight colour).
+void ShowDrawnNumber(QPushButton& button, bool target);
 
 }  // namespace App

@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QPalette>
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -16,6 +20,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTreeWidget>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -204,6 +209,70 @@ TEST_F(MainDialogLayoutTest, ShowingTheListKeepsTheWindowOnTheScreen) {
   const QPoint shownAt = dialog_->pos();
   QTest::mouseClick(Find<QCheckBox>(kIdSolutionsCheck), Qt::LeftButton);
   EXPECT_EQ(dialog_->pos(), shownAt);
+}
+
+}  // namespace
+}  // namespace App
+
+namespace App {
+namespace {
+
+// WCAG's contrast ratio of two colours: 1 (none) to 21 (black on white).
+double Contrast(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& c) {
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A dark palette, as a desktop in dark mode gives the application.
+QPalette DarkPalette() {
+  QPalette dark;
+  dark.setColor(QPalette::Window, QColor(0x2d, 0x2d, 0x2d));
+  dark.setColor(QPalette::WindowText, Qt::white);
+  dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+  dark.setColor(QPalette::ButtonText, Qt::white);
+  dark.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x7f, 0x7f, 0x7f));
+  dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+  dark.setColor(QPalette::Text, Qt::white);
+  dark.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
+  return dark;
+}
+
+// The drawn numbers stay disabled but read clearly, and the target stands apart:
+// bold, larger, in the highlight colour; in the light palette and a dark one.
+TEST(DrawnNumbers, ReadClearlyOnTheirDisabledButtonsAndTheTargetStandsApart) {
+  const QPalette before = QApplication::palette();
+  for (const bool dark : {false, true}) {
+    SCOPED_TRACE(dark ? "dark" : "light");
+    if (dark) QApplication::setPalette(DarkPalette());
+    TestSupport::TestClock clock;
+    TestSupport::ScriptedSolver solver(clock);
+    {
+      CReckoraDlg dialog(clock, [&](Game::LabelPort&, Game::ListPort&, Game::PlotPort&) {
+        return std::make_unique<TestSupport::ScriptedSolver>(solver);
+      });
+      const auto* number = dialog.findChild<QPushButton*>(ControlName(kIdNumber0));
+      const auto* target = dialog.findChild<QPushButton*>(ControlName(kIdNumber0 + 6));
+      ASSERT_NE(number, nullptr);
+      ASSERT_NE(target, nullptr);
+      const QPalette& p = number->palette();
+      EXPECT_GE(Contrast(p.color(QPalette::Disabled, QPalette::ButtonText), p.color(QPalette::Disabled, QPalette::Button)),
+                7.0);
+      const QPalette& t = target->palette();
+      EXPECT_EQ(t.color(QPalette::Disabled, QPalette::ButtonText), QApplication::palette().color(QPalette::Highlight));
+      EXPECT_GE(Contrast(t.color(QPalette::Disabled, QPalette::ButtonText), t.color(QPalette::Disabled, QPalette::Button)),
+                2.5);
+      EXPECT_TRUE(target->font().bold());
+      EXPECT_FALSE(number->font().bold());
+      EXPECT_GT(QFontInfo(target->font()).pixelSize(), QFontInfo(number->font()).pixelSize());
+      // Three digits still fit.
+      EXPECT_LE(QFontMetrics(target->font()).horizontalAdvance(QStringLiteral("999")), target->width());
+    }
+    QApplication::setPalette(before);
+  }
 }
 
 }  // namespace
