@@ -11,8 +11,6 @@
 namespace App {
 namespace {
 
-constexpr double kGenerationsPerUnit = 1000.0;
-
 // The largest round tick interval (1, 2 or 5 times a power of ten) that gives an
 // axis from 0 to `maximum` (above 0) at least two intervals.
 double TickInterval(double maximum) {
@@ -37,6 +35,25 @@ QList<QPointF> Thinned(const QList<QPointF>& points, qsizetype most) {
     kept.append(points[i * last / (most - 1)]);
   }
   return kept;
+}
+
+// The points with x in the axis's unit.
+QList<QPointF> Scaled(QList<QPointF> points, double unit) {
+  for (QPointF& point : points) point.setX(point.x() / unit);
+  return points;
+}
+
+// Each point's y the mean of its own and the window - 1 before it.
+QList<QPointF> MovingAverage(const QList<QPointF>& points, qsizetype window) {
+  QList<QPointF> averaged;
+  averaged.reserve(points.size());
+  double sum = 0;
+  for (qsizetype i = 0; i < points.size(); ++i) {
+    sum += points[i].y();
+    if (i >= window) sum -= points[i - window].y();
+    averaged.append(QPointF(points[i].x(), sum / double(std::min(i + 1, window))));
+  }
+  return averaged;
 }
 
 }  // namespace
@@ -67,7 +84,7 @@ SearchPlot::SearchPlot(QWidget* parent)
   chart->legend()->setAlignment(Qt::AlignTop);
   chart->legend()->setFont(small);
 
-  generations_->setTitleText(tr("Generations (thousands)"));
+  generations_->setTitleText(tr("Generations"));
   generations_->setTitleFont(small);
   generations_->setLabelsFont(small);
   generations_->setLabelFormat(QStringLiteral("%g"));
@@ -111,10 +128,11 @@ void SearchPlot::Clear() {
   mean_->clear();
   generations_->setRange(0, 1);
   generations_->setTickInterval(0.5);
+  generations_->setTitleText(tr("Generations"));
 }
 
 void SearchPlot::AddPoint(int generation, double best, double mean) {
-  const double x = generation / kGenerationsPerUnit;
+  const double x = generation;
   allBest_.append(QPointF(x, best));
   allMean_.append(QPointF(x, mean));
   pending_ = true;
@@ -129,13 +147,17 @@ void SearchPlot::Flush() {
     return;
   }
   pending_ = false;
-  // A search of a few generations has them across the axis; one point alone, a unit.
-  const double maximum = allBest_.back().x() > 0 ? allBest_.back().x() : 1.0;
+  const double last = allBest_.back().x();
+  const bool thousands = last >= kThousandsFrom;
+  const double unit = thousands ? 1000.0 : 1.0;
+  generations_->setTitleText(thousands ? tr("Generations (thousands)") : tr("Generations"));
+  // The search's generations across the axis; one point alone, a unit.
+  const double maximum = last > 0 ? last / unit : 1.0;
   // The interval first: the axis lays out its ticks for the range at once.
   generations_->setTickInterval(TickInterval(maximum));
   generations_->setRange(0, maximum);
-  best_->replace(Thinned(allBest_, kMaxDrawnPoints));
-  mean_->replace(Thinned(allMean_, kMaxDrawnPoints));
+  best_->replace(Scaled(Thinned(allBest_, kMaxDrawnPoints), unit));
+  mean_->replace(Scaled(Thinned(MovingAverage(allMean_, kMeanWindow), kMaxDrawnPoints), unit));
 }
 
 QList<QPointF> SearchPlot::BestPoints() const { return best_->points(); }
@@ -143,5 +165,9 @@ QList<QPointF> SearchPlot::BestPoints() const { return best_->points(); }
 QList<QPointF> SearchPlot::MeanPoints() const { return mean_->points(); }
 
 double SearchPlot::GenerationAxisMaximum() const { return generations_->max(); }
+
+double SearchPlot::GenerationTickInterval() const { return generations_->tickInterval(); }
+
+QString SearchPlot::GenerationAxisTitle() const { return generations_->titleText(); }
 
 }  // namespace App

@@ -491,7 +491,7 @@
 <context>
     <name>App::SearchPlot</name>
     <message>
-        <location filename="../app/SearchPlot.cpp" line="+48"/>
+        <location filename="../app/SearchPlot.cpp" line="+65"/>
         <source>Fitness of the search</source>
         <translation>Fitness der Suche</translation>
     </message>
@@ -507,6 +507,13 @@
     </message>
     <message>
         <location line="+6"/>
+        <location line="+44"/>
+        <location line="+22"/>
+        <source>Generations</source>
+        <translation>Generationen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
         <source>Generations (thousands)</source>
         <translation>Generationen (Tausend)</translation>
     </message>
@@ -514,7 +521,7 @@
 <context>
     <name>App::StatisticsWindow</name>
     <message>
-        <location filename="../app/StatisticsWindow.cpp" line="+26"/>
+        <location filename="../app/StatisticsWindow.cpp" line="+27"/>
         <location line="+1"/>
         <source>Statistics</source>
         <translation>Statistik</translation>

@@ -52,10 +52,12 @@ TEST_F(SearchPlotTest, PointsReachTheChartInTheirOrder) {
   // Drawn by the next redraw, without anyone asking.
   ASSERT_TRUE(ProcessEventsUntil([&] { return plot_->BestPoints().size() == 4; })) << "the redraw of four points";
   const QList<QPointF> best{{0, 0.25}, {1, 0.5}, {2, 0.5}, {2.345, 1.0}};
-  const QList<QPointF> mean{{0, 0.05}, {1, 0.125}, {2, 0.25}, {2.345, 0.375}};
+  // The mean as the moving average of the points so far (fewer than its window).
+  const QList<QPointF> mean{{0, 0.05}, {1, 0.0875}, {2, 0.425 / 3}, {2.345, 0.2}};
   EXPECT_EQ(plot_->BestPoints(), best);
   EXPECT_EQ(plot_->MeanPoints(), mean);
   EXPECT_DOUBLE_EQ(plot_->GenerationAxisMaximum(), 2.345);  // thousands of generations
+  EXPECT_EQ(plot_->GenerationAxisTitle(), QStringLiteral("Generations (thousands)"));
 }
 
 TEST_F(SearchPlotTest, ClearEmptiesTheChartAndWhatWaitsToBeDrawn) {
@@ -74,6 +76,44 @@ TEST_F(SearchPlotTest, ClearEmptiesTheChartAndWhatWaitsToBeDrawn) {
   EXPECT_EQ(plot_->BestPoints(), (QList<QPointF>{{0, 0.5}}));
   EXPECT_EQ(plot_->MeanPoints(), (QList<QPointF>{{0, 0.25}}));
   EXPECT_DOUBLE_EQ(plot_->GenerationAxisMaximum(), 1.0);  // a short search keeps a unit axis
+  EXPECT_EQ(plot_->GenerationAxisTitle(), QStringLiteral("Generations"));
+}
+
+// A short search counts its axis in plain generations with round ticks; from 2000
+// generations on, in thousands.
+TEST_F(SearchPlotTest, TheAxisUnitFollowsTheSearchsLength) {
+  struct Row {
+    int last;
+    double maximum;
+    double tick;
+    const char* title;
+  };
+  for (const Row& row : {Row{75, 75, 20, "Generations"}, Row{650, 650, 200, "Generations"},
+                         Row{1999, 1999, 500, "Generations"}, Row{2000, 2, 1, "Generations (thousands)"},
+                         Row{58000, 58, 20, "Generations (thousands)"}}) {
+    SCOPED_TRACE(row.last);
+    plot_->Clear();
+    plot_->AddPoint(0, 0.1, 0.05);
+    plot_->AddPoint(row.last, 0.5, 0.25);
+    plot_->Flush();
+    EXPECT_DOUBLE_EQ(plot_->GenerationAxisMaximum(), row.maximum);
+    EXPECT_DOUBLE_EQ(plot_->GenerationTickInterval(), row.tick);
+    EXPECT_EQ(plot_->GenerationAxisTitle(), QString::fromUtf8(row.title));
+    EXPECT_DOUBLE_EQ(plot_->BestPoints().back().x(), row.maximum);
+  }
+}
+
+// The mean reads as a trend: each drawn point averages the last five.
+TEST_F(SearchPlotTest, TheMeanIsAMovingAverage) {
+  const double means[] = {0.1, 0.5, 0.1, 0.5, 0.1, 0.5, 0.1};
+  for (int i = 0; i < 7; ++i) plot_->AddPoint(1000 * i, 0.6, means[i]);
+  plot_->Flush();
+  const QList<QPointF> drawn = plot_->MeanPoints();
+  ASSERT_EQ(drawn.size(), 7);
+  EXPECT_DOUBLE_EQ(drawn[0].y(), 0.1);
+  EXPECT_DOUBLE_EQ(drawn[4].y(), (0.1 + 0.5 + 0.1 + 0.5 + 0.1) / 5);
+  EXPECT_DOUBLE_EQ(drawn[5].y(), (0.5 + 0.1 + 0.5 + 0.1 + 0.5) / 5);
+  EXPECT_DOUBLE_EQ(drawn[6].y(), (0.1 + 0.5 + 0.1 + 0.5 + 0.1) / 5);
 }
 
 // A long search: thousands of points, drawn through a few hundred of them, evenly
@@ -89,7 +129,9 @@ TEST_F(SearchPlotTest, ALongSearchIsDrawnThroughFewerPoints) {
   ASSERT_EQ(best.size(), SearchPlot::kMaxDrawnPoints);
   EXPECT_EQ(best.front(), QPointF(0, 0));
   EXPECT_EQ(best.back(), QPointF(count - 0.123, 1.0));
-  EXPECT_EQ(plot_->MeanPoints().back(), QPointF(count - 0.123, 0.5));
+  double lastFive = 0.5;
+  for (int i = count - 4; i < count; ++i) lastFive += 0.5 * i / count;
+  EXPECT_EQ(plot_->MeanPoints().back(), QPointF(count - 0.123, lastFive / 5));
   EXPECT_DOUBLE_EQ(plot_->GenerationAxisMaximum(), count - 0.123);
   // Evenly spaced: no gap between drawn points is much wider than the average.
   const double average = best.back().x() / double(best.size() - 1);
