@@ -69,7 +69,7 @@ TEST_F(MainDialogGameTest, TheSolverPlotsIntoTheDialog) {
   engine.join();
   auto* searchPlot = dialog_->findChild<SearchPlot*>();
   searchPlot->Flush();
-  EXPECT_EQ(searchPlot->BestPoints(), (QList<QPointF>{{0, 0.5}, {1, 1.0}}));
+  EXPECT_EQ(searchPlot->BestPoints(), (QList<QPointF>{{0, 0.5}, {1000, 1.0}}));  // a short search: generations
   EXPECT_FALSE(searchPlot->isVisible());
   dialog_->ToggleSolutionsPanel();
   EXPECT_TRUE(searchPlot->isVisible());
