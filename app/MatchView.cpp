@@ -12,6 +12,11 @@
 #include "app/StatisticsWindow.h"
 
 namespace App {
+namespace {
+
+constexpr int kNoticeMs = 10000;
+
+}  // namespace
 
 MatchView::MatchView(QWidget& window, MainMenu& menu, QStatusBar& statusLine, Game::Scoreboard& match,
                      QString settingsFile)
@@ -50,7 +55,9 @@ void MatchView::ChooseStrength(Game::StrengthLevel level) {
   ShowScore();
   ReportSaved(saved, tr("The computer's strength"));
   if (saved && match_.ChosenLevel() != match_.PlayedLevel()) {
-    status_.showMessage(tr("%1 from the next game").arg(StrengthTitle(level)));
+    // For a while: the score line names the strength from now on, and the status
+    // line's own text (what the game waits for) comes back.
+    status_.showMessage(tr("%1 from the next game").arg(StrengthTitle(level)), kNoticeMs);
   }
 }
 
