@@ -8,6 +8,7 @@
 
 #include "game/GameDriver.h"
 #include "support/GameRig.h"
+#include "support/RealTimeLimit.h"
 #include "support/ScriptedSolver.h"
 
 namespace {
@@ -70,8 +71,11 @@ TEST_F(GameDriverMatchTest, ALevelChosenDuringAGameIsTheNextGamesAndEachGameCoun
 TEST_F(GameDriverMatchTest, AGameEndedByClosingTheWindowIsNotRecorded) {
   solver.Script({{std::nullopt, {480, "x"}}});
   rig.Start();
-  solver.WaitForSearches(1);
+  clock.WaitForSleepers(2);  // the search, and the countdown in its first second
   EXPECT_FALSE(rig.CloseRequest());
+  TestSupport::WaitUntil([&] { return !rig.State().countdown.Running() && !solver.Searching(); },
+                         "the close request is carried out");
+  clock.StepTo(1'000, 1);  // the second under way ends
   rig.host.WaitForClose();
   rig.Shutdown();
 

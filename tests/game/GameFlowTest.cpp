@@ -373,9 +373,12 @@ TEST_F(GameFlowTest, DoneCommitsTheAnswerUntilTheResultsShow) {
   EXPECT_TRUE(committed());
   clock.StepTo(21'000, 1);
   rig.host.WaitForResults(1);
-  rig.StopAllButtons();
+  const uint32_t start = rig.StopAllButtons();
+  clock.WaitForSleepers(2);  // the search, and the countdown in its first second
   EXPECT_FALSE(committed());  // the second game, Done not pressed
   EXPECT_FALSE(rig.CloseRequest());
+  WaitUntil([&] { return !rig.State().countdown.Running() && !solver.Searching(); }, "the close request is carried out");
+  clock.StepTo(start + 1'000, 1);  // the second under way ends
   rig.host.WaitForClose();
   // The first game ended committed; the second, closed before Done, never was.
   EXPECT_EQ(committedAtTheEnd, (std::vector<bool>{true, false, false, false}));
