@@ -22,7 +22,7 @@ MainDialogPorts::MainDialogPorts(const MainDialogLayout& layout, QWidget& dialog
   }
 }
 
-Game::GameControls MainDialogPorts::Controls(Game::MatchViewPort* matchView) {
+Game::GameControls MainDialogPorts::Controls(Game::MatchViewPort* matchView, Game::PausePort* pauseView) {
   Game::GameControls controls;
   for (std::size_t i = 0; i < numberButtons_.size(); ++i) controls.numberButtons[i] = numberButtons_[i].get();
   controls.progressBar = &time_;
@@ -32,6 +32,7 @@ Game::GameControls MainDialogPorts::Controls(Game::MatchViewPort* matchView) {
   controls.inputStatus = &inputStatus_;
   controls.dialogHost = &dialogHost_;
   controls.matchView = matchView;
+  controls.pauseView = pauseView;
   return controls;
 }
 

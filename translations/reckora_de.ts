@@ -32,7 +32,7 @@
 <context>
     <name>App::CReckoraDlg</name>
     <message>
-        <location filename="../app/CReckoraDlg.cpp" line="+28"/>
+        <location filename="../app/CReckoraDlg.cpp" line="+30"/>
         <source>Reckora</source>
         <translation>Reckora</translation>
     </message>
@@ -376,6 +376,11 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>&amp;Statistics...</source>
         <translation>&amp;Statistik...</translation>
     </message>
@@ -428,7 +433,7 @@
         <translation>Die zurückgesetzte Statistik</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The computer&apos;s strength</source>
         <translation>Die Stärke des Computers</translation>
     </message>
@@ -451,6 +456,15 @@
         <location line="+1"/>
         <source>Could not write %1. The figures are kept while Reckora runs.</source>
         <translation>%1 konnte nicht geschrieben werden. Die Zahlen bleiben erhalten, solange Reckora läuft.</translation>
+    </message>
+</context>
+<context>
+    <name>App::PauseView</name>
+    <message>
+        <location filename="../app/PauseView.cpp" line="+25"/>
+        <location line="+2"/>
+        <source>Paused</source>
+        <translation>Angehalten</translation>
     </message>
 </context>
 <context>
@@ -578,7 +592,7 @@
         <translation>Statuszeile</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>How to play</source>
         <translation>Spielregeln</translation>
     </message>
@@ -588,7 +602,7 @@
         <translation>&lt;p&gt;Sechs Zahlen und eine Zielzahl von 101 bis 999 werden gezogen: in jedem zweiten Spiel hältst du die rollenden Zahlen selbst an.&lt;/p&gt;&lt;p&gt;Du hast 60 Sekunden. Tippe einen Ausdruck mit &lt;b&gt;+ - * /&lt;/b&gt; und Klammern, der jede gezogene Zahl höchstens einmal verwendet und der Zielzahl so nahe kommt wie möglich; jeder Schritt muss eine ganze Zahl ergeben. Tippe hinter dem &lt;b&gt;=&lt;/b&gt; den Wert, den er deiner Meinung nach hat, und drücke dann &lt;b&gt;Fertig&lt;/b&gt; (oder Enter).&lt;/p&gt;&lt;p&gt;Der Computer sucht zur selben Zeit. Die nähere Antwort gewinnt; ein falscher Wert oder ein ungültiger Ausdruck verliert. Bei Gleichstand gewinnt der Computer, wenn die Zahlen für dich gezogen wurden, und du, wenn du sie selbst angehalten hast.&lt;/p&gt;&lt;p&gt;Punkte: 10 für die Zielzahl, 7 für 1 bis 5 daneben, 5 für 6 bis 10 daneben. Nur die nähere Antwort punktet; bei gleichem Abstand beide.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>About Reckora</source>
         <translation>Über Reckora</translation>
     </message>
