@@ -29,11 +29,12 @@ class Countdown {
   void Reset();
   // running <- true.
   void Begin() { running_.store(true); }
-  // running <- false: ends the countdown within one step, or at once while paused.
+  // running <- false: ends the countdown within one step.
   void Stop();
   // Counts down until remaining reaches 0 or running is cleared. The step under
-  // way when running is cleared is still counted and shown, unless the countdown is
-  // paused: then it ends at once with the time left as it stands.
+  // way when running is cleared is still counted and shown when it ends, unless the
+  // countdown is paused: then Run() ends, as soon as it is not sleeping, with the
+  // time left as it stands (an interrupted clock ends the sleep at once).
   void Run();
   // Stops the count at the time left now; a second Pause() does nothing.
   void Pause();

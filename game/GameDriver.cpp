@@ -144,7 +144,6 @@ void GameDriver::Pause() {
   s.countdown.Pause();
   s.cpuPlayer.PauseSolving();
   s.input.SetEnabled(false);
-  GA_SYNC_POINT("GameDriver::Pause:Paused");
   TellPauseView();
 }
 

@@ -6,7 +6,6 @@
 // the game is paused, and keeps what it would show.
 
 #include <mutex>
-#include <vector>
 
 #include "game/GameDriver.h"
 #include "game/Ports.h"
@@ -30,7 +29,6 @@ class FakePauseView : public Game::PausePort {
     window_.Call([this] {
       std::lock_guard<std::mutex> lock(lock_);
       shown_ = {driver_->PauseOffered(), driver_->Paused()};
-      history_.push_back(shown_);
     });
   }
 
@@ -38,17 +36,12 @@ class FakePauseView : public Game::PausePort {
     std::lock_guard<std::mutex> lock(lock_);
     return shown_;
   }
-  std::vector<PauseShown> History() const {
-    std::lock_guard<std::mutex> lock(lock_);
-    return history_;
-  }
 
  private:
   FakeWindowThread& window_;
   const Game::GameDriver* driver_ = nullptr;
   mutable std::mutex lock_;
   PauseShown shown_;
-  std::vector<PauseShown> history_;
 };
 
 }  // namespace TestSupport

@@ -3,12 +3,13 @@
 //
 // Each Solve() takes the next SearchScript: the search "runs" until finishAfterMs of
 // virtual time on the TestClock have passed since it started (0: it returns at once),
-// or until it is stopped (finishAfterMs empty); time paused (PauseSolving to
-// ResumeSolving) does not count, as the real search's limit does not; then it stores its outcome as the
+// or until it is stopped (finishAfterMs empty); then it stores its outcome as the
 // best result and returns, or throws if the script says so. A Solve beyond the script
 // follows the script set by Otherwise() (by default: runs until stopped and stores a
 // zero outcome). The stop request is sticky, as Game::Solver requires: a search that
-// starts after it ends at once.
+// starts after it ends at once. So is a pause: the time from PauseSolving() to
+// ResumeSolving() does not count towards finishAfterMs, as it does not count towards
+// the real search's limit, and a stop ends a paused search at once.
 //
 // Without a TestClock (the window's tests, on the real clock), a search either
 // returns at once or runs until stopped. Every search is recorded (numbers, level,
