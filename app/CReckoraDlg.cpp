@@ -14,13 +14,16 @@
 #include "app/CMathEdit.h"
 #include "app/ChildWindows.h"
 #include "app/MainDialogPorts.h"
+#include "app/MainMenu.h"
 #include "app/MatchView.h"
+#include "app/PauseView.h"
 #include "app/ScreenFitting.h"
 #include "app/SearchPlot.h"
 #include "app/WindowChrome.h"
 #include "game/GameDriver.h"
 
 namespace App {
+
 CReckoraDlg::CReckoraDlg(Game::Clock& clock, const SolverFactory& makeSolver, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
@@ -33,9 +36,11 @@ CReckoraDlg::CReckoraDlg(Game::Clock& clock, const SolverFactory& makeSolver, QW
   matchView_ = new MatchView(*this, chrome_->Menu(), chrome_->StatusLine(), match_, store_.FileName());
   chrome_->FrameControls();
   ports_ = std::make_unique<MainDialogPorts>(ui_, chrome_->GameStatus(), *this, invoker_);
+  pauseView_ = new PauseView(*this, ui_, chrome_->Menu().PauseAction(), invoker_);
 
   solver_ = makeSolver(ports_->CpuStatus(), ports_->Solutions(), ports_->Plot());
-  driver_ = std::make_unique<Game::GameDriver>(ports_->Controls(matchView_), *solver_, clock, match_);
+  driver_ = std::make_unique<Game::GameDriver>(ports_->Controls(matchView_, pauseView_), *solver_, clock, match_);
+  pauseView_->Attach(driver_.get());
   ports_->DialogHost().SetGameEndedHandler([this] { OnGameEnded(); });
   ports_->DialogHost().SetCloseHandler([this] { RequestFinish(); });
   ConnectControls();
@@ -58,6 +63,9 @@ void CReckoraDlg::ConnectControls() {
   connect(ui_.expressionEdit, &QLineEdit::textChanged, this, [this] { driver_->OnExpressionChanged(); });
   connect(ui_.doneButton, &QPushButton::clicked, this, [this] { driver_->OnDone(); });
   connect(ui_.solutionsCheck, &QCheckBox::clicked, this, [this] { ToggleSolutionsPanel(); });
+  connect(&chrome_->Menu(), &MainMenu::pauseRequested, pauseView_, &PauseView::Toggle);
+  connect(chrome_, &WindowChrome::helpShown, pauseView_, &PauseView::KeepPausedWhileOpen);
+  connect(matchView_, &MatchView::statisticsShown, pauseView_, &PauseView::KeepPausedWhileOpen);
 }
 
 void CReckoraDlg::ToggleSolutionsPanel() {
@@ -71,6 +79,7 @@ void CReckoraDlg::ToggleSolutionsPanel() {
   ui_.searchPlot->setGeometry(width() - ui_.plotColumn, ui_.solutionsList->y(), ui_.plotColumn - ui_.plotMargin,
                            ui_.solutionsList->height());
   ui_.searchPlot->setVisible(solutionsShown_);
+  if (pauseView_) pauseView_->Place();
   if (solutionsShown_ && isVisible()) {
     KeepOnScreen(*this);
   }
@@ -83,6 +92,7 @@ void CReckoraDlg::ShutdownGame() {
   shutDown_ = true;
   ports_->DialogHost().StopDelivery();
   driver_->Shutdown();
+  pauseView_->Attach(nullptr);
 }
 
 void CReckoraDlg::reject() { RequestFinish(); }

@@ -28,6 +28,7 @@ namespace App {
 
 class MainDialogPorts;
 class MatchView;
+class PauseView;
 class WindowChrome;
 
 class CReckoraDlg : public QDialog {
@@ -85,6 +86,7 @@ class CReckoraDlg : public QDialog {
   std::unique_ptr<Game::GameDriver> driver_;
   WindowChrome* chrome_ = nullptr;   // a child: the menu bar, the status line, help
   MatchView* matchView_ = nullptr;   // a child: the score, statistics, save failures
+  PauseView* pauseView_ = nullptr;   // a child: the Pause item and panel
 };
 
 }  // namespace App

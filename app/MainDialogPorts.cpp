@@ -24,7 +24,7 @@ MainDialogPorts::MainDialogPorts(const MainDialogLayout& layout, QLabel& gameSta
   }
 }
 
-Game::GameControls MainDialogPorts::Controls(Game::MatchViewPort* matchView) {
+Game::GameControls MainDialogPorts::Controls(Game::MatchViewPort* matchView, Game::PausePort* pauseView) {
   Game::GameControls controls;
   for (std::size_t i = 0; i < numberButtons_.size(); ++i) controls.numberButtons[i] = numberButtons_[i].get();
   controls.progressBar = &time_;
@@ -35,6 +35,7 @@ Game::GameControls MainDialogPorts::Controls(Game::MatchViewPort* matchView) {
   controls.dialogHost = &dialogHost_;
   controls.matchView = matchView;
   controls.gameStatus = &gameStatus_;
+  controls.pauseView = pauseView;
   return controls;
 }
 

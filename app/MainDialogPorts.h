@@ -28,8 +28,8 @@ class MainDialogPorts {
   MainDialogPorts(const MainDialogPorts&) = delete;
   MainDialogPorts& operator=(const MainDialogPorts&) = delete;
 
-  // The controls that the game drives; matchView may be null.
-  Game::GameControls Controls(Game::MatchViewPort* matchView);
+  // The controls that the game drives; matchView and pauseView may be null.
+  Game::GameControls Controls(Game::MatchViewPort* matchView, Game::PausePort* pauseView = nullptr);
 
   // The computer player's.
   Game::LabelPort& CpuStatus() { return cpuStatus_; }

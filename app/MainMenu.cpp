@@ -48,6 +48,13 @@ MainMenu::MainMenu(QWidget& window, Game::StrengthLevel level) : QObject(&window
   bar_->setAccessibleName(tr("Menu bar"));
 
   QMenu* game = bar_->addMenu(tr("&Game"));
+  pause_ = game->addAction(tr("&Pause"));
+  pause_->setObjectName(QStringLiteral("pauseAction"));
+  pause_->setCheckable(true);
+  pause_->setEnabled(false);
+  pause_->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
+  pause_->setShortcutContext(Qt::WindowShortcut);
+  connect(pause_, &QAction::triggered, this, &MainMenu::pauseRequested);
   QAction* statistics = game->addAction(tr("&Statistics..."));
   statistics->setObjectName(QStringLiteral("statisticsAction"));
   connect(statistics, &QAction::triggered, this, &MainMenu::statisticsRequested);
@@ -85,6 +92,7 @@ MainMenu::MainMenu(QWidget& window, Game::StrengthLevel level) : QObject(&window
   connect(about, &QAction::triggered, this, &MainMenu::aboutRequested);
 
   // The shortcuts work while the menus are closed: the window carries the actions.
+  window.addAction(pause_);
   window.addAction(quit);
   window.addAction(howToPlay);
 }

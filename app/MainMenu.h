@@ -1,5 +1,5 @@
 #pragma once
-// The main window's menu bar, as desktop games have it: Game (Statistics..., Quit),
+// The main window's menu bar, as desktop games have it: Game (Pause, Statistics..., Quit),
 // Settings (the computer's strength, one of four radio items) and Help (How to play,
 // About Reckora). It only reports what was chosen.
 
@@ -27,8 +27,11 @@ class MainMenu : public QObject {
 
   QMenuBar& Bar() const { return *bar_; }
   QAction& StrengthAction(Game::StrengthLevel level) const;
+  // Checkable, P or the Pause key; disabled until the window offers a pause.
+  QAction& PauseAction() const { return *pause_; }
 
  signals:
+  void pauseRequested();
   void statisticsRequested();
   void quitRequested();
   void strengthChosen(Game::StrengthLevel level);
@@ -37,6 +40,7 @@ class MainMenu : public QObject {
 
  private:
   QMenuBar* bar_;
+  QAction* pause_ = nullptr;
   std::array<QAction*, Game::kStrengthLevels.size()> strength_{};
 };
 

@@ -47,6 +47,7 @@ StatisticsWindow& MatchView::ShowStatistics() {
   statistics_->show();
   statistics_->raise();
   statistics_->activateWindow();
+  emit statisticsShown(statistics_);
   return *statistics_;
 }
 

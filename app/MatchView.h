@@ -37,6 +37,9 @@ class MatchView : public QObject, public Game::MatchViewPort {
   // The Statistics window, opened (or raised) on the window.
   StatisticsWindow& ShowStatistics();
 
+ signals:
+  void statisticsShown(QWidget* window);
+
  private:
   void ChooseStrength(Game::StrengthLevel level);
   void ShowScore();

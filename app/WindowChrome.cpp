@@ -60,6 +60,7 @@ void WindowChrome::FrameControls() {
 void WindowChrome::ShowHowToPlay() {
   if (howToPlay_) {
     howToPlay_->raise();
+    emit helpShown(howToPlay_);
     return;
   }
   howToPlay_ = ShowNote(
@@ -75,11 +76,13 @@ void WindowChrome::ShowHowToPlay() {
          "<p>Points: 10 for the target, 7 for 1 to 5 away, 5 for 6 to 10 away. Only the nearer answer "
          "scores; both do when equally near.</p>"),
       QStringLiteral("howToPlay"));
+  emit helpShown(howToPlay_);
 }
 
 void WindowChrome::ShowAbout() {
   if (about_) {
     about_->raise();
+    emit helpShown(about_);
     return;
   }
   about_ = ShowNote(window_, tr("About Reckora"),
@@ -87,6 +90,7 @@ void WindowChrome::ShowAbout() {
                        "with a genetic algorithm over expression trees.</p>")
                         .arg(QString::fromUtf8(Reckora::kVersion)),
                     QStringLiteral("about"));
+  emit helpShown(about_);
 }
 
 }  // namespace App

@@ -39,6 +39,10 @@ class WindowChrome : public QObject {
   // when the line holds what it shows (its height follows from it).
   void FrameControls();
 
+ signals:
+  // A help window (How to play, About) was opened or raised.
+  void helpShown(QWidget* help);
+
  private:
   void ShowHowToPlay();
   void ShowAbout();

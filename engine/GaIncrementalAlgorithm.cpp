@@ -93,7 +93,17 @@ void GaIncrementalAlgorithm::RunWorker(int32_t index) {
     // "Step:Replaced" comes after each replacement, once the lock is free again.
     std::unique_lock<GaSpinMutex> lock(lock_);
     bool replaced = false;
-    while (BeginStepLocked(worker)) {
+    for (;;) {
+      // A pause holds the worker here, between steps, with no member copied.
+      if (!ended_ && IsPauseRequested()) {
+        lock.unlock();
+        const bool waited = WaitWhilePaused();
+        lock.lock();
+        // A stop request or the time limit that came during the pause ends the run
+        // now, before another step.
+        if (waited && !ended_ && startDelivered_) CheckStopLocked();
+      }
+      if (!BeginStepLocked(worker)) break;
       lock.unlock();
       if (replaced) GA_SYNC_POINT("GaIncrementalAlgorithm::Step:Replaced");
       worker.ReleaseAll();
@@ -256,6 +266,7 @@ void GaIncrementalAlgorithm::CheckStopLocked() {
 
 void GaIncrementalAlgorithm::EndRunLocked(int32_t state) {
   ended_ = true;
+  ReleasePausedWorkers();
   ClearStopRequest();
   SetState(state);
   Observers().AlgorithmStateChanged(state, *this);

@@ -20,7 +20,8 @@
 // OnStatisticsChanged, OnBestChromosomeChanged if the best fitness improved, the stop
 // check, then, if the run goes on, the stagnation operation (which may refill the
 // population), and the copies for the worker's next step. So the notifications come one
-// at a time and the population does not change while one runs.
+// at a time and the population does not change while one runs. A paused run's workers
+// wait between two steps, outside the lock and with no member copied.
 class GaIncrementalAlgorithm : public GaMultithreadingAlgorithm {
  public:
   // The population is not owned and must outlive the algorithm. std::invalid_argument

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/GaSyncPoint.h"
+
 GaMultithreadingAlgorithm::GaMultithreadingAlgorithm(const GaMultithreadingAlgorithmParams& parameters)
     : parameters_(std::make_unique<GaMultithreadingAlgorithmParams>(parameters)) {
   if (parameters.GetNumberOfWorkers() < 1) throw std::invalid_argument("an algorithm needs at least one worker");
@@ -28,6 +30,10 @@ void GaMultithreadingAlgorithm::StartSolving(bool continueSolving) {
     std::lock_guard<std::mutex> errorLock(errorLock_);
     error_ = nullptr;
   }
+  {
+    std::lock_guard<std::mutex> pauseLock(pauseLock_);
+    released_ = false;
+  }
   PrepareRun(continueSolving);
   SetState(GAS_RUNNING);
   try {
@@ -43,7 +49,38 @@ void GaMultithreadingAlgorithm::StartSolving(bool continueSolving) {
   }
 }
 
-void GaMultithreadingAlgorithm::StopSolving() { stopRequested_.store(true, std::memory_order_release); }
+void GaMultithreadingAlgorithm::StopSolving() {
+  stopRequested_.store(true, std::memory_order_release);
+  // Under the lock, so that a worker about to wait sees the request or is woken by it.
+  std::lock_guard<std::mutex> lock(pauseLock_);
+  pauseChanged_.notify_all();
+}
+
+void GaMultithreadingAlgorithm::PauseSolving() {
+  std::lock_guard<std::mutex> lock(pauseLock_);
+  paused_.store(true, std::memory_order_release);
+}
+
+void GaMultithreadingAlgorithm::ResumeSolving() {
+  std::lock_guard<std::mutex> lock(pauseLock_);
+  paused_.store(false, std::memory_order_release);
+  pauseChanged_.notify_all();
+}
+
+bool GaMultithreadingAlgorithm::WaitWhilePaused() {
+  if (!IsPauseRequested()) return false;
+  // From here on the worker makes no step until the pause ends.
+  GA_SYNC_POINT("GaMultithreadingAlgorithm::Pause:Waiting");
+  std::unique_lock<std::mutex> lock(pauseLock_);
+  pauseChanged_.wait(lock, [this] { return !IsPauseRequested() || IsStopRequested() || released_; });
+  return true;
+}
+
+void GaMultithreadingAlgorithm::ReleasePausedWorkers() {
+  std::lock_guard<std::mutex> lock(pauseLock_);
+  released_ = true;
+  pauseChanged_.notify_all();
+}
 
 void GaMultithreadingAlgorithm::WorkerMain(int32_t index) {
   workerIds_[std::size_t(index)].store(std::this_thread::get_id(), std::memory_order_relaxed);

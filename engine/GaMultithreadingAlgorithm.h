@@ -2,6 +2,7 @@
 // An algorithm whose runs go on a fixed number of worker threads of its own.
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -31,7 +32,17 @@ class GaMultithreadingAlgorithm : public GaBaseAlgorithm {
   ~GaMultithreadingAlgorithm() override;
 
   void StartSolving(bool continueSolving) override;
+  // Any thread, never waits. A stop request also ends a pause: the workers waiting in
+  // it go on at once to end the run.
   void StopSolving() override;
+  // Any thread, never waits: the workers stop between steps (each one finishes the
+  // step under way) and wait there until ResumeSolving() or a stop request. A pause
+  // before StartSolving holds the new run before its first step; it lasts across runs
+  // until ResumeSolving(). The run's own end (a criterion met on a step under way)
+  // releases every waiting worker too, so that WaitForThreads returns.
+  void PauseSolving();
+  void ResumeSolving();
+  bool IsPauseRequested() const { return paused_.load(std::memory_order_acquire); }
   bool WaitForThreads() override;
   int32_t GetState() const override { return state_.load(std::memory_order_acquire); }
 
@@ -52,6 +63,12 @@ class GaMultithreadingAlgorithm : public GaBaseAlgorithm {
   void SetState(int32_t state) { state_.store(state, std::memory_order_release); }
   // Stops the run, if any, and joins its workers; swallows what WaitForThreads throws.
   void StopAndJoin() noexcept;
+  // A worker between steps, holding no lock of the derived class: returns at once
+  // unless paused; otherwise waits until resumed, stopped or the run is released.
+  // Returns whether it waited.
+  bool WaitWhilePaused();
+  // The run has ended: workers waiting in a pause go on (and find the run over).
+  void ReleasePausedWorkers();
 
  private:
   bool OnWorkerThread() const;
@@ -66,4 +83,11 @@ class GaMultithreadingAlgorithm : public GaBaseAlgorithm {
   std::unique_ptr<std::atomic<std::thread::id>[]> workerIds_;
   std::mutex errorLock_;
   std::exception_ptr error_;
+  // The pause: paused_ is read without the lock between steps; the waiting and the
+  // changes that end it go under pauseLock_, which is held only briefly and never
+  // across anything that waits for another thread.
+  std::atomic<bool> paused_{false};
+  std::mutex pauseLock_;
+  std::condition_variable pauseChanged_;
+  bool released_ = false;  // under pauseLock_: this run has ended
 };

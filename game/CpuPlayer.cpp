@@ -26,8 +26,8 @@ CpuPlayer::CpuPlayer(LabelPort& statusText, ListPort& solutionsList, const GaClo
     : statusText(&statusText),
       solutionsList(&solutionsList),
       plot(plot),
-      stopCriteria(clock),
-      clock(clock),
+      searchClock(clock),
+      stopCriteria(searchClock),
       timeLimitSeconds(settings.timeLimitSeconds),
       algorithmParams(settings.workers) {
   if (settings.timeLimitSeconds == 0) throw std::invalid_argument("a search needs a time limit of at least 1 s");
@@ -46,7 +46,7 @@ RKA::RkaStopCriteriaParams CpuPlayer::TimeLimitFromNow() const {
   // that it never reads 0 here. A clock that does (another one, or the game's after
   // 2^32 ms) starts the search as the reading 2^32 - 1 (times are taken modulo 2^32):
   // the limit then comes 1 ms early, never at once.
-  uint32_t start = clock.NowMs();
+  uint32_t start = searchClock.NowMs();
   if (start == 0) start = UINT32_MAX;
   return RKA::RkaStopCriteriaParams(start, timeLimitSeconds);
 }
@@ -107,8 +107,10 @@ void CpuPlayer::Run(const DrawnNumbers& numbers, const LevelSearch& levelSearch,
   {
     std::lock_guard<std::mutex> guard(lock);
     runningAlgorithm = &algorithm;
-    // A request that came before the algorithm existed ends the run right away.
+    // A request that came before the algorithm existed ends the run right away; a
+    // pause holds it before its first step.
     if (stopRequested) algorithm.StopSolving();
+    if (pauseRequested) algorithm.PauseSolving();
   }
   // Unpublished before the algorithm is destroyed, so that no stop request reaches it then.
   struct Unpublish {
@@ -128,6 +130,20 @@ void CpuPlayer::StopSolving() {
   stopRequested = true;
   GA_SYNC_POINT_ARG("CpuPlayer::StopSolving:Reaching", &lock);
   if (runningAlgorithm) runningAlgorithm->StopSolving();
+}
+
+void CpuPlayer::PauseSolving() {
+  std::lock_guard<std::mutex> guard(lock);
+  pauseRequested = true;
+  searchClock.Pause();
+  if (runningAlgorithm) runningAlgorithm->PauseSolving();
+}
+
+void CpuPlayer::ResumeSolving() {
+  std::lock_guard<std::mutex> guard(lock);
+  pauseRequested = false;
+  searchClock.Resume();
+  if (runningAlgorithm) runningAlgorithm->ResumeSolving();
 }
 
 void CpuPlayer::ClearStopRequest() {

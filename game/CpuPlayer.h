@@ -15,6 +15,7 @@
 #include "engine/GaIncrementalAlgorithm.h"
 #include "engine/GaMultithreadingAlgorithm.h"
 #include "engine/GaObserver.h"
+#include "engine/GaPausableClock.h"
 #include "engine/GaPopulation.h"
 #include "engine/GaPopulationConfiguration.h"
 #include "engine/GaStagnation.h"
@@ -57,6 +58,9 @@ class CpuPlayer : public GaObserver, public Solver {
              const GaStopCriteriaParams& parameters);
   void StopSolving() override;
   void ClearStopRequest() override;
+  // The engine's workers wait between steps, and the time limit's clock stands still.
+  void PauseSolving() override;
+  void ResumeSolving() override;
   SolveOutcome Best() const override;
   // Generations of the last search that ended (0 before the first).
   int32_t LastGenerations() const;
@@ -85,10 +89,11 @@ class CpuPlayer : public GaObserver, public Solver {
   LabelPort* statusText;
   ListPort* solutionsList;
   PlotPort* plot;
+  // The time limit's clock: the game's, standing still while the search is paused.
+  GaPausableClock searchClock;
   RKA::RkaStopCriteria stopCriteria;
   GaGenerationCriteria generationBudget;  // Easy and Medium, beside the search's own criterion
   GaAnyStopCriteria eitherCriteria;
-  const GaClock& clock;
   uint32_t timeLimitSeconds;
   SearchConfiguration search;
   GaMultithreadingAlgorithmParams algorithmParams;
@@ -105,6 +110,7 @@ class CpuPlayer : public GaObserver, public Solver {
   std::condition_variable solveEnded;
   GaIncrementalAlgorithm* runningAlgorithm = nullptr;  // null when no search runs
   bool stopRequested = false;                          // sticky until ClearStopRequest
+  bool pauseRequested = false;                         // sticky until ResumeSolving
   bool solving = false;                                // inside Solve
 };
 

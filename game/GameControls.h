@@ -7,7 +7,7 @@
 namespace Game {
 
 // The controls of the main window that the game drives, as ports. All are
-// required but the match's view, and must outlive the game that uses them.
+// required but the match's and the pause's views, and must outlive the game that uses them.
 struct GameControls {
   std::array<ButtonPort*, kButtonCount> numberButtons{};  // the six numbers, then the target
   ProgressBarPort* progressBar = nullptr;                 // the player's time
@@ -18,6 +18,7 @@ struct GameControls {
   DialogHostPort* dialogHost = nullptr;
   MatchViewPort* matchView = nullptr;  // optional: told of each recorded game
   LabelPort* gameStatus = nullptr;     // optional: what the game waits for
+  PausePort* pauseView = nullptr;      // optional: told when the pause may have changed
 };
 
 }  // namespace Game

@@ -68,7 +68,12 @@ void GameDriver::RunGame() {
   // undone by the line above; nor a Done that, with the search over, already ended
   // the game while the input was opening.
   if (stopGame_.load() || (s.playerDone.load() && s.cpuFinished.load())) s.countdown.Stop();
+  countingDown_.store(true);
+  TellPauseView();
   RunCountdown();
+  GA_SYNC_POINT("GameDriver::RunGame:CountdownEnded");
+  countingDown_.store(false);
+  TellPauseView();
 
   s.bar.EndWait();
   s.input.CollectResult(s.result, NumbersOf(numbers));
@@ -124,7 +129,8 @@ void GameDriver::CpuThread(DrawnNumbers numbers, StrengthLevel level) {
 }
 
 void GameDriver::OnDone() {
-  if (shuttingDown_.load()) return;
+  // While paused the input is closed: a Done that still comes is not the player's.
+  if (shuttingDown_.load() || paused_) return;
   GameState& s = state_;
   answerCommitted_ = gameUnderWay_;
   s.playerDone.store(true);
@@ -135,12 +141,57 @@ void GameDriver::OnDone() {
   } else if (gameUnderWay_) {
     s.bar.ShowWait(s.countdown.Remaining());
   }
+  TellPauseView();
+}
+
+bool GameDriver::PauseOffered() const {
+  if (paused_) return !shuttingDown_.load();
+  return countingDown_.load() && !state_.playerDone.load() && !state_.closing.load() && !shuttingDown_.load();
+}
+
+void GameDriver::Pause() {
+  if (paused_ || !PauseOffered()) return;
+  GameState& s = state_;
+  paused_ = true;
+  s.countdown.Pause();
+  s.cpuPlayer.PauseSolving();
+  s.input.SetEnabled(false);
+  TellPauseView();
+}
+
+void GameDriver::Resume() {
+  if (!paused_ || shuttingDown_.load()) return;
+  GameState& s = state_;
+  paused_ = false;
+  s.countdown.Resume();
+  s.cpuPlayer.ResumeSolving();
+  // Only a game still counting down gets its input back: not one that a close
+  // request is ending (Done cannot come while paused).
+  if (countingDown_.load() && !s.playerDone.load() && !s.closing.load()) {
+    s.input.SetEnabled(true);
+  }
+  TellPauseView();
+}
+
+void GameDriver::EndPause() {
+  if (!paused_) return;
+  paused_ = false;
+  state_.countdown.Resume();
+  state_.cpuPlayer.ResumeSolving();
+  TellPauseView();
+}
+
+void GameDriver::TellPauseView() {
+  if (state_.pauseView) state_.pauseView->PauseChanged();
 }
 
 void GameDriver::OnGameEnded() {
   gameUnderWay_ = false;
   answerCommitted_ = false;
   if (shuttingDown_.load()) return;
+  // A pause taken as the last second ran out, or a close request that ended a paused
+  // game: the game is over, and the next one starts unpaused.
+  EndPause();
   GameState& s = state_;
   if (s.closing.load()) {
     s.dialog.CloseWindow();
@@ -168,6 +219,7 @@ bool GameDriver::OnCloseRequest() {
   }
   // closing stays set, so this runs once and never overwrites a joinable thread.
   closeThread_ = std::thread([this, searchStarted] { CloseThread(searchStarted); });
+  TellPauseView();
   return false;
 }
 

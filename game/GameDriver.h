@@ -51,6 +51,17 @@ class GameDriver {
   bool OnCloseRequest();
   // A click on any number button.
   void OnNumberClicked();
+  // Game > Pause: the countdown, the time shown and the search stand still and the
+  // input closes. Ignored unless the countdown runs: during the draw, after Done, once
+  // the countdown has ended, once a close request came, and while paused.
+  void Pause();
+  // Goes on from where Pause() stopped, with the same time left; reopens the input
+  // unless the game is ending (a close request). Ignored when not paused.
+  void Resume();
+  // Whether the game is paused now.
+  bool Paused() const { return paused_; }
+  // Whether Pause() or Resume() would be taken now: the window's Pause item.
+  bool PauseOffered() const;
   // Every change of the expression text: updates the input status line.
   void OnExpressionChanged();
   // The window is going away: stops a running search, ends the countdown and the
@@ -76,6 +87,9 @@ class GameDriver {
   bool StartSearch(std::thread& cpu, const DrawnNumbers& numbers);
   // Stops the search if it has not returned, and joins its thread.
   void FinishSearch(std::thread& cpu);
+  // Ends a pause that the end of the game overtook (window thread).
+  void EndPause();
+  void TellPauseView();
 
   Clock& clock_;
   Scoreboard& match_;
@@ -94,6 +108,9 @@ class GameDriver {
   std::atomic<bool> shutDown_{false};  // Shutdown() has returned: later calls do nothing
   bool gameUnderWay_ = false;  // window thread only
   bool answerCommitted_ = false;  // window thread only
+  // From the countdown's begin to its end (game thread): a pause may be taken.
+  std::atomic<bool> countingDown_{false};
+  bool paused_ = false;  // window thread only
 
   std::thread gameThread_;  // the latest game's thread; it joins the one before
   std::thread closeThread_;

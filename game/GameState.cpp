@@ -9,6 +9,7 @@ GameState::GameState(const GameControls& controls, Solver& solver, Clock& clock)
       input(*controls.expressionEdit, *controls.reportedEdit, *controls.doneButton, *controls.inputStatus),
       cpuPlayer(solver),
       dialog(*controls.dialogHost),
-      matchView(controls.matchView) {}
+      matchView(controls.matchView),
+      pauseView(controls.pauseView) {}
 
 }  // namespace Game

@@ -36,6 +36,7 @@ struct GameState {
   StrengthLevel level = StrengthLevel::Standard;  // of the current game
   DialogHostPort& dialog;
   MatchViewPort* matchView;
+  PausePort* pauseView;
   std::atomic<bool> closing{false};  // a close request is pending; stays set
 };
 

@@ -26,6 +26,12 @@ class Solver {
   // ClearStopRequest().
   virtual void StopSolving() = 0;
   virtual void ClearStopRequest() = 0;
+  // Any thread, never waits: the running search stands still after its current step,
+  // and its time limit counts only the time it runs, until ResumeSolving(). Sticky like
+  // the stop request: a search that starts while paused starts paused. A stop request
+  // ends a paused search at once.
+  virtual void PauseSolving() = 0;
+  virtual void ResumeSolving() = 0;
   // The result of the last search that ended (0 and empty before the first).
   virtual SolveOutcome Best() const = 0;
 };

@@ -32,7 +32,7 @@
 <context>
     <name>App::CReckoraDlg</name>
     <message>
-        <location filename="../app/CReckoraDlg.cpp" line="+29"/>
+        <location filename="../app/CReckoraDlg.cpp" line="+32"/>
         <source>Reckora</source>
         <translation>Reckora</translation>
     </message>
@@ -411,6 +411,11 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>&amp;Statistics...</source>
         <translation>&amp;Statistik...</translation>
     </message>
@@ -448,7 +453,7 @@
 <context>
     <name>App::MatchView</name>
     <message>
-        <location filename="../app/MatchView.cpp" line="+31"/>
+        <location filename="../app/MatchView.cpp" line="+36"/>
         <source>This game&apos;s statistics</source>
         <translation>Die Statistik dieses Spiels</translation>
     </message>
@@ -458,12 +463,12 @@
         <translation>Die zurückgesetzte Statistik</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>The computer&apos;s strength</source>
         <translation>Die Stärke des Computers</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>%1 from the next game</source>
         <translation>%1 ab dem nächsten Spiel</translation>
     </message>
@@ -489,6 +494,15 @@
     </message>
 </context>
 <context>
+    <name>App::PauseView</name>
+    <message>
+        <location filename="../app/PauseView.cpp" line="+25"/>
+        <location line="+2"/>
+        <source>Paused</source>
+        <translation>Angehalten</translation>
+    </message>
+</context>
+<context>
     <name>App::SearchPlot</name>
     <message>
         <location filename="../app/SearchPlot.cpp" line="+65"/>
@@ -496,7 +510,7 @@
         <translation>Fitness der Suche</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Best</source>
         <translation>Beste</translation>
     </message>
@@ -655,7 +669,7 @@
         <translation>Worauf das Spiel wartet</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>How to play</source>
         <translation>Spielregeln</translation>
     </message>
@@ -665,7 +679,7 @@
         <translation>&lt;p&gt;Sechs Zahlen und eine Zielzahl von 101 bis 999 werden gezogen: in jedem zweiten Spiel hältst du die rollenden Zahlen selbst an.&lt;/p&gt;&lt;p&gt;Du hast 60 Sekunden. Tippe einen Ausdruck mit &lt;b&gt;+ - * /&lt;/b&gt; und Klammern, der jede gezogene Zahl höchstens einmal verwendet und der Zielzahl so nahe kommt wie möglich; jeder Schritt muss eine ganze Zahl ergeben. Tippe hinter dem &lt;b&gt;=&lt;/b&gt; den Wert, den er deiner Meinung nach hat, und drücke dann &lt;b&gt;Fertig&lt;/b&gt; (oder Enter).&lt;/p&gt;&lt;p&gt;Der Computer sucht zur selben Zeit. Die nähere Antwort gewinnt; ein falscher Wert oder ein ungültiger Ausdruck verliert. Bei Gleichstand gewinnt der Computer, wenn die Zahlen für dich gezogen wurden, und du, wenn du sie selbst angehalten hast.&lt;/p&gt;&lt;p&gt;Punkte: 10 für die Zielzahl, 7 für 1 bis 5 daneben, 5 für 6 bis 10 daneben. Nur die nähere Antwort punktet; bei gleichem Abstand beide.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>About Reckora</source>
         <translation>Über Reckora</translation>
     </message>

@@ -279,6 +279,9 @@ TEST_F(MainDialogClosingTest, NoInTheResultsAnswersAnOpenResetQuestionNo) {
   watchdog.start();
 
   QTimer::singleShot(0, dialog_.get(), [&] {
+    // After Done, so that the Statistics window does not pause the game: it ends
+    // while the question is open.
+    QTest::mouseClick(Find<QPushButton>(kIdDoneButton), Qt::LeftButton);
     dialog_->findChild<QAction*>(QStringLiteral("statisticsAction"))->trigger();
     auto* statistics = dialog_->findChild<StatisticsWindow*>();
     ASSERT_NE(statistics, nullptr);

@@ -406,4 +406,47 @@ TEST_F(CpuPlayerTest, ExpertRestartsShowAsNewBlocksAroundTheBest) {
   }
 }
 
+// A pause holds the engine's workers and the time limit's clock: 40 s of virtual time
+// paused do not count, and the search goes on afterwards to its limit 40 s later.
+TEST_F(CpuPlayerTest, APauseHoldsTheSearchAndItsTimeLimit) {
+  if (!GaSyncPoint::kCompiledIn) GTEST_SKIP() << "built without sync points";
+  GaSyncPoint::Scope scope;
+  auto player = MakePlayer(2);
+  TestSupport::BoundedThread cpu([&] { player->Solve(kUnsolvable, Game::StrengthLevel::Standard); });
+  TestSupport::WaitUntil([&] { return label.Saw("CPU status: 1000 generation(s)"); }, "generation 1000");
+  clock.AdvanceTo(kStartMs + 10'000);
+  player->PauseSolving();
+  TestSupport::WaitUntil([] { return GaSyncPoint::Arrivals("GaMultithreadingAlgorithm::Pause:Waiting") == 2; },
+                         "both workers to stop in the pause");
+  const std::size_t shownWhilePaused = label.Texts().size();
+  clock.AdvanceTo(kStartMs + 50'000);  // past the 58 s limit had the pause counted
+  EXPECT_EQ(label.Texts().size(), shownWhilePaused);
+  player->ResumeSolving();
+  TestSupport::WaitUntil([&] { return label.Texts().size() >= shownWhilePaused + 2; }, "the search to go on");
+  clock.AdvanceTo(kStartMs + 97'999);
+  const std::size_t shownBeforeTheLimit = label.Texts().size();
+  TestSupport::WaitUntil([&] { return label.Texts().size() >= shownBeforeTheLimit + 2; },
+                         "the search to run up to its limit");
+  EXPECT_FALSE(label.Saw("CPU status: Ready!"));
+  clock.AdvanceTo(kStartMs + 98'000);
+  cpu.Join("the search to end at its limit");
+  EXPECT_EQ(label.Texts().back(), "CPU status: Ready!");
+}
+
+// Sticky, like a stop request: a search that starts while paused waits before its
+// first step; a stop request ends it at once.
+TEST_F(CpuPlayerTest, ASearchStartedWhilePausedWaitsUntilAStopEndsIt) {
+  if (!GaSyncPoint::kCompiledIn) GTEST_SKIP() << "built without sync points";
+  GaSyncPoint::Scope scope;
+  auto player = MakePlayer();
+  player->PauseSolving();
+  TestSupport::BoundedThread cpu([&] { player->Solve(kSolvable, Game::StrengthLevel::Standard); });
+  GaSyncPoint::AwaitArrival("GaMultithreadingAlgorithm::Pause:Waiting");
+  EXPECT_TRUE(label.Texts().empty());
+  player->StopSolving();
+  cpu.Join("the paused search to end on the stop");
+  EXPECT_EQ(player->LastGenerations(), 0);
+  EXPECT_EQ(label.Texts().back(), "CPU status: Ready!");
+}
+
 }  // namespace

@@ -35,12 +35,14 @@ Game::GameControls GameRig::Controls() {
   controls.dialogHost = &host;
   controls.matchView = &matchView;
   controls.gameStatus = &gameStatus;
+  controls.pauseView = &pauseView;
   return controls;
 }
 
 void GameRig::Attach(Game::Solver& solver) {
   if (driver_) FailHard("GameRig::Attach called twice");
   driver_ = std::make_unique<Game::GameDriver>(Controls(), solver, clock, match);
+  pauseView.Watch(*driver_);
   host.SetGameEndedHandler([this] { driver_->OnGameEnded(); });
 }
 
@@ -60,6 +62,14 @@ bool GameRig::CloseRequest() {
   bool closeNow = false;
   window.Run([&] { closeNow = driver_->OnCloseRequest(); });
   return closeNow;
+}
+
+void GameRig::Pause() {
+  window.Run([this] { driver_->Pause(); });
+}
+
+void GameRig::Resume() {
+  window.Run([this] { driver_->Resume(); });
 }
 
 void GameRig::Click() {

@@ -27,6 +27,7 @@
 #include "support/FakeControls.h"
 #include "support/FakeDialogHost.h"
 #include "support/FakeMatchView.h"
+#include "support/FakePauseView.h"
 #include "support/FakeWindowThread.h"
 #include "support/MemoryStore.h"
 #include "support/TestClock.h"
@@ -55,6 +56,7 @@ class GameRig {
   MemoryStore settings;
   Game::Scoreboard match{settings};  // the driver's match, over the settings above
   FakeMatchView matchView{host};
+  FakePauseView pauseView{window};
 
   Game::GameControls Controls();
   // Builds the driver over the solver (once).
@@ -69,6 +71,8 @@ class GameRig {
   void Done();
   bool CloseRequest();
   void Click();
+  void Pause();
+  void Resume();
   // The player types (if the edit is enabled) and the window reports the change.
   bool TypeExpression(const std::u16string& text);
   bool TypeReported(const std::u16string& text);

@@ -35,7 +35,21 @@ bool ScriptedSolver::Run(const SearchScript& search, uint32_t startMs, uint32_t&
     const uint64_t finish = uint64_t(startMs) + *search.finishAfterMs;
     deadline = finish >= TestClock::kForever ? TestClock::kForever - 1 : uint32_t(finish);
   }
-  return clock_->SleepUntil(deadline, &state_->stop, &endMs);
+  for (;;) {
+    if (clock_->SleepUntil(deadline, &state_->wake, &endMs)) return true;
+    if (state_->stop.load()) return false;
+    // Paused at endMs: the deadline moves on by the time until the resume.
+    const uint32_t pausedAt = endMs;
+    {
+      std::unique_lock<std::mutex> lock(state_->lock);
+      state_->changed.wait(lock, [&] { return state_->stop.load() || !state_->paused.load(); });
+    }
+    if (state_->stop.load()) return false;
+    if (deadline != TestClock::kForever) {
+      const uint64_t moved = uint64_t(deadline) + (clock_->NowMs() - pausedAt);
+      deadline = moved >= TestClock::kForever ? TestClock::kForever - 1 : uint32_t(moved);
+    }
+  }
 }
 
 void ScriptedSolver::Solve(const Game::DrawnNumbers& numbers, Game::StrengthLevel level) {
@@ -77,13 +91,38 @@ void ScriptedSolver::StopSolving() {
     // Under the lock, so that a search waiting on the real clock cannot miss it.
     std::lock_guard<std::mutex> lock(state_->lock);
     state_->stop.store(true);
+    state_->wake.store(true);
   }
   ++state_->stopRequests;
   state_->changed.notify_all();
   if (clock_) clock_->WakeAll();
 }
 
-void ScriptedSolver::ClearStopRequest() { state_->stop.store(false); }
+void ScriptedSolver::ClearStopRequest() {
+  std::lock_guard<std::mutex> lock(state_->lock);
+  state_->stop.store(false);
+  state_->wake.store(state_->paused.load());
+}
+
+void ScriptedSolver::PauseSolving() {
+  {
+    std::lock_guard<std::mutex> lock(state_->lock);
+    state_->paused.store(true);
+    state_->wake.store(true);
+  }
+  ++state_->pauseRequests;
+  state_->changed.notify_all();
+  if (clock_) clock_->WakeAll();
+}
+
+void ScriptedSolver::ResumeSolving() {
+  {
+    std::lock_guard<std::mutex> lock(state_->lock);
+    state_->paused.store(false);
+    state_->wake.store(state_->stop.load());
+  }
+  state_->changed.notify_all();
+}
 
 Game::SolveOutcome ScriptedSolver::Best() const {
   std::lock_guard<std::mutex> lock(state_->lock);

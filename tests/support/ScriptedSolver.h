@@ -7,7 +7,9 @@
 // best result and returns, or throws if the script says so. A Solve beyond the script
 // follows the script set by Otherwise() (by default: runs until stopped and stores a
 // zero outcome). The stop request is sticky, as Game::Solver requires: a search that
-// starts after it ends at once.
+// starts after it ends at once. So is a pause: the time from PauseSolving() to
+// ResumeSolving() does not count towards finishAfterMs, as it does not count towards
+// the real search's limit, and a stop ends a paused search at once.
 //
 // Without a TestClock (the window's tests, on the real clock), a search either
 // returns at once or runs until stopped. Every search is recorded (numbers, level,
@@ -63,11 +65,15 @@ class ScriptedSolver : public Game::Solver {
   void Solve(const Game::DrawnNumbers& numbers, Game::StrengthLevel level) override;
   void StopSolving() override;
   void ClearStopRequest() override;
+  void PauseSolving() override;
+  void ResumeSolving() override;
   Game::SolveOutcome Best() const override;
 
   std::vector<SearchRecord> Searches() const;
   std::size_t StopRequests() const { return state_->stopRequests.load(); }
   bool StopRequested() const { return state_->stop.load(); }
+  bool Paused() const { return state_->paused.load(); }
+  std::size_t PauseRequests() const { return state_->pauseRequests.load(); }
   bool Searching() const;
   // Solve calls that began while another was running (must stay 0).
   std::size_t Overlaps() const;
@@ -82,6 +88,9 @@ class ScriptedSolver : public Game::Solver {
   struct State {
     std::atomic<bool> stop{false};
     std::atomic<std::size_t> stopRequests{0};
+    std::atomic<bool> paused{false};
+    std::atomic<std::size_t> pauseRequests{0};
+    std::atomic<bool> wake{false};  // stopped or paused: ends the search's sleep
     std::mutex lock;
     std::condition_variable changed;
     std::deque<SearchScript> script;

@@ -208,9 +208,21 @@ bool Judge(const std::string& state, const std::string& requests, uint64_t seed,
     }
     std::optional<int64_t> anchor;
     std::string bound;
+    int64_t allowedMs = kBoundMs;
     if (closing && *closing < sent.size()) {
       anchor = sent[*closing];
       bound = "the request that closes at once";
+    } else if (state == "paused") {
+      // The paused countdown shows no step: the game ends once the second that was
+      // under way at the pause would have been over, at most a second after the
+      // request, and the process within a second more.
+      anchor = first;
+      allowedMs = kCountdownStepMs + kBoundMs;
+      bound = "the close request (the paused second under way ends it)";
+      if (step) {
+        passed = false;
+        figures += "; a step was shown while paused";
+      }
     } else if (state == "countdown") {
       anchor = step;
       bound = "the countdown's last step (the step under way ends it)";
@@ -220,10 +232,10 @@ bool Judge(const std::string& state, const std::string& requests, uint64_t seed,
       bound = "the countdown's last step (the game is played out)";
     }
     const std::optional<int64_t> end = kSanitized ? finalised : std::optional<int64_t>(run.exitNs);
-    const bool inTime = anchor && end && Ms(*end - *anchor) <= kBoundMs;
+    const bool inTime = anchor && end && Ms(*end - *anchor) <= allowedMs;
     passed = passed && inTime;
     figures += ". Due: the " + std::string(kSanitized ? "return from main" : "process's end") + " within " +
-               std::to_string(kBoundMs) + " ms of " + bound + ": " + (anchor ? After(*anchor, end) : "no such moment");
+               std::to_string(allowedMs) + " ms of " + bound + ": " + (anchor ? After(*anchor, end) : "no such moment");
   }
   std::printf("%s %s %s (seed %llu): %s%s%s\n", passed ? "PASS" : "FAIL", state.c_str(), requests.c_str(),
               static_cast<unsigned long long>(seed), figures.c_str(), verdict.empty() ? "" : "; ", verdict.c_str());
@@ -250,7 +262,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: unknown state or requests\n", argv[0]);
     return 2;
   }
-  uint64_t seed = plan.state == CloseCheck::State::Countdown ? kSearchRunsItsTimeSeed : kQuickGameSeed;
+  const bool searchMustRun = plan.state == CloseCheck::State::Countdown || plan.state == CloseCheck::State::Paused;
+  uint64_t seed = searchMustRun ? kSearchRunsItsTimeSeed : kQuickGameSeed;
   if (argc == 4) seed = std::strtoull(argv[3], nullptr, 10);
   for (int attempt = 1;; ++attempt, ++seed) {
     const Run run = Launch(argv[1], argv[2], seed);

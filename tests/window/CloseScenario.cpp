@@ -1,5 +1,6 @@
 #include "window/CloseScenario.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -30,6 +31,8 @@ bool ParseState(const std::string& text, State& state) {
     state = State::Countdown;
   } else if (text == "results") {
     state = State::Results;
+  } else if (text == "paused") {
+    state = State::Paused;
   } else {
     return false;
   }
@@ -136,7 +139,8 @@ void CloseScenario::Poll() {
       reporter_.Line("missed", "the automatic draw ended unseen: " + Situation());
       std::_Exit(3);
     }
-    if (plan_.state == State::Countdown && cpuStatus_->text() == QStringLiteral("CPU status: Ready!")) {
+    if ((plan_.state == State::Countdown || plan_.state == State::Paused) &&
+        cpuStatus_->text() == QStringLiteral("CPU status: Ready!")) {
       reporter_.Line("missed", "the search ended before the request: " + Situation());
       std::_Exit(3);
     }
@@ -152,11 +156,21 @@ bool CloseScenario::StateReached() {
     case State::PlayerDraw:
       return gamesAnswered_ == 1 && ShownResults() == nullptr && numbers_[3]->isVisible() &&
              numbers_[3]->isEnabled() && !numbers_[3]->text().isEmpty() && !numbers_[2]->isEnabled();
-    case State::Countdown: {
-      const QString status = cpuStatus_->text();
-      const bool searching = status == QStringLiteral("CPU status: Solving!") ||
-                             status.endsWith(QStringLiteral("generation(s)"));
-      return gamesAnswered_ == 0 && inputWasOpen_ && inputOpenSince_.elapsed() >= 300 && searching;
+    case State::Countdown:
+      return SearchingInTheFirstGame();
+    case State::Paused: {
+      if (!pauseSent_) {
+        // Through the menu item: the window may not be the active one, which its
+        // key needs, when no window manager runs.
+        if (SearchingInTheFirstGame()) {
+          if (auto* item = main_->findChild<QAction*>(QStringLiteral("pauseAction"))) item->trigger();
+          pauseSent_ = true;
+        }
+        return false;
+      }
+      const auto* item = main_->findChild<QAction*>(QStringLiteral("pauseAction"));
+      const auto* panel = main_->findChild<QWidget*>(QStringLiteral("pausedPanel"));
+      return item != nullptr && item->isChecked() && panel != nullptr && !panel->isHidden();
     }
     case State::Results:
       // Once the dialog takes keys: a request during its key guard would be ignored.
@@ -166,6 +180,13 @@ bool CloseScenario::StateReached() {
       break;
   }
   return false;
+}
+
+bool CloseScenario::SearchingInTheFirstGame() const {
+  const QString status = cpuStatus_->text();
+  const bool searching =
+      status == QStringLiteral("CPU status: Solving!") || status.endsWith(QStringLiteral("generation(s)"));
+  return gamesAnswered_ == 0 && inputWasOpen_ && inputOpenSince_.elapsed() >= 300 && searching;
 }
 
 void CloseScenario::StartRequests(const std::string& state) {

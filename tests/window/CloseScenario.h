@@ -36,6 +36,7 @@ enum class State {
   PlayerDraw,     // game 2, three of its seven buttons stopped
   Countdown,      // game 1, the player's time running and the search with it
   Results,        // game 1's results dialog
+  Paused,         // game 1's countdown, paused by Game > Pause
 };
 
 struct Request {
@@ -53,7 +54,7 @@ struct Plan {
   std::vector<Request> requests;  // the first when the state is reached, the others 100 ms apart
 };
 
-// "automatic-draw", "player-draw", "countdown", "results".
+// "automatic-draw", "player-draw", "countdown", "results", "paused".
 bool ParseState(const std::string& text, State& state);
 // Requests separated by commas: "close", "escape", "enter", each also with "@main".
 bool ParseRequests(const std::string& text, std::vector<Request>& requests);
@@ -74,6 +75,8 @@ class CloseScenario : public QObject {
   void Poll();
   void Play();
   bool StateReached();
+  // Game 1's input has been open a moment and its search runs.
+  bool SearchingInTheFirstGame() const;
   void StartRequests(const std::string& state);
   void SendRequest();
   App::GameResultsDialog* ShownResults() const;
@@ -102,6 +105,7 @@ class CloseScenario : public QObject {
   QElapsedTimer resultsSince_;
   QDialog* resultsSeen_ = nullptr;
 
+  bool pauseSent_ = false;
   bool stateReached_ = false;
   std::size_t requestsSent_ = 0;
   QElapsedTimer sinceRequest_;

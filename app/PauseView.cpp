@@ -1,0 +1,131 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/PauseView.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <algorithm>
+
+#include "app/CMathEdit.h"
+#include "app/MainDialogLayout.h"
+#include "app/WindowInvoker.h"
+#include "game/GameDriver.h"
+
+namespace App {
+
+PauseView::PauseView(QDialog& window, const MainDialogLayout& layout, QAction& action, WindowInvoker& invoker)
+    : QObject(&window), window_(window), layout_(layout), action_(action), invoker_(invoker) {
+  panel_ = new QLabel(tr("Paused"), &window);
+  panel_->setObjectName(QStringLiteral("pausedPanel"));
+  panel_->setAccessibleName(tr("Paused"));
+  panel_->setAlignment(Qt::AlignCenter);
+  panel_->setFrameShape(QFrame::Panel);
+  panel_->setAutoFillBackground(true);
+  QFont font = panel_->font();
+  font.setPointSizeF(font.pointSizeF() * 2);
+  font.setBold(true);
+  panel_->setFont(font);
+  panel_->hide();
+  // A plain P in an edit is typed text to Qt, which would keep the shortcut from
+  // firing; no edit takes a P, so the edits let it through to the Pause item.
+  layout_.expressionEdit->installEventFilter(this);
+  layout_.reportedEdit->installEventFilter(this);
+}
+
+PauseView::~PauseView() = default;
+
+void PauseView::Attach(Game::GameDriver* driver) {
+  driver_ = driver;
+  Show();
+}
+
+void PauseView::PauseChanged() {
+  invoker_.Run([this] { Show(); });
+}
+
+void PauseView::Toggle() {
+  if (!driver_) return;
+  pausedForHelp_ = false;
+  if (driver_->Paused()) {
+    driver_->Resume();
+    if (focusBeforePause_ && focusBeforePause_->isEnabled()) focusBeforePause_->setFocus(Qt::OtherFocusReason);
+  } else {
+    focusBeforePause_ = window_.focusWidget();
+    driver_->Pause();
+  }
+  Show();
+}
+
+void PauseView::KeepPausedWhileOpen(QWidget* help) {
+  if (!driver_ || !help) return;
+  if (std::find(openHelp_.begin(), openHelp_.end(), help) == openHelp_.end()) {
+    openHelp_.emplace_back(help);
+    connect(help, &QObject::destroyed, this, [this](QObject* gone) { HelpClosed(gone); });
+  }
+  if (!driver_->Paused() && driver_->PauseOffered()) {
+    focusBeforePause_ = window_.focusWidget();
+    driver_->Pause();
+    pausedForHelp_ = driver_->Paused();
+    Show();
+  }
+}
+
+void PauseView::HelpClosed(QObject* gone) {
+  // A widget says it is destroyed before its QPointers are cleared.
+  openHelp_.erase(std::remove_if(openHelp_.begin(), openHelp_.end(),
+                                 [gone](const QPointer<QWidget>& help) { return help.isNull() || help == gone; }),
+                  openHelp_.end());
+  if (!openHelp_.empty() || !pausedForHelp_) return;
+  pausedForHelp_ = false;
+  if (driver_ && driver_->Paused()) {
+    driver_->Resume();
+    if (focusBeforePause_ && focusBeforePause_->isEnabled()) focusBeforePause_->setFocus(Qt::OtherFocusReason);
+    Show();
+  }
+}
+
+void PauseView::Show() {
+  const bool paused = driver_ && driver_->Paused();
+  action_.setEnabled(driver_ && driver_->PauseOffered());
+  action_.setChecked(paused);
+  if (!paused) pausedForHelp_ = false;
+  if (paused) {
+    Place();
+    panel_->show();
+    panel_->raise();
+  } else {
+    panel_->hide();
+  }
+}
+
+void PauseView::Place() {
+  QRect covered;
+  for (const QPushButton* button : layout_.numberButtons) covered |= button->geometry();
+  covered |= layout_.expressionEdit->geometry();
+  covered |= layout_.reportedEdit->geometry();
+  covered |= layout_.doneButton->geometry();
+  if (!layout_.solutionsList->isHidden()) covered |= layout_.solutionsList->geometry();
+  panel_->setGeometry(covered);
+}
+
+bool PauseView::PanelShown() const { return !panel_->isHidden(); }
+
+bool PauseView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_P && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      event->ignore();
+      return true;
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace App
