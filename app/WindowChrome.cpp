@@ -74,7 +74,9 @@ void WindowChrome::ShowHowToPlay() {
          "expression loses. A tie goes to the computer when the numbers were drawn for you, and to you when "
          "you stopped them.</p>"
          "<p>Points: 10 for the target, 7 for 1 to 5 away, 5 for 6 to 10 away. Only the nearer answer "
-         "scores; both do when equally near.</p>"),
+         "scores; both do when equally near.</p>"
+         "<p><b>P</b> pauses the game during the countdown, and goes on with the time that was left; so "
+         "does this window while it is open.</p>"),
       QStringLiteral("howToPlay"));
   emit helpShown(howToPlay_);
 }
