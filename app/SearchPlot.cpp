@@ -68,8 +68,6 @@ SearchPlot::SearchPlot(QWidget* parent)
 
   QChart* chart = this->chart();
   chart->setBackgroundRoundness(0);
-  // The axes' numbers in the locale's way ("0,5" in German), as the window's others.
-  chart->setLocalizeNumbers(true);
   chart->setMargins(QMargins(0, 0, 0, 0));
   chart->layout()->setContentsMargins(0, 0, 0, 0);
   QFont small = font();
