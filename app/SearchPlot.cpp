@@ -68,6 +68,8 @@ SearchPlot::SearchPlot(QWidget* parent)
 
   QChart* chart = this->chart();
   chart->setBackgroundRoundness(0);
+  // The axes' numbers in the locale's way ("0,5" in German), as the window's others.
+  chart->setLocalizeNumbers(true);
   chart->setMargins(QMargins(0, 0, 0, 0));
   chart->layout()->setContentsMargins(0, 0, 0, 0);
   QFont small = font();
@@ -87,7 +89,7 @@ SearchPlot::SearchPlot(QWidget* parent)
   generations_->setTitleText(tr("Generations"));
   generations_->setTitleFont(small);
   generations_->setLabelsFont(small);
-  generations_->setLabelFormat(QStringLiteral("%g"));
+  generations_->setLabelFormat(QStringLiteral("%.1f"));
   generations_->setTickType(QValueAxis::TicksDynamic);
   generations_->setTickAnchor(0);
   generations_->setTickInterval(0.5);
@@ -154,7 +156,9 @@ void SearchPlot::Flush() {
   // The search's generations across the axis; one point alone, a unit.
   const double maximum = last > 0 ? last / unit : 1.0;
   // The interval first: the axis lays out its ticks for the range at once.
-  generations_->setTickInterval(TickInterval(maximum));
+  const double interval = TickInterval(maximum);
+  generations_->setTickInterval(interval);
+  generations_->setLabelFormat(interval >= 1 ? QStringLiteral("%.0f") : QStringLiteral("%.1f"));
   generations_->setRange(0, maximum);
   best_->replace(Scaled(Thinned(allBest_, kMaxDrawnPoints), unit));
   mean_->replace(Scaled(Thinned(MovingAverage(allMean_, kMeanWindow), kMaxDrawnPoints), unit));
