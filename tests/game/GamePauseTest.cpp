@@ -31,13 +31,14 @@ class GamePauseTest : public ::testing::Test {
  protected:
   // The countdown and the search sleep; the countdown has shown 50 s, 300 ms into the
   // eleventh second, the game is paused.
-  void PauseAt10300() {
-    rig.clock.StepTo(10'000, 2);
-    rig.clock.WaitForSleepers(2);
-    rig.clock.AdvanceTo(10'300);
-    ASSERT_EQ(rig.pauseView.Shown(), kOffered);
-    rig.Pause();
-    ASSERT_TRUE(rig.Driver().Paused());
+  void PauseAt10300() { PauseAt10300(rig); }
+  static void PauseAt10300(GameRig& game) {
+    game.clock.StepTo(10'000, 2);
+    game.clock.WaitForSleepers(2);
+    game.clock.AdvanceTo(10'300);
+    ASSERT_EQ(game.pauseView.Shown(), kOffered);
+    game.Pause();
+    ASSERT_TRUE(game.Driver().Paused());
   }
 
   void ExpectInputOpen(bool open) {
@@ -164,11 +165,7 @@ TEST_F(GamePauseTest, ACloseRequestOrShutdownWhilePausedEndsTheGame) {
     search.Script({{20'000, {480, "(100*5)-20"}}});
     game.Attach(search);
     game.Start();
-    game.clock.StepTo(10'000, 2);
-    game.clock.WaitForSleepers(2);
-    game.clock.AdvanceTo(10'300);
-    game.Pause();
-    ASSERT_TRUE(game.Driver().Paused());
+    ASSERT_NO_FATAL_FAILURE(PauseAt10300(game));
     if (shutdown) {
       game.Shutdown();
       EXPECT_EQ(game.host.Deliveries(), 0u);
@@ -250,10 +247,7 @@ TEST_F(GamePauseTest, AResumeBeforeAPausedGamesCloseIsCarriedOutKeepsTheInputClo
   search.Script({{20'000, {480, "(100*5)-20"}}});
   game.Attach(search);
   game.Start();
-  game.clock.StepTo(10'000, 2);
-  game.clock.WaitForSleepers(2);
-  game.clock.AdvanceTo(10'300);
-  game.Pause();
+  ASSERT_NO_FATAL_FAILURE(PauseAt10300(game));
   GaSyncPoint::Hold("GameDriver::CloseThread:Started", "Test:Resumed");
   EXPECT_FALSE(game.CloseRequest());
   GaSyncPoint::AwaitArrival("GameDriver::CloseThread:Started");
