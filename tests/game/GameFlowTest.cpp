@@ -380,8 +380,11 @@ TEST_F(GameFlowTest, DoneCommitsTheAnswerUntilTheResultsShow) {
   WaitUntil([&] { return !rig.State().countdown.Running() && !solver.Searching(); }, "the close request is carried out");
   clock.StepTo(start + 1'000, 1);  // the second under way ends
   rig.host.WaitForClose();
-  // The first game ended committed; the second, closed before Done, never was.
-  EXPECT_EQ(committedAtTheEnd, (std::vector<bool>{true, false, false, false}));
+  // The first game ended committed; the second, closed before Done, never was. Read on
+  // the window thread, once its handler has returned.
+  std::vector<bool> seen;
+  rig.window.Run([&] { seen = committedAtTheEnd; });
+  EXPECT_EQ(seen, (std::vector<bool>{true, false, false, false}));
 }
 
 // After Done, while the search goes on, the status line says what the game waits
