@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Reckora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package (make package, or cpack in a build folder): built from a
 # stripped Release build, its dependencies found by dpkg-shlibdeps.
 include(GNUInstallDirs)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window in German, and the core's messages and the verdict's worded values: in
 // English exactly as the core writes them, in German as the translation has them.
 #include <gtest/gtest.h>
