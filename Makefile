@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Reckora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Quick start: `make run` plays the game, `make test` builds and runs every test.
 # `make package` builds the Debian package from a stripped Release build.
 BUILD ?= build

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader is told about the number buttons beyond their text: which
 // number or the target a button shows ("Number 1: 8", "Target: 151"), and which one

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The translations of the running program: Qt's own and the game's, for one locale
 // (the system's by default), installed while the object lives. An English locale

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The expression edit: typed characters other than digits, "()+-*/", space and
 // backspace are dropped without a sound. Text that arrives another way (pasted,

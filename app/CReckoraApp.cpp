@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CReckoraApp.h"
 
 #include <QCoreApplication>
@@ -5,6 +7,7 @@
 #include <QIcon>
 #include <memory>
 
+#include "ReckoraVersion.h"
 #include "app/CReckoraDlg.h"
 #include "engine/GaInitialization.h"
 #include "game/CpuPlayer.h"
@@ -15,7 +18,7 @@ namespace App {
 CReckoraApp::CReckoraApp(int& argc, char** argv) : application_(argc, argv) {
   QCoreApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
   QCoreApplication::setApplicationName(QStringLiteral("Reckora"));
-  QGuiApplication::setDesktopFileName(QStringLiteral("reckora"));
+  QGuiApplication::setDesktopFileName(QString::fromUtf8(Reckora::kAppId));
   QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/reckora/reckora.svg")));
   GaInitialize();
 }

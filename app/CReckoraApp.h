@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application: owns the QApplication, initialises the engine before the main
 // dialog is built and finalises it after the dialog is destroyed. Run() shows the

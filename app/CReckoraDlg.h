@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main dialog: the number buttons, the expression and reported-value edits, Done,
 // the status lines, the vertical time bar and the solutions list that the check box

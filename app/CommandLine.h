@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's command line: --help, --version and Qt's standard options. Reading it
 // decides what to do; nothing here starts the game or prints.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The control numbers of the two dialogs. Each control carries its number as its
 // object name (ControlName), so tests and tools find it with findChild.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Positions and sizes of the dialog templates are in dialog units: a quarter of the
 // dialog font's average character width across, an eighth of its height down.

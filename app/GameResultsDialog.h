@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The results dialog: shows the verdict of one game (the judgement, the player's
 // expression, the best possible answer, each side's points) and offers another game.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window thread's end of WindowInvoker: a child of the invoker's context that Qt
 // wakes (a queued call of RunQueued) whenever a worker has queued a call.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's menu bar, as desktop games have it: Game (Pause, Statistics..., Quit),
 // Settings (the computer's strength, one of four radio items) and Help (How to play,

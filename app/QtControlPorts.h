@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's control ports on Qt widgets. Every call goes through the window
 // invoker: it runs on the window thread, and does nothing once delivery has stopped.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's dialog host on Qt: delivers the end-of-game notification to the window
 // thread, shows the results dialog and closes the main dialog by its quit path.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's ports on the window's own display widgets: the time bar with its
 // digits, and the plot of the search. Every call goes through the window invoker.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings and statistics store on QSettings: by default the application's file
 // in the user's configuration folder, reckora/reckora.conf, or a given INI file.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small live plot of the current search: the population's best and mean fitness
 // over the generations. The computer player's points come one at a time (on the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Statistics window: per strength level the games played, won, drawn and lost,
 // the exact answers, the points, the best winning streak, the games with an answer

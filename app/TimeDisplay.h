@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's time beside the vertical time bar: the seconds left as digits
 // ("42 s") level with the top of the bar's fill, moving down with it, and the last

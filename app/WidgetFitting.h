@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small adjustments that keep the dialog templates readable with the fonts and the
 // style of this desktop, whose texts run wider than the templates' font.

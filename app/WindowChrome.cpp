@@ -89,8 +89,11 @@ void WindowChrome::ShowAbout() {
   }
   about_ = ShowNote(window_, tr("About Reckora"),
                     tr("<p><b>Reckora %1</b></p><p>A numbers puzzle against a computer player that searches "
-                       "with a genetic algorithm over expression trees.</p>")
-                        .arg(QString::fromUtf8(Reckora::kVersion)),
+                       "with a genetic algorithm over expression trees.</p>"
+                       "<p>Copyright 2026 The Reckora developers.<br>Free software under the GNU General "
+                       "Public License, version 3 or any later version (GPL-3.0-or-later), without any "
+                       "warranty.</p><p>%2</p>")
+                        .arg(QString::fromUtf8(Reckora::kVersion), QStringLiteral("https://github.com/reckora/reckora")),
                     QStringLiteral("about"));
   emit helpShown(about_);
 }

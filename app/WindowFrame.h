@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Puts a bar above a fixed-size window's controls and a line below them, as a main
 // window has its menu bar and status bar: the controls move down by the bar's

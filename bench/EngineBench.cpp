@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Generations per second of the engine's incremental algorithm on the computer
 // player's configuration, with one and with two workers, on the same draws.
 // Each iteration is a whole run of a fixed number of generations (started and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of checking the player's expression: a typed expression, and pasted texts of
 // growing length (the check is one pass, so the time grows linearly).
 

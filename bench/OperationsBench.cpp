@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Per-call cost of the genetic operations of the expression chromosome: crossover and
 // mutation (each with its normalisation) and fitness, on random chromosomes and on
 // trees of three and of six leaves.

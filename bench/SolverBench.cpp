@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time a puzzle of the exhaustive best-answer search on the game's own draws, split
 // into draws with an exact answer (the search stops at the first hit) and draws
 // without one (it searches everything). One search object is reused, as the command

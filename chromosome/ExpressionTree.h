@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The computer player's expression tree: nodes, the computer-side arithmetic (an
 // impossible division yields its left operand) and the basic tree operations.

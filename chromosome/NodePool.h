@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Memory for expression nodes. Each thread keeps the nodes it frees on a list of its
 // own and makes new ones from that list first, so that the search's steady churn of

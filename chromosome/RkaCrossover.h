@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Crossover of two expression chromosomes: the offspring is a copy of the first parent
 // in which one random subtree is replaced by a copy of a random subtree of the second

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fitness of an expression chromosome: 1 / (d + 1) for the distance d between the
 // value of its tree and the target, so 1 is a hit and higher is better.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Mutation of an expression chromosome in place: a node change (an operator gets a
 // random operator, a leaf the highest-indexed number the tree does not use) or an

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // When the computer player's search ends: once its time limit has passed, or as soon
 // as some chromosome hits the target (a best fitness of 1).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Normalisation of a chromosome's tree: a pruning pass that removes operator nodes
 // which do not change the value of their subtree, then a canonical rebuild in which

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tree walks shared by crossover and mutation: which drawn numbers a tree leaves free,
 // and the node at a pre-order position.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/AnswerReport.h"
 
 #include <charconv>
@@ -24,7 +26,13 @@ std::optional<Game::DrawnNumbers> ParsePuzzle(const std::vector<std::string>& ar
     const std::string& text = args[i];
     const char* end = text.data() + text.size();
     const auto [stop, failure] = std::from_chars(text.data(), end, drawn[i]);
-    const std::string name = i == Game::kTargetIndex ? "TARGET" : "N" + std::to_string(i + 1);
+    // Appended rather than "N" + std::to_string(...): GCC 12 warns (-Wrestrict, falsely)
+    // about the inlined insertion at the front of a temporary string at -O3.
+    std::string name = "TARGET";
+    if (i != Game::kTargetIndex) {
+      name = "N";
+      name += std::to_string(i + 1);
+    }
     if (failure != std::errc() || stop != end || drawn[i] < 0) {
       error = name + " is not an integer from 0 to 2147483647: \"" + text + "\"";
       return std::nullopt;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the best and solve commands share: reading the seven values of a puzzle from
 // the command line, and printing an answer as lines or as one JSON object.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // reckora-cli bench [--draws N] [--seed S] [--seconds S] [--workers W] [--level L] [--json]
 
 #include <CLI/CLI.hpp>

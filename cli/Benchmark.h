@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // reckora-cli bench: how close the computer player's search comes to the best
 // possible answer, and how fast, over games drawn by the game's rule.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // reckora-cli best N1 N2 N3 N4 N5 N6 TARGET [--json]: the best possible answer, by
 // exhaustive search, with as few numbers as possible.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The computer player's two ports without a window: the list is dropped, and the
 // status label notes when the search started and ended.

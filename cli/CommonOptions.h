@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Options that more than one command takes: a seed of the engine's generators and the
 // computer player's strength level.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // reckora-cli eval N1 N2 N3 N4 N5 N6 EXPRESSION: the check the window shows while
 // the player types, and the value of a correct expression.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The benchmark's stop criterion: the search has reached a known best distance to
 // the target, or its time is up.

@@ -1,11 +1,13 @@
+# SPDX-FileCopyrightText: 2026 The Reckora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package (make package, or cpack in a build folder): built from a
 # stripped Release build, its dependencies found by dpkg-shlibdeps.
 include(GNUInstallDirs)
 
-set(RECKORA_PACKAGE_MAINTAINER "The Reckora developers <reckora@example.org>" CACHE STRING
+set(RECKORA_PACKAGE_MAINTAINER "The Reckora developers <reckora@users.noreply.github.com>" CACHE STRING
   "Maintainer field of the Debian package")
 set(RECKORA_PACKAGE_RELEASE 1 CACHE STRING "Debian revision of the package")
-set(RECKORA_PACKAGE_SOURCE "https://reckora.example.org" CACHE STRING "Where the sources come from")
+set(RECKORA_PACKAGE_SOURCE "https://github.com/reckora/reckora" CACHE STRING "The project's home, where the sources come from")
 
 # Debian's documentation files: the changelog (compressed) and the copyright.
 execute_process(COMMAND date -u -R -d ${RECKORA_RELEASE_DATE}

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A run ends as soon as any one of several stop criteria says so, each with its own
 // parameters (a time limit and a generation budget, say).

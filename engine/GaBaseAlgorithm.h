@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The part of an algorithm that does not depend on how it runs: observers, the stop
 // criterion with its parameters, the stagnation operation with its parameters, and the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Named operations of one family, registered once and looked up by name under the
 // catalogue's lock. Each family has one catalogue, which exists between

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The engine's chromosome hierarchy. The engine creates, copies, compares, mutates,
 // crosses and destroys chromosomes only through these virtual operations.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The incremental algorithm: each step selects parents, couples them into offspring
 // and puts the offspring in place of members; every completed step is one generation.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a population is built and evolved: its size and flags, the fitness comparator,
 // and the selection, coupling and replacement operations, each with its parameters.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reference-counted handle. The count is atomic, so handles to one object may be
 // copied and released on different threads; the last release deletes the object.

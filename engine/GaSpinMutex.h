@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A mutex for short critical sections taken very often by a few threads: it spins a
 // little before it sleeps, so that a thread which finds it held by another core for a

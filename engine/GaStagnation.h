@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Stagnation: what an algorithm does with a population whose best fitness has stood
 // still for a while. Applied after every generation, under the lock that guards the

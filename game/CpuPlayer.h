@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The computer player: the genetic-algorithm configuration, fixed once, and one search
 // per game, reporting its progress to the CPU status label, the solutions list and,

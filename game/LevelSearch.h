@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What each strength level changes in the computer player's search, all in one
 // place. Standard changes nothing; Easy and Medium end after a budget of generations,

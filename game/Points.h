@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Points of one game, scored as players of this kind of numbers game are used to:
 // 10 for reaching the target, 7 for 1 to 5 away, 5 for 6 to 10 away, none further.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the game logic needs of the window's controls. The window layer implements
 // these with real widgets; tests implement them with recording fakes.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The match: everything that carries over from one game to the next. The match score
 // since the program started, the statistics that survive a restart, and the

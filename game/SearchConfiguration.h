@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The computer player's genetic-algorithm configuration, built once: the chromosome
 // operations and parameters, and the population's (32 members, roulette-wheel

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lasting storage of a few named values (the settings and the statistics). The
 // window layer keeps them in the user's configuration; tests keep them in memory or

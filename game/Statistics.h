@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's statistics per strength level, kept across runs in a settings store:
 // games played, won, drawn and lost, exact answers, points, the best winning streak

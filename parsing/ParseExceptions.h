@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Errors in the player's expression. Plain structures without a base class, thrown
 // by value and caught by const reference.

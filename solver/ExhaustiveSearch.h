@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The best possible answer to a puzzle, by exhaustive search under the game's
 // arithmetic: each number at most once, + - * and / where the division is exact and

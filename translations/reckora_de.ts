@@ -4,7 +4,7 @@
 <context>
     <name>App::AccessibleNames</name>
     <message>
-        <location filename="../app/AccessibleNames.cpp" line="+20"/>
+        <location filename="../app/AccessibleNames.cpp" line="+22"/>
         <source>Target: %1</source>
         <translation>Zielzahl: %1</translation>
     </message>
@@ -32,7 +32,7 @@
 <context>
     <name>App::CReckoraDlg</name>
     <message>
-        <location filename="../app/CReckoraDlg.cpp" line="+32"/>
+        <location filename="../app/CReckoraDlg.cpp" line="+34"/>
         <source>Reckora</source>
         <translation>Reckora</translation>
     </message>
@@ -40,7 +40,7 @@
 <context>
     <name>App::CommandLine</name>
     <message>
-        <location filename="../app/CommandLine.cpp" line="+55"/>
+        <location filename="../app/CommandLine.cpp" line="+57"/>
         <source>A numbers puzzle: reach the target with the six drawn numbers before the computer does.</source>
         <translation>Ein Zahlenrätsel: Erreiche die Zielzahl mit den sechs gezogenen Zahlen vor dem Computer.</translation>
     </message>
@@ -129,7 +129,7 @@
 <context>
     <name>App::GameResultsDialog</name>
     <message>
-        <location filename="../app/GameResultsDialog.cpp" line="+88"/>
+        <location filename="../app/GameResultsDialog.cpp" line="+90"/>
         <source>Do you want to play another game?</source>
         <translation>Möchtest du noch ein Spiel spielen?</translation>
     </message>
@@ -360,7 +360,7 @@
 <context>
     <name>App::MainMenu</name>
     <message>
-        <location filename="../app/MainMenu.cpp" line="+16"/>
+        <location filename="../app/MainMenu.cpp" line="+18"/>
         <source>Easy</source>
         <translation>Leicht</translation>
     </message>
@@ -505,7 +505,7 @@
 <context>
     <name>App::SearchPlot</name>
     <message>
-        <location filename="../app/SearchPlot.cpp" line="+65"/>
+        <location filename="../app/SearchPlot.cpp" line="+67"/>
         <source>Fitness of the search</source>
         <translation>Fitness der Suche</translation>
     </message>
@@ -535,7 +535,7 @@
 <context>
     <name>App::StatisticsWindow</name>
     <message>
-        <location filename="../app/StatisticsWindow.cpp" line="+27"/>
+        <location filename="../app/StatisticsWindow.cpp" line="+29"/>
         <location line="+1"/>
         <source>Statistics</source>
         <translation>Statistik</translation>
@@ -635,7 +635,7 @@
 <context>
     <name>App::TimeDisplay</name>
     <message>
-        <location filename="../app/TimeDisplay.cpp" line="+24"/>
+        <location filename="../app/TimeDisplay.cpp" line="+26"/>
         <source>Time left</source>
         <translation>Verbleibende Zeit</translation>
     </message>
@@ -685,8 +685,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>&lt;p&gt;&lt;b&gt;Reckora %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;A numbers puzzle against a computer player that searches with a genetic algorithm over expression trees.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Reckora %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Ein Zahlenrätsel gegen einen Computerspieler, der mit einem genetischen Algorithmus über Ausdrucksbäume sucht.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;b&gt;Reckora %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;A numbers puzzle against a computer player that searches with a genetic algorithm over expression trees.&lt;/p&gt;&lt;p&gt;Copyright 2026 The Reckora developers.&lt;br&gt;Free software under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later), without any warranty.&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Reckora %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Ein Zahlenrätsel gegen einen Computerspieler, der mit einem genetischen Algorithmus über Ausdrucksbäume sucht.&lt;/p&gt;&lt;p&gt;Copyright 2026 The Reckora developers.&lt;br&gt;Freie Software unter der GNU General Public License, Version 3 oder jeder späteren Version (GPL-3.0-or-later), ohne jede Gewährleistung.&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;</translation>
     </message>
 </context>
 </TS>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the window thread is busy when a player pastes a long text into the
 // expression edit of the real main dialog: the paste itself (Ctrl+V through the
 // clipboard), with the check of the new text and the status line it writes, and then

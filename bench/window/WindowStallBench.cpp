@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The longest stall of the window thread's event loop during whole games with the
 // solutions list shown: the real computer player fills the list (and, with the
 // second argument 1, the search plot beside it) while a repeating 5 ms timer

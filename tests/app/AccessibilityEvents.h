@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Records the accessibility events that the window sends while it lives, as a
 // screen reader would receive them. Qt delivers events only while accessibility is

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader learns of the two windows: every control's name, the
 // descriptions, the results values named by their labels, and the events that
 // announce a change of the input status, the rolling button and the computer's status.

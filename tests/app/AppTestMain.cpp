@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window tests need one QApplication for the whole run, on the offscreen
 // platform unless the caller chose another (test discovery runs without ctest's
 // environment). The application's settings go to a temporary folder of the run's

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search plot: fed through its port from the computer player's threads, drawn
 // in batches, cleared for each search.
 #include "app/SearchPlot.h"

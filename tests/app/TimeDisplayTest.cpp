@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seconds left beside the time bar: the digits, where they stand, and the
 // warning colour of the last ten seconds on both.
 #include "app/TimeDisplay.h"

@@ -1,10 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window in German, and the core's messages and the verdict's worded values: in
 // English exactly as the core writes them, in German as the translation has them.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
@@ -182,6 +186,13 @@ TEST(Translation, TheMainWindowInGerman) {
   EXPECT_EQ(status->text(), QStringLiteral("Eingabe: Unzulässige Zahl verwendet (999)!"));
   auto* target = qobject_cast<QPushButton*>(find(kIdNumber0 + 6));
   EXPECT_EQ(target->accessibleName(), QStringLiteral("Zielzahl: %1").arg(target->text()));
+
+  // The About box names the licence in German.
+  dialog.findChild<QAction*>(QStringLiteral("aboutAction"))->trigger();
+  auto* about = dialog.findChild<QMessageBox*>(QStringLiteral("about"));
+  ASSERT_NE(about, nullptr);
+  EXPECT_TRUE(about->text().contains(QStringLiteral("Freie Software unter der GNU General Public License")))
+      << about->text().toStdString();
 }
 
 TEST(Translation, TheResultsDialogInGerman) {

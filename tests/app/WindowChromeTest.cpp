@@ -136,7 +136,9 @@ TEST_F(WindowChromeTest, QuitAndTheHelpWindowsComeFromTheMenuAndTheirKeys) {
   window_->findChild<QAction*>(QStringLiteral("aboutAction"))->trigger();
   auto* about = window_->findChild<QMessageBox*>(QStringLiteral("about"));
   ASSERT_NE(about, nullptr);
-  EXPECT_TRUE(about->text().contains(QString::fromUtf8(Reckora::kVersion)));
+  EXPECT_TRUE(about->text().contains(QStringLiteral("<b>Reckora %1</b>").arg(QString::fromUtf8(Reckora::kVersion))));
+  EXPECT_TRUE(about->text().contains(QStringLiteral("GPL-3.0-or-later")));
+  EXPECT_TRUE(about->text().contains(QStringLiteral("https://github.com/reckora/reckora")));
   EXPECT_EQ(about->windowTitle(), QStringLiteral("About Reckora"));
   EXPECT_FALSE(about->isModal());
 }

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the window tests run a game on, beside the core's test clock and scripted
 // solver: a script that hits every target at once, the solver handed to the window,

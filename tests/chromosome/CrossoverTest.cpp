@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Crossover: node selection with its redraw rule, grafting with renumbering of clashing
 // leaves, and the whole operation with normalisation, on scripted draws.
 

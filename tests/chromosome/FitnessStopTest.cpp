@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fitness against the target, and the stop criterion: time limit on a test clock,
 // exact hit, and the bit-pattern comparison behind the hit test.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mutation: node change and subtree exchange on scripted draws, then normalisation.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where nodes come from: each thread's own list, any thread may free, nothing left over.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Normalisation over thousands of random trees and drawn numbers: the value, the
 // invariants and the sorted chains hold whatever the shape.
 

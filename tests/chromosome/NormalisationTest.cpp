@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pruning pass, the canonical rebuild and the two together.
 
 #include <gtest/gtest.h>

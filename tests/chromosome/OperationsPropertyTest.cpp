@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Crossover and mutation over many seeded random trees, offspring fed back into the
 // pool: every tree keeps its invariants and normal form, parents never change, and
 // (under AddressSanitizer) nothing leaks.

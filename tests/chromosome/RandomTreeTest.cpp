@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random trees: the draws they are made of, in order, and what the new chromosome holds.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Random material for property tests and benchmarks of the tree code: numbers as a
 // game draws them, and trees of any shape (not only those CreateRandom builds).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The expression chromosome on its own and inside the engine's crossover and mutation steps.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A tree printed by number index instead of value: leaves as the letters a..f for
 // indexes 0..5, operators as in the text form. Shows which drawn numbers a tree uses, where

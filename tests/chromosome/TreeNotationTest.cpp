@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The notation the chromosome tests are written in must itself be right.
 
 #include <gtest/gtest.h>

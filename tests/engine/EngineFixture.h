@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared set-up of the engine's tests: the catalogues, the toy chromosome's block and
 // a population configuration with the built-in operations.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seams that the threaded tests fix their orders with: a hold keeps exactly the
 // chosen arrival until the other point has been passed often enough, and nothing
 // stays held once the test's scope closes.

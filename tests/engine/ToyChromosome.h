@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small chromosome for the engine's tests: one integer gene. Its operations come
 // through the configuration block, as a program's would; the block also counts the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two workers of the incremental algorithm in an order a plain run seldom takes:
 // one makes its offspring while the other puts an equal one in.
 

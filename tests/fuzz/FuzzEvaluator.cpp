@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Differential fuzz of the player's expression evaluator: for every input, the
 // evaluator and the plain reference evaluator must agree on the outcome (a value, a
 // syntax error with its position, an illegal number with its value, or an arithmetic

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the fuzz targets share: reading the fuzz input byte by byte, the six numbers
 // decoded from it, and how a broken property is reported.

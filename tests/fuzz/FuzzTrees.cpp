@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz of the tree operations: trees decoded from the input (or generated on draws
 // taken from it) are normalised, crossed and mutated, and after every step the tree
 // must keep the invariants and the normal form, normalisation must keep its value,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plain expression trees for the tree fuzz test: decoded from the fuzz input, and a
 // second, simple rendering of what random generation, crossover and mutation make of a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A second, deliberately plain evaluator of the player's expression, written apart from
 // parsing/ so that the fuzz test can hold the two against each other on every input.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A close request against the start of a game: the close thread and the game thread
 // in the orders a plain run seldom takes, fixed with sync points.
 

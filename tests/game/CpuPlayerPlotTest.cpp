@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer player's plot: cleared with the solutions list at the start of each
 // search, then the population's best and mean fitness every 1000 generations and at
 // the last one.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Done against the search's end: each thread sets its own flag, then reads the
 // other's, so whichever comes second ends the countdown. The sync points run the two
 // close orders on purpose: one thread between the other's set and read.

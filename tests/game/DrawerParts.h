@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A number drawer on seven recording buttons and the virtual clock, for the drawer's
 // tests, and the range each button's value must lie in.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A search that throws must not end the program: the game goes on, Done still ends
 // it, and the results carry the computer player's last answer.
 

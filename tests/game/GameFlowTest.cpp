@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games through the fake window, the recording controls, the scripted
 // computer player and the virtual clock.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shutting the game down in every state: every thread is joined without virtual
 // time passing, calls blocked on the window thread are released, and afterwards the
 // window's events do nothing.

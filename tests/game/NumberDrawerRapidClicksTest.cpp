@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clicks on the rolling button that come faster than it rolls (a double click, or
 // Space held down on the focused button, whose key repeat is quicker than the 50 ms
 // pause): a button stops only on a value it has shown, so no game is played with an

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A game's outcome as a table row writes it: the seven values the judgement and the
 // points look at, in the order of Game::GameResult, and the expression as typed

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long play: hundreds of whole games on the virtual clock, with a random player
 // acting at random moments: typing valid and broken expressions, reporting values,
 // pressing Done, clicking number buttons when nothing rolls, answering the results

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A whole game without a window: a TestClock, a FakeWindowThread, routed recording
 // fakes of every control the game uses, a FakeDialogHost whose end-of-game handler

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A settings store in memory. Values are kept as text, as a settings file keeps
 // them, so a test can plant one that is not a number. Commits can be made to fail:

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How long a test waits, in real time, for something that should happen at once
 // (threads under a sanitizer included) before it calls the run broken.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // reckora-close-check STATE REQUESTS [SEED]
 //
 // Starts the real application (CReckoraApp with its real clock and computer player)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drives the real main window, inside the application's own process, to one state of
 // a game and then makes one or two close requests through the X server.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lines of "<what> <monotonic nanoseconds> <detail>" written to a pipe, one write
 // each, so that the process that started this one can time what happens here

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Close requests sent to a window through the X server, as a person makes them: the
 // window manager's close button (a WM_DELETE_WINDOW message), the Escape key and
