@@ -1,6 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Reckora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Quick start: `make run` plays the game, `make test` builds and runs every test.
+# Quick start: `make run` builds only the game and starts it, `make test` builds
+# everything and runs every test.
 # `make package` builds the Debian package from a stripped Release build.
 BUILD ?= build
 PACKAGE_BUILD ?= build-package
@@ -18,8 +19,10 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	@if [ -x $(BUILD)/app/reckora ]; then $(BUILD)/app/reckora; else $(BUILD)/cli/reckora-cli --help; fi
+# Only the game's own target (and what it links), not the tests, benchmarks or CLI.
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target reckora
+	@$(BUILD)/app/reckora
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
