@@ -9,41 +9,37 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
+#include <iterator>
 
 namespace App {
 
-QString StrengthTitle(Game::StrengthLevel level) {
-  switch (level) {
-    case Game::StrengthLevel::Easy:
-      return QCoreApplication::translate("App::MainMenu", "Easy");
-    case Game::StrengthLevel::Medium:
-      return QCoreApplication::translate("App::MainMenu", "Medium");
-    case Game::StrengthLevel::Standard:
-      return QCoreApplication::translate("App::MainMenu", "Standard");
-    case Game::StrengthLevel::Expert:
-      return QCoreApplication::translate("App::MainMenu", "Expert");
-  }
-  return {};
-}
-
 namespace {
 
-// The level's item in the menu, each with a mnemonic of its own.
+// Each level's name, and its menu item with a mnemonic of its own, in level order.
+struct StrengthTexts {
+  const char* title;
+  const char* menuText;
+};
+
+constexpr StrengthTexts kStrengthTexts[] = {
+    {QT_TRANSLATE_NOOP("App::MainMenu", "Easy"), QT_TRANSLATE_NOOP("App::MainMenu", "&Easy")},
+    {QT_TRANSLATE_NOOP("App::MainMenu", "Medium"), QT_TRANSLATE_NOOP("App::MainMenu", "&Medium")},
+    {QT_TRANSLATE_NOOP("App::MainMenu", "Standard"), QT_TRANSLATE_NOOP("App::MainMenu", "&Standard")},
+    {QT_TRANSLATE_NOOP("App::MainMenu", "Expert"), QT_TRANSLATE_NOOP("App::MainMenu", "E&xpert")},
+};
+static_assert(std::size(kStrengthTexts) == Game::kStrengthLevels.size());
+
+const StrengthTexts& TextsOf(Game::StrengthLevel level) { return kStrengthTexts[static_cast<std::size_t>(level)]; }
+
 QString StrengthMenuText(Game::StrengthLevel level) {
-  switch (level) {
-    case Game::StrengthLevel::Easy:
-      return QCoreApplication::translate("App::MainMenu", "&Easy");
-    case Game::StrengthLevel::Medium:
-      return QCoreApplication::translate("App::MainMenu", "&Medium");
-    case Game::StrengthLevel::Standard:
-      return QCoreApplication::translate("App::MainMenu", "&Standard");
-    case Game::StrengthLevel::Expert:
-      return QCoreApplication::translate("App::MainMenu", "E&xpert");
-  }
-  return {};
+  return QCoreApplication::translate("App::MainMenu", TextsOf(level).menuText);
 }
 
 }  // namespace
+
+QString StrengthTitle(Game::StrengthLevel level) {
+  return QCoreApplication::translate("App::MainMenu", TextsOf(level).title);
+}
 
 MainMenu::MainMenu(QWidget& window, Game::StrengthLevel level) : QObject(&window), bar_(new QMenuBar(&window)) {
   bar_->setObjectName(QStringLiteral("menuBar"));

@@ -17,7 +17,6 @@ GameDriver::~GameDriver() { Shutdown(); }
 void GameDriver::StartGame() {
   if (shuttingDown_.load() || gameUnderWay_) return;
   gameUnderWay_ = true;
-  answerCommitted_ = false;
   state_.playerDone.store(false);
   state_.cpuFinished.store(false);
   {
@@ -134,7 +133,6 @@ void GameDriver::OnDone() {
   // While paused the input is closed: a Done that still comes is not the player's.
   if (shuttingDown_.load() || paused_) return;
   GameState& s = state_;
-  answerCommitted_ = gameUnderWay_;
   s.playerDone.store(true);
   s.input.SetEnabled(false);
   GA_SYNC_POINT("GameDriver::OnDone:Published");
@@ -189,7 +187,6 @@ void GameDriver::TellPauseView() {
 
 void GameDriver::OnGameEnded() {
   gameUnderWay_ = false;
-  answerCommitted_ = false;
   if (shuttingDown_.load()) return;
   // A pause taken as the last second ran out, or a close request that ended a paused
   // game: the game is over, and the next one starts unpaused.

@@ -42,7 +42,7 @@ class GameDriver {
   // The player has pressed Done in this game and its results have not shown yet: the
   // answer is committed, and the window holds the keys that would end the program or
   // the game by habit (Enter, Space) until they do.
-  bool AnswerCommitted() const { return answerCommitted_; }
+  bool AnswerCommitted() const { return gameUnderWay_ && state_.playerDone.load(); }
   // The end-of-game handler that the dialog host runs for DeliverGameEnded(): records
   // the verdict in the match and shows it (or closes the window when a close request
   // is pending, recording nothing), and starts the next game on "Yes".
@@ -109,7 +109,6 @@ class GameDriver {
   std::atomic<bool> shuttingDown_{false};
   std::atomic<bool> shutDown_{false};  // Shutdown() has returned: later calls do nothing
   bool gameUnderWay_ = false;  // window thread only
-  bool answerCommitted_ = false;  // window thread only
   // From the countdown's begin to its end (game thread): a pause may be taken.
   std::atomic<bool> countingDown_{false};
   bool paused_ = false;  // window thread only

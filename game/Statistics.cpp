@@ -53,7 +53,7 @@ const LevelStatistics& Statistics::Of(StrengthLevel level) const { return levels
 bool Statistics::Record(StrengthLevel level, const Verdict& verdict) {
   LevelStatistics& figures = levels_[IndexOf(level)];
   ++figures.played;
-  if (verdict.equallyNear) {
+  if (verdict.EquallyNear()) {
     ++figures.drawn;  // the streak stays as it is
   } else if (verdict.winner == Winner::Player) {
     ++figures.won;
@@ -63,7 +63,7 @@ bool Statistics::Record(StrengthLevel level, const Verdict& verdict) {
     ++figures.lost;
     figures.currentStreak = 0;
   }
-  if (verdict.answerCounts && verdict.playerAnswered) {
+  if (verdict.AnswerCounts() && verdict.playerAnswered) {
     const int32_t distance = verdict.playerMiss.distance;
     if (distance == 0) ++figures.exact;
     figures.distanceSum += distance;

@@ -22,23 +22,21 @@ Verdict Judge(const GameResult& result) {
   verdict.playerDrew = result.playerDrew;
   verdict.playerAnswered = !result.playerText.empty();
 
-  verdict.answerCounts = result.valid && result.reported == result.value;
   if (!result.valid) {
     verdict.playerMiss = {PlayerMiss::Kind::Error, 0};
-  } else if (!verdict.answerCounts) {
+  } else if (result.reported != result.value) {
     verdict.playerMiss = {PlayerMiss::Kind::Mismatch, 0};
   } else {
     verdict.playerMiss = {PlayerMiss::Kind::Distance, userMiss};
   }
 
-  if (!verdict.answerCounts) {
+  if (!verdict.AnswerCounts()) {
     verdict.winner = Winner::Cpu;
     verdict.points.cpu = PointsForDistance(cpuMiss);
     return verdict;
   }
-  verdict.equallyNear = userMiss == cpuMiss;
   const bool playerNearer = userMiss < cpuMiss;
-  verdict.winner = playerNearer || (verdict.equallyNear && result.playerDrew) ? Winner::Player : Winner::Cpu;
+  verdict.winner = playerNearer || (verdict.EquallyNear() && result.playerDrew) ? Winner::Player : Winner::Cpu;
   if (userMiss <= cpuMiss) verdict.points.player = PointsForDistance(userMiss);
   if (cpuMiss <= userMiss) verdict.points.cpu = PointsForDistance(cpuMiss);
   return verdict;

@@ -41,15 +41,16 @@ struct Verdict {
   std::string bestExpression;       // the best possible answer
   int32_t bestValue = 0;
   GamePoints points;
-  // The player's answer counts: the expression evaluated and the report matches it.
-  // An empty expression evaluates to 0 and counts too, for "Winner is" and the points.
-  bool answerCounts = false;
   // The player typed an expression: an empty one is no answer, and so no distance, for
   // the statistics.
   bool playerAnswered = false;
-  // Both answers count and are equally far from the target.
-  bool equallyNear = false;
   bool playerDrew = false;  // the player stopped this game's numbers
+
+  // The player's answer counts: the expression evaluated and the report matches it.
+  // An empty expression evaluates to 0 and counts too, for "Winner is" and the points.
+  bool AnswerCounts() const { return playerMiss.kind == PlayerMiss::Kind::Distance; }
+  // Both answers count and are equally far from the target.
+  bool EquallyNear() const { return AnswerCounts() && playerMiss.distance == cpuMiss; }
 
   bool operator==(const Verdict&) const = default;
 };

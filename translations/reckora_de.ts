@@ -360,47 +360,47 @@
 <context>
     <name>App::MainMenu</name>
     <message>
-        <location filename="../app/MainMenu.cpp" line="+18"/>
+        <location filename="../app/MainMenu.cpp" line="+25"/>
         <source>Easy</source>
         <translation>Leicht</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Medium</source>
         <translation>Mittel</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Standard</source>
         <translation>Standard</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Expert</source>
         <translation>Experte</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-3"/>
         <source>&amp;Easy</source>
         <translation>&amp;Leicht</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&amp;Medium</source>
         <translation>&amp;Mittel</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&amp;Standard</source>
         <translation>&amp;Standard</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>E&amp;xpert</source>
         <translation>E&amp;xperte</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+18"/>
         <source>Menu bar</source>
         <translation>Menüleiste</translation>
     </message>

@@ -70,8 +70,8 @@ TEST(Judgement, EveryRuleAndEdgeCase) {
     EXPECT_EQ(verdict.playerMiss, row.playerMiss);
     EXPECT_EQ(verdict.cpuMiss, row.cpuMiss);
     EXPECT_EQ(verdict.winner, row.winner);
-    EXPECT_EQ(verdict.equallyNear, row.equallyNear);
-    EXPECT_EQ(verdict.answerCounts, row.playerMiss.kind == PlayerMiss::Kind::Distance);
+    EXPECT_EQ(verdict.EquallyNear(), row.equallyNear);
+    EXPECT_EQ(verdict.AnswerCounts(), row.playerMiss.kind == PlayerMiss::Kind::Distance);
     EXPECT_EQ(verdict.playerDrew, result.playerDrew);
   }
 }
@@ -108,12 +108,12 @@ TEST(Verdict, SaysWhetherThePlayerAnswered) {
     SCOPED_TRACE(testing::Message() << "value " << row.game.value << ", reported " << row.game.reported
                                     << ", valid " << row.game.valid);
     const Verdict verdict = Judge(row.game.Result());
-    EXPECT_EQ(verdict.answerCounts, row.answerCounts);
+    EXPECT_EQ(verdict.AnswerCounts(), row.answerCounts);
     EXPECT_EQ(verdict.playerAnswered, row.playerAnswered);
   }
   // Nothing typed in a tie still scores both and names the player, as before.
   const Verdict idle = Judge(TestSupport::PlayedGame{true, true, 0, 0, "x", 10, 5, u""}.Result());
-  EXPECT_TRUE(idle.equallyNear);
+  EXPECT_TRUE(idle.EquallyNear());
   EXPECT_EQ(idle.winner, kYou);
   EXPECT_EQ(idle.points, (GamePoints{7, 7}));
 }
