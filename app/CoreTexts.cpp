@@ -39,6 +39,8 @@ QString MessageText(const Game::Message& message) {
       return Translate(QT_TRANSLATE_NOOP("App::CoreTexts", "Waiting for the computer… %1 s")).arg(number);
     case Game::MessageKind::NoMessage:
       return {};
+    case Game::MessageKind::PracticeNoComputer:
+      return Translate(QT_TRANSLATE_NOOP("App::CoreTexts", "Practice: the computer is not playing"));
   }
   return {};
 }

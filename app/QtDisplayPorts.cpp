@@ -15,6 +15,10 @@ void QtTimePort::SetPosition(int position) {
   invoker_.Run([&] { display_.SetPosition(position); });
 }
 
+void QtTimePort::ShowNoLimit() {
+  invoker_.Run([&] { display_.ShowNoLimit(); });
+}
+
 void QtPlotPort::Clear() {
   invoker_.Run([&] { plot_.Clear(); });
 }

@@ -18,6 +18,7 @@ class QtTimePort final : public Game::ProgressBarPort {
   QtTimePort(TimeDisplay& display, WindowInvoker& invoker) : display_(display), invoker_(invoker) {}
   void SetRange(int minimum, int maximum) override;
   void SetPosition(int position) override;
+  void ShowNoLimit() override;
 
  private:
   TimeDisplay& display_;

@@ -41,6 +41,7 @@ int TimeDisplay::ColumnWidth() const {
 void TimeDisplay::SetRange(int minimum, int maximum) {
   bar_.setRange(minimum, maximum);
   ranged_ = true;
+  noLimit_ = false;
   Show();
 }
 
@@ -59,27 +60,47 @@ void TimeDisplay::Show() {
   setAccessibleName(seconds == 1 ? tr("1 second left") : tr("%1 seconds left").arg(seconds));
   QAccessibleEvent changed(this, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&changed);
-  const bool warning = seconds <= kWarningSeconds;
-  if (warning != warning_) {
-    warning_ = warning;
-    QPalette barPalette = barPalette_;
-    QPalette ownPalette = ownPalette_;
-    QFont digits = font();
-    digits.setBold(warning);
-    if (warning) {
-      barPalette.setColor(QPalette::Highlight, WarningColour());
-      ownPalette.setColor(QPalette::WindowText, WarningColour());
-    }
-    bar_.setPalette(barPalette);
-    setPalette(ownPalette);
-    setFont(digits);
-  }
+  SetWarning(seconds <= kWarningSeconds);
   Follow();
+}
+
+void TimeDisplay::ShowNoLimit() {
+  ranged_ = false;
+  noLimit_ = true;
+  bar_.setRange(0, 1);
+  bar_.setValue(0);
+  SetWarning(false);
+  setText(QString(QChar(0x2013)));  // an en dash: no seconds to count
+  setAccessibleName(tr("No time limit"));
+  QAccessibleEvent changed(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&changed);
+  Follow();
+}
+
+void TimeDisplay::SetWarning(bool warning) {
+  if (warning == warning_) return;
+  warning_ = warning;
+  QPalette barPalette = barPalette_;
+  QPalette ownPalette = ownPalette_;
+  QFont digits = font();
+  digits.setBold(warning);
+  if (warning) {
+    barPalette.setColor(QPalette::Highlight, WarningColour());
+    ownPalette.setColor(QPalette::WindowText, WarningColour());
+  }
+  bar_.setPalette(barPalette);
+  setPalette(ownPalette);
+  setFont(digits);
 }
 
 void TimeDisplay::Follow() {
   // The digits' middle at the top of the fill, kept within the bar's height.
   const QRect bar = bar_.geometry();
+  if (noLimit_) {
+    // Level with the middle of the bar, where no fill can be mistaken for it.
+    move(bar.right() + 1 + gapPx_, bar.center().y() - height() / 2);
+    return;
+  }
   const int span = std::max(1, bar_.maximum() - bar_.minimum());
   const int filled = std::clamp(bar_.value() - bar_.minimum(), 0, span);
   const int fillTop = bar.top() + int(qint64(bar.height()) * (span - filled) / span);

@@ -26,6 +26,9 @@ class TimeDisplay : public QLabel {
   // Window thread: the countdown's range and position of the bar.
   void SetRange(int minimum, int maximum);
   void SetPosition(int position);
+  // A turn without a clock: the bar empty and a dash for the seconds, until the
+  // next range.
+  void ShowNoLimit();
 
   // The last ten seconds (and the end of the time) are shown.
   bool Warning() const { return warning_; }
@@ -38,6 +41,7 @@ class TimeDisplay : public QLabel {
 
  private:
   void Show();
+  void SetWarning(bool warning);
   void Follow();
 
   QProgressBar& bar_;
@@ -45,6 +49,7 @@ class TimeDisplay : public QLabel {
   QPalette ownPalette_;
   const int gapPx_;  // between the bar and the digits
   bool ranged_ = false;
+  bool noLimit_ = false;  // ShowNoLimit() until the next range
   bool warning_ = false;
 };
 

@@ -12,6 +12,16 @@ void Countdown::Reset() {
   bar_.SetPosition(limit_);
 }
 
+void Countdown::ShowNoLimit() {
+  remaining_.store(0);
+  bar_.ShowNoLimit();
+}
+
+void Countdown::WaitForStop() {
+  std::unique_lock<std::mutex> lock(lock_);
+  resumed_.wait(lock, [this] { return !running_.load(); });
+}
+
 void Countdown::Stop() {
   running_.store(false);
   // Under the lock, so that a Run() about to wait for the resume sees it or is woken.

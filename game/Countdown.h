@@ -38,6 +38,10 @@ class Countdown {
   // countdown is paused: then Run() ends, as soon as it is not sleeping, with the
   // time left as it stands (an interrupted clock ends the sleep at once).
   void Run();
+  // A turn without a clock: no time left, and the bar says there is no limit.
+  void ShowNoLimit();
+  // Waits, without counting, until running is cleared (Stop()); at once when it is.
+  void WaitForStop();
   // Stops the count at the time left now; a second Pause() does nothing.
   void Pause();
   // Goes on from where the pause stopped; does nothing when not paused.

@@ -5,6 +5,7 @@
 
 #include "game/DrawnNumbers.h"
 #include "game/Ports.h"
+#include "game/PracticePort.h"
 
 namespace Game {
 
@@ -21,6 +22,8 @@ struct GameControls {
   MatchViewPort* matchView = nullptr;  // optional: told of each recorded game
   LabelPort* gameStatus = nullptr;     // optional: what the game waits for
   PausePort* pauseView = nullptr;      // optional: told when the pause may have changed
+  PracticePort* practiceView = nullptr;  // optional: practice's item, hints and results
+  LabelPort* cpuStatus = nullptr;        // optional: the computer's line, while it does not play
 };
 
 }  // namespace Game

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/GameDriver.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <limits>
 #include <utility>
 
 #include "engine/GaSyncPoint.h"
@@ -19,19 +22,29 @@ void GameDriver::StartGame() {
   gameUnderWay_ = true;
   state_.playerDone.store(false);
   state_.cpuFinished.store(false);
+  practiceGame_ = practiceChosen_;
+  practiceLeft_ = false;
   {
     std::lock_guard<std::mutex> lock(searchLock_);
-    searchStarted_ = false;
+    // A practice draw has nothing to play out: a close request ends it at once.
+    searchStarted_ = practiceGame_;
+  }
+  {
+    std::lock_guard<std::mutex> lock(practiceLock_);
+    hint_ = PracticeHint{};
+    steps_.clear();
   }
   stopGame_.store(false);
-  state_.level = match_.BeginGame();
+  // A practice draw is no game of the match: it begins none.
+  if (!practiceGame_) state_.level = match_.BeginGame();
   state_.input.SetEnabled(false);
+  TellPracticeView();
   // The previous game's thread may still be waiting for the end-of-game handler
   // that called us; the new thread joins it once it has returned.
   std::thread previous = std::move(gameThread_);
-  gameThread_ = std::thread([this, previous = std::move(previous)]() mutable {
+  gameThread_ = std::thread([this, practice = practiceGame_, previous = std::move(previous)]() mutable {
     if (previous.joinable()) previous.join();
-    RunGame();
+    RunGame(practice);
   });
 }
 
@@ -40,7 +53,11 @@ void GameDriver::SetNextDrawByPlayer(bool byPlayer) {
   state_.playerDraws.store(byPlayer);
 }
 
-void GameDriver::RunGame() {
+void GameDriver::RunGame(bool practice) {
+  if (practice) {
+    RunPractice();
+    return;
+  }
   GameState& s = state_;
   const bool playerDraws = s.playerDraws.load();
   // A draw that the player stops takes a while: meanwhile the time shows in full,
@@ -86,6 +103,49 @@ void GameDriver::RunGame() {
   s.playerDraws.store(!playerDraws);
   s.verdict = Judge(s.result);
 
+  s.dialog.DeliverGameEnded();
+}
+
+void GameDriver::RunPractice() {
+  GameState& s = state_;
+  s.countdown.ShowNoLimit();
+  if (s.cpuStatus) s.cpuStatus->Show({MessageKind::PracticeNoComputer, 0});
+  // Always drawn at once: stopping the numbers oneself is what makes a race fair, and
+  // there is no race. The alternation of the usual games stays where it was.
+  s.drawer.Draw(false);
+  if (shuttingDown_.load()) return;
+  const DrawnNumbers numbers = s.drawer.Numbers();
+  s.result = GameResult{};
+  s.result.target = numbers[kTargetIndex];
+  s.result.numbers = NumbersOf(numbers);
+  // Nothing searches: Done ends the turn at once.
+  s.cpuFinished.store(true);
+  const Exhaustive::BestAnswer possible = Exhaustive::FindBestAnswer(NumbersOf(numbers), s.result.target);
+  s.result.bestText = possible.expression;
+  s.result.bestValue = possible.value;
+  {
+    std::lock_guard<std::mutex> lock(practiceLock_);
+    steps_ = SolutionSteps(possible.expression).value_or(std::vector<SolutionStep>{});
+    hint_ = PracticeHint{};
+    hint_.ready = true;
+    hint_.total = steps_.size();
+    hint_.bestValue = possible.value;
+    hint_.target = s.result.target;
+  }
+
+  s.input.SetEnabled(true);
+  s.input.FocusExpression();
+  s.input.Clear();
+  GA_SYNC_POINT("GameDriver::RunPractice:InputOpened");
+  s.countdown.Begin();
+  // As in a game: a stop or a Done that came while the input was opening stands.
+  if (stopGame_.load() || s.playerDone.load()) s.countdown.Stop();
+  TellPracticeView();
+  s.countdown.WaitForStop();
+
+  s.input.CollectResult(s.result, NumbersOf(numbers));
+  practiceVerdict_ = JudgePractice(s.result);
+  TellPracticeView();
   s.dialog.DeliverGameEnded();
 }
 
@@ -142,6 +202,7 @@ void GameDriver::OnDone() {
     s.bar.ShowWait(s.countdown.Remaining());
   }
   TellPauseView();
+  TellPracticeView();
 }
 
 bool GameDriver::PauseOffered() const {
@@ -196,6 +257,10 @@ void GameDriver::OnGameEnded() {
     s.dialog.CloseWindow();
     return;
   }
+  if (practiceGame_) {
+    PracticeEnded();
+    return;
+  }
   const Verdict verdict = s.verdict;
   const RecordedGame recorded = match_.RecordGame(verdict);
   if (s.matchView) s.matchView->GameRecorded(recorded);
@@ -204,6 +269,63 @@ void GameDriver::OnGameEnded() {
   } else {
     s.dialog.CloseWindow();
   }
+}
+
+void GameDriver::PracticeEnded() {
+  GameState& s = state_;
+  TellPracticeView();
+  // A practice draw that was left has nothing to judge; one played to Done shows its
+  // verdict, and "No" there leaves practice. Nothing is recorded either way.
+  if (!practiceLeft_ && practiceChosen_ && s.practiceView &&
+      s.practiceView->ShowPracticeResults(practiceVerdict_) == ResultsAnswer::No) {
+    practiceChosen_ = false;
+  }
+  StartGame();
+}
+
+void GameDriver::SetPractice(bool on) {
+  if (shuttingDown_.load() || on == practiceChosen_) return;
+  practiceChosen_ = on;
+  if (!on && gameUnderWay_ && practiceGame_ && !practiceLeft_) {
+    // Nothing is at stake in a practice draw: it ends at once, and a game follows.
+    practiceLeft_ = true;
+    stopGame_.store(true);
+    state_.countdown.Stop();
+  }
+  TellPracticeView();
+}
+
+bool GameDriver::HintsOffered() const {
+  if (!practiceGame_ || !gameUnderWay_ || shuttingDown_.load() || stopGame_.load() || state_.playerDone.load() ||
+      state_.closing.load()) {
+    return false;
+  }
+  std::lock_guard<std::mutex> lock(practiceLock_);
+  return hint_.ready && !hint_.complete;
+}
+
+PracticeHint GameDriver::Hint() const {
+  std::lock_guard<std::mutex> lock(practiceLock_);
+  return hint_;
+}
+
+void GameDriver::OnHint() { ShowSteps(1); }
+
+void GameDriver::OnReveal() { ShowSteps(std::numeric_limits<std::size_t>::max()); }
+
+void GameDriver::ShowSteps(std::size_t count) {
+  if (!HintsOffered()) return;
+  {
+    std::lock_guard<std::mutex> lock(practiceLock_);
+    const std::size_t shown = hint_.shown.size() + std::min(count, steps_.size() - hint_.shown.size());
+    hint_.shown.assign(steps_.begin(), steps_.begin() + static_cast<std::ptrdiff_t>(shown));
+    hint_.complete = shown == steps_.size();
+  }
+  TellPracticeView();
+}
+
+void GameDriver::TellPracticeView() {
+  if (state_.practiceView) state_.practiceView->PracticeChanged();
 }
 
 bool GameDriver::OnCloseRequest() {

@@ -4,10 +4,13 @@
 #include <atomic>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "game/Clock.h"
 #include "game/GameControls.h"
 #include "game/GameState.h"
+#include "game/PracticePort.h"
+#include "game/PracticeVerdict.h"
 #include "game/Scoreboard.h"
 #include "game/Solver.h"
 
@@ -64,6 +67,22 @@ class GameDriver {
   bool Paused() const { return paused_; }
   // Whether Pause() or Resume() would be taken now: the window's Pause item.
   bool PauseOffered() const;
+  // Game > Practice. Chosen, it makes the games from the next one on practice draws:
+  // drawn at once, with no clock, no computer searching and nothing recorded (a game
+  // under way is played out: it counts, and cannot be left unrecorded). Left, the
+  // games go back to the usual ones, drawn in the alternation where it stood; a
+  // practice draw under way ends at once, unjudged, and a game starts.
+  void SetPractice(bool on);
+  bool PracticeChosen() const { return practiceChosen_; }
+  // The game under way, or whose results show, is a practice draw.
+  bool Practising() const { return practiceGame_; }
+  // Hint: shows one more step of the best answer; Reveal: all of it. Only while the
+  // player can still answer in a practice draw whose numbers are drawn.
+  void OnHint();
+  void OnReveal();
+  bool HintsOffered() const;
+  // The steps of the best answer shown so far (window thread).
+  PracticeHint Hint() const;
   // Every change of the expression text: updates the input status line.
   void OnExpressionChanged();
   // The window is going away: stops a running search, ends the countdown and the
@@ -78,7 +97,9 @@ class GameDriver {
   const GameState& State() const { return state_; }
 
  private:
-  void RunGame();
+  void RunGame(bool practice);
+  // A practice draw, from the draw to the end-of-game handler (game thread).
+  void RunPractice();
   void RunCountdown();
   void CpuThread(DrawnNumbers numbers, StrengthLevel level);
   // The work of a close request: ends the game if its search had started when the
@@ -92,6 +113,9 @@ class GameDriver {
   // Ends a pause that the end of the game overtook (window thread).
   void EndPause();
   void TellPauseView();
+  void TellPracticeView();
+  void ShowSteps(std::size_t count);
+  void PracticeEnded();
 
   Clock& clock_;
   Scoreboard& match_;
@@ -101,10 +125,12 @@ class GameDriver {
   // started) and Shutdown(), so that a request is either before the start (and lets
   // the game be played out, or ends it before it starts) or reaches the search.
   std::mutex searchLock_;
-  bool searchStarted_ = false;  // under searchLock_: this game's search has started
+  // Under searchLock_: this game's search has started (a practice draw: from its start).
+  bool searchStarted_ = false;
 
-  // A close request after this game's search has started, or shutdown: the game
-  // ends within a step even if the countdown is only about to begin.
+  // A close request after this game's search has started (a practice draw's draw is
+  // over), leaving a practice draw, or shutdown: the game ends within a step even if
+  // the countdown is only about to begin.
   std::atomic<bool> stopGame_{false};
   std::atomic<bool> shuttingDown_{false};
   std::atomic<bool> shutDown_{false};  // Shutdown() has returned: later calls do nothing
@@ -112,6 +138,18 @@ class GameDriver {
   // From the countdown's begin to its end (game thread): a pause may be taken.
   std::atomic<bool> countingDown_{false};
   bool paused_ = false;  // window thread only
+
+  // Practice, window thread only: chosen for the games to come; the current game is a
+  // practice draw.
+  bool practiceChosen_ = false;
+  bool practiceGame_ = false;
+  bool practiceLeft_ = false;  // the practice draw under way was left: unjudged
+  // The best answer of the practice draw under way: written by the game thread once
+  // the numbers are drawn, read and shown step by step on the window thread.
+  mutable std::mutex practiceLock_;
+  PracticeHint hint_;                // under practiceLock_, with its steps shown so far
+  std::vector<SolutionStep> steps_;  // under practiceLock_: all of them
+  PracticeVerdict practiceVerdict_;  // written before the end-of-game handler runs
 
   std::thread gameThread_;  // the latest game's thread; it joins the one before
   std::thread closeThread_;

@@ -12,6 +12,8 @@ GameState::GameState(const GameControls& controls, Solver& solver, Clock& clock)
       cpuPlayer(solver),
       dialog(*controls.dialogHost),
       matchView(controls.matchView),
-      pauseView(controls.pauseView) {}
+      pauseView(controls.pauseView),
+      practiceView(controls.practiceView),
+      cpuStatus(controls.cpuStatus) {}
 
 }  // namespace Game

@@ -39,6 +39,8 @@ struct GameState {
   DialogHostPort& dialog;
   MatchViewPort* matchView;
   PausePort* pauseView;
+  PracticePort* practiceView;
+  LabelPort* cpuStatus;  // while the computer does not play; its player writes it otherwise
   std::atomic<bool> closing{false};  // a close request is pending; stays set
 };
 

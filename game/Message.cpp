@@ -49,6 +49,8 @@ std::string EnglishText(const Message& message) {
       return "Waiting for the computer\u2026 " + number + " s";
     case MessageKind::NoMessage:
       return {};
+    case MessageKind::PracticeNoComputer:
+      return "Practice: the computer is not playing";
   }
   return {};
 }

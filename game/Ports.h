@@ -49,6 +49,8 @@ class ProgressBarPort {
   virtual ~ProgressBarPort() = default;
   virtual void SetRange(int minimum, int maximum) = 0;
   virtual void SetPosition(int position) = 0;
+  // A turn without a clock: no time to show (an empty bar, no seconds).
+  virtual void ShowNoLimit() = 0;
 };
 
 // One row of the solutions list: the chromosome column and the fitness column (the

@@ -23,6 +23,7 @@ class WaitingBar final : public ProgressBarPort {
 
   void SetRange(int minimum, int maximum) override { bar_.SetRange(minimum, maximum); }
   void SetPosition(int position) override;
+  void ShowNoLimit() override { bar_.ShowNoLimit(); }
 
   // The wait begins (Done, with the search still running) with this much time left.
   void ShowWait(int32_t secondsLeft);

@@ -170,11 +170,15 @@ std::string FakeLabel::Text() const {
 
 void FakeProgressBar::SetRange(int minimum, int maximum) { Apply(Event(Kind::Range, {}, minimum, maximum)); }
 void FakeProgressBar::SetPosition(int position) { Apply(Event(Kind::Position, {}, position)); }
+void FakeProgressBar::ShowNoLimit() { Apply(Event(Kind::NoLimit)); }
 
 void FakeProgressBar::Update(const ControlEvent& event) {
   if (event.kind == Kind::Range) {
     minimum_ = event.number;
     maximum_ = event.number2;
+    noLimit_ = false;
+  } else if (event.kind == Kind::NoLimit) {
+    noLimit_ = true;
   } else if (event.kind == Kind::Position) {
     position_ = event.number;
   }
@@ -191,6 +195,10 @@ int FakeProgressBar::Maximum() const {
 int FakeProgressBar::Position() const {
   std::lock_guard<std::mutex> lock(lock_);
   return position_;
+}
+bool FakeProgressBar::NoLimit() const {
+  std::lock_guard<std::mutex> lock(lock_);
+  return noLimit_;
 }
 std::vector<int> FakeProgressBar::Positions() const {
   std::vector<int> positions;

@@ -25,7 +25,7 @@
 namespace TestSupport {
 
 struct ControlEvent {
-  enum class Kind { Text, Enabled, Visible, Focus, Range, Position, DeleteRows, InsertRows };
+  enum class Kind { Text, Enabled, Visible, Focus, Range, Position, DeleteRows, InsertRows, NoLimit };
   Kind kind = Kind::Text;
   std::string text;  // Text (a label's message in English)
   Game::Message message;  // a label's Text
@@ -129,18 +129,22 @@ class FakeProgressBar : public Game::ProgressBarPort, public FakeControl {
   using FakeControl::FakeControl;
   void SetRange(int minimum, int maximum) override;
   void SetPosition(int position) override;
+  void ShowNoLimit() override;
 
   int Minimum() const;
   int Maximum() const;
   int Position() const;
   // Every position set, in order.
   std::vector<int> Positions() const;
+  // The bar says there is no time limit (until a range is set).
+  bool NoLimit() const;
 
  private:
   void Update(const ControlEvent& event) override;
   int minimum_ = 0;
   int maximum_ = 100;
   int position_ = 0;
+  bool noLimit_ = false;
 };
 
 // Keeps the rows as the list shows them: each block's heading row, in English with an

@@ -38,6 +38,8 @@ Game::GameControls GameRig::Controls() {
   controls.matchView = &matchView;
   controls.gameStatus = &gameStatus;
   controls.pauseView = &pauseView;
+  controls.practiceView = &practiceView;
+  controls.cpuStatus = &cpuStatus;
   return controls;
 }
 
@@ -45,6 +47,7 @@ void GameRig::Attach(Game::Solver& solver) {
   if (driver_) FailHard("GameRig::Attach called twice");
   driver_ = std::make_unique<Game::GameDriver>(Controls(), solver, clock, match);
   pauseView.Watch(*driver_);
+  practiceView.Watch(*driver_);
   host.SetGameEndedHandler([this] { driver_->OnGameEnded(); });
 }
 
@@ -64,6 +67,18 @@ bool GameRig::CloseRequest() {
   bool closeNow = false;
   window.Run([&] { closeNow = driver_->OnCloseRequest(); });
   return closeNow;
+}
+
+void GameRig::SetPractice(bool on) {
+  window.Run([this, on] { driver_->SetPractice(on); });
+}
+
+void GameRig::Hint() {
+  window.Run([this] { driver_->OnHint(); });
+}
+
+void GameRig::Reveal() {
+  window.Run([this] { driver_->OnReveal(); });
 }
 
 void GameRig::Pause() {

@@ -30,6 +30,7 @@
 #include "support/FakeDialogHost.h"
 #include "support/FakeMatchView.h"
 #include "support/FakePauseView.h"
+#include "support/FakePracticeView.h"
 #include "support/FakeWindowThread.h"
 #include "support/MemoryStore.h"
 #include "support/TestClock.h"
@@ -52,13 +53,14 @@ class GameRig {
   FakeButton done;
   FakeLabel inputStatus;
   FakeLabel gameStatus;  // the status line's: the wait after Done
-  FakeLabel cpuStatus;  // for a real computer player
+  FakeLabel cpuStatus;  // for a real computer player, and the practice line
   FakeList solutions;   // for a real computer player
   FakeDialogHost host;
   MemoryStore settings;
   Game::Scoreboard match{settings};  // the driver's match, over the settings above
   FakeMatchView matchView{host};
   FakePauseView pauseView{window};
+  FakePracticeView practiceView{window};
 
   Game::GameControls Controls();
   // Builds the driver over the solver (once).
@@ -75,6 +77,10 @@ class GameRig {
   void Click();
   void Pause();
   void Resume();
+  // Game > Practice chosen or left; Hint and Reveal.
+  void SetPractice(bool on);
+  void Hint();
+  void Reveal();
   // The player types (if the edit is enabled) and the window reports the change.
   bool TypeExpression(const std::u16string& text);
   bool TypeReported(const std::u16string& text);

@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The judgement of a practice draw: the player's answer against the best possible one,
+// with no computer to beat and nothing recorded.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/GameResult.h"
+#include "game/SolutionSteps.h"
+
+namespace Game {
+
+enum class PracticeOutcome {
+  Best,      // as near as any answer can be: "Exact — ... reaches N", or as near as possible
+  Short,     // "N away; the best possible is M away"
+  NoAnswer,  // nothing typed
+  Error,     // the expression does not evaluate
+  Mismatch,  // the reported value is not the expression's
+};
+
+struct PracticeVerdict {
+  PracticeOutcome outcome = PracticeOutcome::NoAnswer;
+  int32_t target = 0;
+  SixNumbers numbers{};
+  std::u16string playerExpression;  // as typed, trimmed
+  std::optional<int32_t> evaluated;  // the expression's value, when it evaluates
+  int32_t reported = 0;
+  int32_t distance = 0;              // of the evaluated value from the target; 0 without one
+  std::string bestExpression;        // the best possible answer, fully parenthesised
+  int32_t bestValue = 0;
+  int32_t bestDistance = 0;
+  std::vector<SolutionStep> bestSteps;  // the best answer worked out; none for a lone number
+
+  bool Exact() const { return outcome == PracticeOutcome::Best && distance == 0; }
+
+  bool operator==(const PracticeVerdict&) const = default;
+};
+
+// The player's answer counts as in a game: it evaluates and the reported value is its
+// value. One that counts is Best when no answer comes nearer to the target.
+PracticeVerdict JudgePractice(const GameResult& result);
+
+}  // namespace Game
