@@ -19,6 +19,7 @@
 #include "app/MainMenu.h"
 #include "app/MatchView.h"
 #include "app/PauseView.h"
+#include "app/PracticeView.h"
 #include "app/ScreenFitting.h"
 #include "app/SearchPlot.h"
 #include "app/WindowChrome.h"
@@ -39,10 +40,15 @@ CReckoraDlg::CReckoraDlg(Game::Clock& clock, const SolverFactory& makeSolver, QW
   chrome_->FrameControls();
   ports_ = std::make_unique<MainDialogPorts>(ui_, chrome_->GameStatus(), *this, invoker_);
   pauseView_ = new PauseView(*this, ui_, chrome_->Menu().PauseAction(), invoker_);
+  practiceView_ = new PracticeView(*this, ui_, chrome_->Menu().PracticeAction(), chrome_->StatusLine(), invoker_);
 
   solver_ = makeSolver(ports_->CpuStatus(), ports_->Solutions(), ports_->Plot());
-  driver_ = std::make_unique<Game::GameDriver>(ports_->Controls(matchView_, pauseView_), *solver_, clock, match_);
+  Game::GameControls controls = ports_->Controls(matchView_, pauseView_);
+  controls.practiceView = practiceView_;
+  controls.cpuStatus = &ports_->CpuStatus();
+  driver_ = std::make_unique<Game::GameDriver>(controls, *solver_, clock, match_);
   pauseView_->Attach(driver_.get());
+  practiceView_->Attach(driver_.get());
   ports_->DialogHost().SetGameEndedHandler([this] { OnGameEnded(); });
   ports_->DialogHost().SetCloseHandler([this] { RequestFinish(); });
   ConnectControls();
@@ -95,6 +101,7 @@ void CReckoraDlg::ShutdownGame() {
   ports_->DialogHost().StopDelivery();
   driver_->Shutdown();
   pauseView_->Attach(nullptr);
+  practiceView_->Attach(nullptr);
 }
 
 void CReckoraDlg::reject() { RequestFinish(); }

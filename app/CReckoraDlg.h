@@ -31,6 +31,7 @@ namespace App {
 class MainDialogPorts;
 class MatchView;
 class PauseView;
+class PracticeView;
 class WindowChrome;
 
 class CReckoraDlg : public QDialog {
@@ -89,6 +90,7 @@ class CReckoraDlg : public QDialog {
   WindowChrome* chrome_ = nullptr;   // a child: the menu bar, the status line, help
   MatchView* matchView_ = nullptr;   // a child: the score, statistics, save failures
   PauseView* pauseView_ = nullptr;   // a child: the Pause item and panel
+  PracticeView* practiceView_ = nullptr;  // a child: the Practice item, hints and results
 };
 
 }  // namespace App

@@ -2,12 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/GameResultsDialog.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
-#include <QTimer>
 #include <algorithm>
 #include <cstdint>
 #include <utility>
@@ -131,18 +129,11 @@ QStringList WidestValues() {
 
 GameResultsDialog::GameResultsDialog(const Game::Verdict& verdict, QWidget* parent,
                                      std::chrono::milliseconds keyGuard)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), verdict_(verdict) {
+    : KeyGuardedDialog(parent, keyGuard), verdict_(verdict) {
   setWindowTitle(tr("Game Results"));
   BuildControls();
   ShowItems();
-
-  keyGuard_ = new QTimer(this);
-  keyGuard_->setObjectName(QStringLiteral("keyGuard"));
-  keyGuard_->setSingleShot(true);
-  keyGuard_->setInterval(keyGuard);
-  connect(keyGuard_, &QTimer::timeout, this, &GameResultsDialog::EndKeyGuard);
-  yes_->setEnabled(false);
-  no_->setEnabled(false);
+  GuardButtons({yes_, no_});
 }
 
 void GameResultsDialog::BuildControls() {
@@ -241,28 +232,6 @@ void GameResultsDialog::ShowItems() {
   set(kIdResultBestValue, Decimal(verdict_.bestValue));
   set(kIdResultPlayerPoints, Decimal(verdict_.points.player));
   set(kIdResultCpuPoints, Decimal(verdict_.points.cpu));
-}
-
-void GameResultsDialog::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (guarded_ && !keyGuard_->isActive()) keyGuard_->start();
-}
-
-void GameResultsDialog::keyPressEvent(QKeyEvent* event) {
-  if (guarded_) {
-    event->accept();  // neither Enter nor Escape, nor any other key, answers yet
-    return;
-  }
-  QDialog::keyPressEvent(event);
-}
-
-void GameResultsDialog::EndKeyGuard() {
-  if (!guarded_) return;
-  guarded_ = false;
-  keyGuard_->stop();
-  yes_->setEnabled(true);
-  no_->setEnabled(true);
-  yes_->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace App

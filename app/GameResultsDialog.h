@@ -5,38 +5,24 @@
 // expression, the best possible answer, each side's points) and offers another game.
 // exec() returns Accepted for "Yes" (Enter) and Rejected for "No" (Escape).
 //
-// A key pressed in the last moment of a game must not answer it: for its first half
-// second on the screen the dialog takes no keyboard input and its buttons are
-// disabled. The guard's time is given; EndKeyGuard() is what its timer calls.
+// For its first half second on the screen the dialog takes no keyboard input and its
+// buttons are disabled (KeyGuardedDialog); the guard's time is given.
 
-#include <QDialog>
 #include <chrono>
 
+#include "app/KeyGuardedDialog.h"
 #include "game/Verdict.h"
 
 class QPushButton;
-class QTimer;
 
 namespace App {
 
-class GameResultsDialog : public QDialog {
+class GameResultsDialog : public KeyGuardedDialog {
   Q_OBJECT
 
  public:
-  static constexpr std::chrono::milliseconds kKeyGuard{500};
-
   explicit GameResultsDialog(const Game::Verdict& verdict, QWidget* parent = nullptr,
                              std::chrono::milliseconds keyGuard = kKeyGuard);
-
-  bool KeyGuarded() const { return guarded_; }
-
- public slots:
-  // The guard is over: the buttons are enabled and Enter and Escape answer.
-  void EndKeyGuard();
-
- protected:
-  void showEvent(QShowEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void BuildControls();
@@ -45,8 +31,6 @@ class GameResultsDialog : public QDialog {
   const Game::Verdict verdict_;
   QPushButton* yes_ = nullptr;
   QPushButton* no_ = nullptr;
-  QTimer* keyGuard_ = nullptr;
-  bool guarded_ = true;
 };
 
 }  // namespace App

@@ -53,6 +53,9 @@ MainMenu::MainMenu(QWidget& window, Game::StrengthLevel level) : QObject(&window
   pause_->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
   pause_->setShortcutContext(Qt::WindowShortcut);
   connect(pause_, &QAction::triggered, this, &MainMenu::pauseRequested);
+  practice_ = game->addAction(tr("Pra&ctice"));
+  practice_->setObjectName(QStringLiteral("practiceAction"));
+  practice_->setCheckable(true);
   QAction* statistics = game->addAction(tr("&Statistics..."));
   statistics->setObjectName(QStringLiteral("statisticsAction"));
   connect(statistics, &QAction::triggered, this, &MainMenu::statisticsRequested);

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Reckora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The main window's menu bar, as desktop games have it: Game (Pause, Statistics..., Quit),
+// The main window's menu bar, as desktop games have it: Game (Pause, Practice,
+// Statistics..., Quit),
 // Settings (the computer's strength, one of four radio items) and Help (How to play,
 // About Reckora). It only reports what was chosen.
 
@@ -31,6 +32,8 @@ class MainMenu : public QObject {
   QAction& StrengthAction(Game::StrengthLevel level) const;
   // Checkable, P or the Pause key; disabled until the window offers a pause.
   QAction& PauseAction() const { return *pause_; }
+  // Checkable: practice draws, without the clock and the computer, from the next game.
+  QAction& PracticeAction() const { return *practice_; }
 
  signals:
   void pauseRequested();
@@ -43,6 +46,7 @@ class MainMenu : public QObject {
  private:
   QMenuBar* bar_;
   QAction* pause_ = nullptr;
+  QAction* practice_ = nullptr;
   std::array<QAction*, Game::kStrengthLevels.size()> strength_{};
 };
 

@@ -4,9 +4,7 @@
 
 #include <QAction>
 #include <QDialog>
-#include <QEvent>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +12,7 @@
 #include <algorithm>
 
 #include "app/CMathEdit.h"
+#include "app/EditShortcutKeys.h"
 #include "app/MainDialogLayout.h"
 #include "app/WindowInvoker.h"
 #include "game/GameDriver.h"
@@ -33,10 +32,10 @@ PauseView::PauseView(QDialog& window, const MainDialogLayout& layout, QAction& a
   font.setBold(true);
   panel_->setFont(font);
   panel_->hide();
-  // A plain P in an edit is typed text to Qt, which would keep the shortcut from
-  // firing; no edit takes a P, so the edits let it through to the Pause item.
-  layout_.expressionEdit->installEventFilter(this);
-  layout_.reportedEdit->installEventFilter(this);
+  // No edit takes a P: the edits let it through to the Pause item.
+  auto* keys = new EditShortcutKeys(this, {Qt::Key_P});
+  keys->Watch(*layout_.expressionEdit);
+  keys->Watch(*layout_.reportedEdit);
 }
 
 PauseView::~PauseView() = default;
@@ -116,16 +115,5 @@ void PauseView::Place() {
 }
 
 bool PauseView::PanelShown() const { return !panel_->isHidden(); }
-
-bool PauseView::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::ShortcutOverride) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_P && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-      event->ignore();
-      return true;
-    }
-  }
-  return QObject::eventFilter(watched, event);
-}
 
 }  // namespace App

@@ -52,9 +52,6 @@ class PauseView : public QObject, public Game::PausePort {
 
   bool PanelShown() const;
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void Show();
   void HelpClosed(QObject* gone);

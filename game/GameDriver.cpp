@@ -22,6 +22,8 @@ void GameDriver::StartGame() {
   gameUnderWay_ = true;
   state_.playerDone.store(false);
   state_.cpuFinished.store(false);
+  // The computer's line still says it is not playing: it says nothing until it plays.
+  if (practiceGame_ && !practiceChosen_ && state_.cpuStatus) state_.cpuStatus->Show({MessageKind::NoMessage, 0});
   practiceGame_ = practiceChosen_;
   practiceLeft_ = false;
   {

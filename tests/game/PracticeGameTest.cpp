@@ -232,6 +232,8 @@ TEST_F(PracticeGameTest, LeavingDuringAPracticeDrawEndsItAtOnceUnjudged) {
   EXPECT_FALSE(rig.practiceView.Shown().practising);
   EXPECT_FALSE(rig.practiceView.Shown().chosen);
   EXPECT_TRUE(rig.practiceView.Results().empty());
+  // The computer's line no longer says it is not playing.
+  EXPECT_EQ(rig.cpuStatus.LastMessage().kind, Game::MessageKind::NoMessage);
   // The clock is back.
   WaitUntil([&] { return !rig.bar.NoLimit() && rig.bar.Maximum() == 60 && rig.bar.Position() == 60; },
             "the countdown is set up");
