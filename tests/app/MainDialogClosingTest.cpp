@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Reckora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Closing the main dialog: Quit, the close button once and twice, Escape and Enter in
-// every state of a game, closing while the results are shown, and destroying it
-// mid-game. Every way ends each thread of the game and waits for none of its time.
+// every state of a game and of practice, closing while the results are shown, and
+// destroying it mid-game. Every way ends each thread of the game and waits for none
+// of its time.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -309,6 +310,84 @@ TEST_F(MainDialogClosingTest, NoInTheResultsAnswersAnOpenResetQuestionNo) {
   EXPECT_EQ(QtSettingsStore().ReadNumber("statistics/standard/played"), 1);
 }
 
+// A practice draw has nothing to play out: the close button closes it at once, as do
+// a second close request, Escape, Enter outside the push buttons and Quit; no results
+// show and every thread of the game ends.
+enum class PracticeClose { CloseButton, CloseButtonTwice, Escape, EnterOnTheDialog, Quit };
+
+class MainDialogClosesInPractice : public MainDialogFixture, public testing::WithParamInterface<PracticeClose> {};
+
+TEST_P(MainDialogClosesInPractice, AtOnce) {
+  ASSERT_NO_FATAL_FAILURE(OpenAndReachPractice());
+  ResultsWatcher games(/*answerYes=*/true, nullptr);
+  PracticeResultsWatcher practice(/*anotherDraw=*/true);
+  const uint32_t now = clock_.NowMs();
+  switch (GetParam()) {
+    case PracticeClose::CloseButtonTwice:
+      dialog_->close();
+      [[fallthrough]];
+    case PracticeClose::CloseButton:
+      dialog_->close();
+      break;
+    case PracticeClose::Escape:
+      QTest::keyClick(dialog_->focusWidget(), Qt::Key_Escape);
+      break;
+    case PracticeClose::EnterOnTheDialog:
+      dialog_->setFocus();
+      QTest::keyClick(dialog_.get(), Qt::Key_Return);
+      break;
+    case PracticeClose::Quit:
+      dialog_->findChild<QAction*>(QStringLiteral("quitAction"))->trigger();
+      break;
+  }
+  ASSERT_TRUE(ProcessEventsUntil([&] { return finished_; })) << "the window to close";
+  EXPECT_FALSE(dialog_->isVisible());
+  EXPECT_EQ(clock_.NowMs(), now);  // nothing waited for any time
+  EXPECT_EQ(clock_.Sleepers(), 0u);
+  EXPECT_TRUE(games.Dialogs().empty());
+  EXPECT_TRUE(practice.Dialogs().empty());
+  EXPECT_EQ(instant_.Searches().size(), 1u);  // the first game's only
+  EXPECT_EQ(QtSettingsStore().ReadNumber("statistics/standard/played"), 1);
+}
+
+std::string PracticeCloseName(const testing::TestParamInfo<PracticeClose>& info) {
+  static const char* const names[] = {"CloseButton", "CloseButtonTwice", "Escape", "EnterOnTheDialog", "Quit"};
+  return names[int(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, MainDialogClosesInPractice,
+                         testing::Values(PracticeClose::CloseButton, PracticeClose::CloseButtonTwice,
+                                         PracticeClose::Escape, PracticeClose::EnterOnTheDialog, PracticeClose::Quit),
+                         PracticeCloseName);
+
+// Closed twice by code while the practice results are up: the window closes once they
+// are answered, whichever the answer, and never from inside the end-of-game handler.
+class MainDialogClosedDuringPracticeResults : public MainDialogFixture, public testing::WithParamInterface<bool> {};
+
+TEST_P(MainDialogClosedDuringPracticeResults, ClosesOnceTheyAreAnswered) {
+  ASSERT_NO_FATAL_FAILURE(OpenAndReachPractice());
+  PracticeResultsWatcher practice(/*anotherDraw=*/GetParam());
+  bool finishedDuringResults = true;
+  practice.beforeAnswer = [&] {
+    dialog_->close();
+    dialog_->close();
+    QCoreApplication::processEvents();
+    finishedDuringResults = finished_;
+  };
+  QTest::mouseClick(Find<QPushButton>(kIdDoneButton), Qt::LeftButton);
+  ASSERT_TRUE(ProcessEventsUntil([&] { return finished_; })) << "the window to close after the practice results";
+  ASSERT_EQ(practice.Dialogs().size(), 1u);
+  EXPECT_FALSE(finishedDuringResults);
+  EXPECT_FALSE(dialog_->isVisible());
+  EXPECT_EQ(clock_.Sleepers(), 0u);
+  EXPECT_EQ(instant_.Searches().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, MainDialogClosedDuringPracticeResults, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "AnotherDraw" : "LeavePractice";
+                         });
+
 TEST_F(MainDialogClosingTest, DestroyingTheDialogMidGameEndsEveryThread) {
   ASSERT_NO_FATAL_FAILURE(OpenAndWaitForTheSearch());
   ASSERT_TRUE(searchUntilStopped_.Searching());
@@ -318,6 +397,13 @@ TEST_F(MainDialogClosingTest, DestroyingTheDialogMidGameEndsEveryThread) {
   dialog_.reset();  // joins the game, CPU and close threads
   EXPECT_FALSE(searchUntilStopped_.Searching());
   EXPECT_EQ(clock_.Sleepers(), 0u);
+}
+
+TEST_F(MainDialogClosingTest, DestroyingTheDialogDuringAPracticeDrawEndsEveryThread) {
+  ASSERT_NO_FATAL_FAILURE(OpenAndReachPractice());
+  dialog_.reset();  // a practice answer waits for nothing but Done
+  EXPECT_EQ(clock_.Sleepers(), 0u);
+  EXPECT_FALSE(instant_.Searching());
 }
 
 }  // namespace

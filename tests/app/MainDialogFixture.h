@@ -7,10 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -73,6 +75,22 @@ class MainDialogFixture : public testing::Test {
       }
       return done();
     });
+  }
+
+  // From the first game (on the solver that answers at once): Game > Practice, Done,
+  // and "Yes" in the results; returns once the practice draw takes the answer and
+  // offers hints. Call it under ASSERT_NO_FATAL_FAILURE.
+  void OpenAndReachPractice() {
+    OpenAndWaitForInput(instant_);
+    if (HasFatalFailure()) return;
+    dialog_->findChild<QAction*>(QStringLiteral("practiceAction"))->trigger();
+    ResultsWatcher watcher(/*answerYes=*/true, nullptr);
+    QTest::mouseClick(Find<QPushButton>(kIdDoneButton), Qt::LeftButton);
+    ASSERT_TRUE(RunTimeUntil([&] { return watcher.Dialogs().size() == 1; })) << "the first game's results";
+    ASSERT_TRUE(ProcessEventsUntil([&] {
+      auto* hint = dialog_->findChild<QPushButton*>(QStringLiteral("hintButton"));
+      return hint->isVisible() && hint->isEnabled() && Find<QLineEdit>(kIdExpressionEdit)->isEnabled();
+    })) << "the practice draw to take the answer";
   }
 
   // Waits, serving the window thread, until the game has passed the sync point.

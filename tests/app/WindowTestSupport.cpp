@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 
 #include "app/ControlIds.h"
 #include "app/GameResultsDialog.h"
+#include "app/PracticeResultsDialog.h"
 #include "app/QtSettingsStore.h"
 #include "game/Countdown.h"
 
@@ -70,6 +72,31 @@ bool ResultsWatcher::eventFilter(QObject* watched, QEvent* event) {
       beforeAnswer();
     }
     dialog->findChild<QPushButton*>(ControlName(answer))->click();
+  });
+  return false;
+}
+
+PracticeResultsWatcher::PracticeResultsWatcher(bool anotherDraw) : anotherDraw_(anotherDraw) {
+  QCoreApplication::instance()->installEventFilter(this);
+}
+
+PracticeResultsWatcher::~PracticeResultsWatcher() { QCoreApplication::instance()->removeEventFilter(this); }
+
+bool PracticeResultsWatcher::eventFilter(QObject* watched, QEvent* event) {
+  auto* dialog = qobject_cast<PracticeResultsDialog*>(watched);
+  if (dialog == nullptr || event->type() != QEvent::Show) {
+    return false;
+  }
+  const auto* headline = dialog->findChild<QLabel*>(QStringLiteral("practiceHeadline"));
+  const auto* best = dialog->findChild<QLabel*>(QStringLiteral("practiceBestLine"));
+  seen_.emplace_back(headline == nullptr ? QStringLiteral("<missing>") : headline->text(),
+                     best == nullptr ? QString() : best->text());
+  QTimer::singleShot(0, dialog, [this, dialog] {
+    dialog->EndKeyGuard();
+    if (beforeAnswer) {
+      beforeAnswer();
+    }
+    (anotherDraw_ ? dialog->AnotherDraw() : dialog->LeavePractice()).click();
   });
   return false;
 }

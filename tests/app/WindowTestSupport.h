@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/Solver.h"
@@ -80,6 +81,28 @@ class ResultsWatcher final : public QObject {
   bool answerYes_;
   const QProgressBar* timeBar_;
   std::vector<Seen> seen_;
+};
+
+// Watches the whole application for practice results dialogs. Each one that appears
+// has its headline recorded, its key guard ended, and is answered: "Another draw" or
+// "Leave practice".
+class PracticeResultsWatcher final : public QObject {
+ public:
+  explicit PracticeResultsWatcher(bool anotherDraw);
+  ~PracticeResultsWatcher() override;
+
+  // The headline and the line on the best possible answer of each dialog.
+  const std::vector<std::pair<QString, QString>>& Dialogs() const { return seen_; }
+
+  // Runs inside the dialog's event loop, just before the answer.
+  std::function<void()> beforeAnswer;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool anotherDraw_;
+  std::vector<std::pair<QString, QString>> seen_;
 };
 
 }  // namespace App
