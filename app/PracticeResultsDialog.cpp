@@ -49,10 +49,12 @@ PracticeResultsDialog::PracticeResultsDialog(const Game::PracticeVerdict& verdic
   form->addRow(tr("Numbers"), Value(numbers.join(QLatin1Char(' ')), tr("Numbers"), this));
   form->addRow(tr("Target"), Value(QString::number(verdict.target), tr("Target"), this));
   const QString typed = QString::fromStdU16String(verdict.playerExpression);
-  form->addRow(tr("Your expression"), Value(typed.isEmpty() ? QString(QChar(0x2013)) : typed, tr("Your expression"), this));
-  form->addRow(tr("Best possible answer"),
-               Value(QStringLiteral("%1 = %2").arg(QString::fromStdString(verdict.bestExpression)).arg(verdict.bestValue),
-                     tr("Best possible answer"), this));
+  form->addRow(tr("Your expression"),
+               Value(typed.isEmpty() ? QString(QChar(0x2013)) : typed, tr("Your expression"), this));
+  form->addRow(
+      tr("Best possible answer"),
+      Value(QStringLiteral("%1 = %2").arg(QString::fromStdString(verdict.bestExpression)).arg(verdict.bestValue),
+            tr("Best possible answer"), this));
   auto* steps = Value(BestAnswerLines(verdict).join(QLatin1Char('\n')), tr("Step by step"), this);
   steps->setObjectName(QStringLiteral("practiceSteps"));
   form->addRow(tr("Step by step"), steps);

@@ -52,7 +52,9 @@ QString PracticeHeadline(const Game::PracticeVerdict& verdict) {
   switch (verdict.outcome) {
     case Game::PracticeOutcome::Best:
       if (verdict.distance == 0) {
-        return Translate(QT_TRANSLATE_NOOP("App::PracticeTexts", "Exact — %1 reaches %2")).arg(typed).arg(verdict.target);
+        return Translate(QT_TRANSLATE_NOOP("App::PracticeTexts", "Exact — %1 reaches %2"))
+            .arg(typed)
+            .arg(verdict.target);
       }
       return Translate(QT_TRANSLATE_NOOP("App::PracticeTexts", "As near as possible — %1 is %2 away"))
           .arg(typed)
@@ -81,7 +83,8 @@ QString PracticeBestLine(const Game::PracticeVerdict& verdict) {
   }
   return verdict.bestDistance == 0
              ? Translate(QT_TRANSLATE_NOOP("App::PracticeTexts", "The best possible reaches the target"))
-             : Translate(QT_TRANSLATE_NOOP("App::PracticeTexts", "The best possible is %1 away")).arg(verdict.bestDistance);
+             : Translate(QT_TRANSLATE_NOOP("App::PracticeTexts", "The best possible is %1 away"))
+                   .arg(verdict.bestDistance);
 }
 
 QStringList BestAnswerLines(const Game::PracticeVerdict& verdict) {

@@ -165,8 +165,8 @@ void PracticeView::ShowBand(bool shown) {
   QWidget& status = *layout_.cpuStatus;
   if (shown) {
     statusLeft_ = status.x();
-    status.setGeometry(layout_.solutionsCheck->x(), status.y(), status.geometry().right() + 1 - layout_.solutionsCheck->x(),
-                       status.height());
+    status.setGeometry(layout_.solutionsCheck->x(), status.y(),
+                       status.geometry().right() + 1 - layout_.solutionsCheck->x(), status.height());
   } else {
     status.setGeometry(statusLeft_, status.y(), status.geometry().right() + 1 - statusLeft_, status.height());
   }

@@ -8,18 +8,18 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/PracticeVerdict.h"
 #include "game/Ports.h"
+#include "game/PracticeVerdict.h"
 #include "game/SolutionSteps.h"
 
 namespace Game {
 
 // The best answer as far as the player has asked for it.
 struct PracticeHint {
-  bool ready = false;              // the draw is complete and its best answer known
+  bool ready = false;               // the draw is complete and its best answer known
   std::vector<SolutionStep> shown;  // the steps shown so far, first to last
-  std::size_t total = 0;           // the answer's steps (none for a lone number)
-  bool complete = false;           // the whole answer is shown (asked for at least once)
+  std::size_t total = 0;            // the answer's steps (none for a lone number)
+  bool complete = false;            // the whole answer is shown (asked for at least once)
   int32_t bestValue = 0;
   int32_t target = 0;
 

@@ -26,11 +26,11 @@ struct PracticeVerdict {
   PracticeOutcome outcome = PracticeOutcome::NoAnswer;
   int32_t target = 0;
   SixNumbers numbers{};
-  std::u16string playerExpression;  // as typed, trimmed
+  std::u16string playerExpression;   // as typed, trimmed
   std::optional<int32_t> evaluated;  // the expression's value, when it evaluates
   int32_t reported = 0;
-  int32_t distance = 0;              // of the evaluated value from the target; 0 without one
-  std::string bestExpression;        // the best possible answer, fully parenthesised
+  int32_t distance = 0;        // of the evaluated value from the target; 0 without one
+  std::string bestExpression;  // the best possible answer, fully parenthesised
   int32_t bestValue = 0;
   int32_t bestDistance = 0;
   std::vector<SolutionStep> bestSteps;  // the best answer worked out; none for a lone number

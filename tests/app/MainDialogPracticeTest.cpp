@@ -48,8 +48,9 @@ TEST_F(MainDialogPracticeTest, ChosenDuringAGameItBeginsWithTheNextWithoutClockO
   ResultsWatcher watcher(/*answerYes=*/true, nullptr);
   QTest::mouseClick(Find<QPushButton>(kIdDoneButton), Qt::LeftButton);
   ASSERT_TRUE(RunTimeUntil([&] { return watcher.Dialogs().size() == 1; })) << "the game's results";
-  ASSERT_TRUE(ProcessEventsUntil([&] { return Hint()->isEnabled() && Find<QLineEdit>(kIdExpressionEdit)->isEnabled(); }))
-      << "the practice draw to take the answer";
+  ASSERT_TRUE(ProcessEventsUntil([&] {
+    return Hint()->isEnabled() && Find<QLineEdit>(kIdExpressionEdit)->isEnabled();
+  })) << "the practice draw to take the answer";
 
   EXPECT_EQ(instant_.Searches().size(), 1u);
   EXPECT_TRUE(Hint()->isVisible());
@@ -93,7 +94,9 @@ TEST_F(MainDialogPracticeTest, TheHKeyInTheExpressionShowsAStepAndRevealTheRest)
   QTest::keyClick(expression, Qt::Key_H);
   EXPECT_EQ(expression->text(), QStringLiteral("1"));  // the H is no text
   const QStringList first = StepLines();
-  ASSERT_EQ(first.size(), 1);
+  // An answer of one step is whole after it, with the value it reaches below.
+  const bool oneStep = !Hint()->isEnabled();
+  ASSERT_EQ(first.size(), oneStep ? 2 : 1);
   EXPECT_TRUE(first[0].contains(QStringLiteral(" = "))) << first[0].toStdString();
   EXPECT_EQ(dialog_->focusWidget(), expression);
 
@@ -104,8 +107,10 @@ TEST_F(MainDialogPracticeTest, TheHKeyInTheExpressionShowsAStepAndRevealTheRest)
   EXPECT_TRUE(reported->text().isEmpty());
   const QStringList two = StepLines();
   EXPECT_EQ(two.first(), first.first());
-  // The best answer of a draw always takes at least two numbers or is one on its own;
-  // either way, Reveal shows all of it and the value it reaches.
+  if (!oneStep) {
+    EXPECT_TRUE(two[1].contains(QStringLiteral(" = "))) << two[1].toStdString();
+  }
+  // Reveal shows all of it and the value it reaches.
   QTest::mouseClick(Reveal(), Qt::LeftButton);
   const QStringList all = StepLines();
   EXPECT_GE(all.size(), two.size());

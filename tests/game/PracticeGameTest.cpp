@@ -64,7 +64,7 @@ class PracticeGameTest : public ::testing::Test {
 };
 
 TEST_F(PracticeGameTest, RunsWithoutClockOrSearchAndRecordsNothing) {
-  rig.practiceView.ScriptAnswers({ResultsAnswer::Yes});
+  rig.practiceView.ScriptAnswers({ResultsAnswer::Yes, ResultsAnswer::Yes});
   StartPractice();
 
   EXPECT_TRUE(solver.Searches().empty());
@@ -73,7 +73,8 @@ TEST_F(PracticeGameTest, RunsWithoutClockOrSearchAndRecordsNothing) {
   EXPECT_EQ(rig.cpuStatus.Text(), "Practice: the computer is not playing");
   // Drawn at once: no button rolls.
   EXPECT_EQ(rig.State().drawer.RollingIndex(), Game::NumberDrawer::kNoneRolling);
-  for (int i = 0; i < Game::kButtonCount; ++i) EXPECT_EQ(rig.buttons[i]->Text(), std::to_string(rig.State().drawer.Value(i)));
+  for (int i = 0; i < Game::kButtonCount; ++i)
+    EXPECT_EQ(rig.buttons[i]->Text(), std::to_string(rig.State().drawer.Value(i)));
   EXPECT_FALSE(rig.pauseView.Shown().offered);
   EXPECT_TRUE(rig.practiceView.Shown().practising);
 
@@ -88,11 +89,12 @@ TEST_F(PracticeGameTest, RunsWithoutClockOrSearchAndRecordsNothing) {
   Answer(std::to_string(numbers[0]), numbers[0]);
   rig.Done();
   WaitForPracticeResults(1);
-  // "Yes": another practice draw, again without a search.
+  // "Yes": another practice draw, again without a search, and after it a third.
   WaitForPracticeTurn();
   rig.Done();
   WaitForPracticeResults(2);
   rig.host.WaitForDeliveries(2);
+  WaitForPracticeTurn();
 
   EXPECT_TRUE(solver.Searches().empty());
   EXPECT_TRUE(rig.bar.Positions().empty());  // no second of a countdown was ever shown
@@ -123,13 +125,14 @@ TEST_F(PracticeGameTest, DoneJudgesTheAnswerAgainstTheBestPossible) {
   WaitForPracticeTurn();
   const Game::DrawnNumbers numbers = rig.State().drawer.Numbers();
   const int32_t lone = numbers[0];
+  const int32_t secondBest = rig.State().result.bestValue;  // before Done: "Yes" draws anew
   Answer(std::to_string(lone), lone);
   rig.Done();
   WaitForPracticeResults(2);
   const Game::PracticeVerdict second = rig.practiceView.Results()[1];
   const int32_t distance = Game::Distance(lone, numbers[Game::kTargetIndex]);
   EXPECT_EQ(second.distance, distance);
-  EXPECT_EQ(second.bestDistance, Game::Distance(rig.State().result.bestValue, numbers[Game::kTargetIndex]));
+  EXPECT_EQ(second.bestDistance, Game::Distance(secondBest, numbers[Game::kTargetIndex]));
   EXPECT_EQ(second.outcome, distance <= second.bestDistance ? PracticeOutcome::Best : PracticeOutcome::Short);
 
   // A reported value that is not the expression's.

@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A practice answer judged against the best possible one.
 
-#include "game/PracticeVerdict.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+
+#include "game/PracticeVerdict.h"
 
 namespace {
 

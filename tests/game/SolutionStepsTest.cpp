@@ -4,8 +4,6 @@
 // numbers still at hand (drawn, or an earlier step's result, each used once), exact,
 // never below zero, and the last one reaching the answer's value.
 
-#include "game/SolutionSteps.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "game/SolutionSteps.h"
 #include "solver/ExhaustiveSearch.h"
 
 namespace {
@@ -107,8 +106,8 @@ TEST(SolutionSteps, OfEveryBestAnswerAreValidStepsThatReachItsValue) {
   int loneNumbers = 0;
   int longest = 0;
   for (int draw = 0; draw < 400; ++draw) {
-    const std::array<int32_t, 6> numbers = {in(1, 9), in(1, 9), in(1, 9), in(1, 9), 10 + 5 * in(0, 2),
-                                            25 * (in(0, 3) + 1)};
+    const std::array<int32_t, 6> numbers = {in(1, 9), in(1, 9),          in(1, 9),
+                                            in(1, 9), 10 + 5 * in(0, 2), 25 * (in(0, 3) + 1)};
     // Some targets a number on its own reaches, or comes nearest to.
     const int32_t target = draw % 10 == 0 ? numbers[5] : in(101, 999);
     const Exhaustive::BestAnswer best = search.Solve(numbers, target);
@@ -127,12 +126,12 @@ TEST(SolutionSteps, OfEveryBestAnswerAreValidStepsThatReachItsValue) {
 TEST(SolutionSteps, TheCheckCatchesStepsThatBreakTheRules) {
   const std::array<int32_t, 6> numbers = {9, 7, 10, 2, 15, 50};
   EXPECT_EQ(CheckSteps({{9, '-', 7, 2}, {10, '/', 2, 5}}, numbers, 5), "");
-  EXPECT_NE(CheckSteps({{9, '-', 9, 0}}, numbers, 0), "");                    // 9 used twice
+  EXPECT_NE(CheckSteps({{9, '-', 9, 0}}, numbers, 0), "");                                  // 9 used twice
   EXPECT_NE(CheckSteps({{9, '-', 7, 2}, {2, '*', 2, 4}, {4, '*', 2, 8}}, numbers, 8), "");  // a 2 too many
-  EXPECT_NE(CheckSteps({{7, '-', 9, -2}}, numbers, -2), "");                  // below zero
-  EXPECT_NE(CheckSteps({{15, '/', 2, 7}}, numbers, 7), "");                   // not exact
-  EXPECT_NE(CheckSteps({{9, '+', 7, 16}}, numbers, 17), "");                  // not the best value
-  EXPECT_NE(CheckSteps({}, numbers, 11), "");                                 // 11 not drawn
+  EXPECT_NE(CheckSteps({{7, '-', 9, -2}}, numbers, -2), "");                                // below zero
+  EXPECT_NE(CheckSteps({{15, '/', 2, 7}}, numbers, 7), "");                                 // not exact
+  EXPECT_NE(CheckSteps({{9, '+', 7, 16}}, numbers, 17), "");                                // not the best value
+  EXPECT_NE(CheckSteps({}, numbers, 11), "");                                               // 11 not drawn
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 // REQUESTS through the X server in DISPLAY (see CloseScenario.h for both), and times
 // the process's end against the requests. The end must come within a second of the
 // request that ends the game at once: Escape or Enter to the main window, a second
-// request, or the only one in the results dialog. A single close button during a draw lets
+// request, the only one in the results dialog, or any in a practice draw. A single close button during a draw lets
 // the game play out, and one during the countdown ends it when the countdown's step
 // under way is over (at most a second later); there the end must come within a
 // second of the countdown's last step. Under a sanitizer the bound applies to the
@@ -201,6 +201,8 @@ bool Judge(const std::string& state, const std::string& requests, uint64_t seed,
     std::optional<std::size_t> closing;
     if (state == "results") {
       closing = sent.size() - 1;
+    } else if (state == "practice") {
+      closing = 0;  // a practice draw has nothing to play out: every request closes at once
     } else {
       std::vector<CloseCheck::Request> planned;
       CloseCheck::ParseRequests(requests, planned);
@@ -254,7 +256,7 @@ int main(int argc, char** argv) {
   if (argc < 3 || argc > 4) {
     std::fprintf(stderr,
                  "usage: %s STATE REQUESTS [SEED]\n"
-                 "  STATE: automatic-draw, player-draw, countdown or results\n"
+                 "  STATE: automatic-draw, player-draw, countdown, paused, results or practice\n"
                  "  REQUESTS: close, escape or enter, each also with @main, separated by commas\n",
                  argv[0]);
     return 2;

@@ -35,6 +35,8 @@ bool ParseState(const std::string& text, State& state) {
     state = State::Results;
   } else if (text == "paused") {
     state = State::Paused;
+  } else if (text == "practice") {
+    state = State::Practice;
   } else {
     return false;
   }
@@ -174,6 +176,11 @@ bool CloseScenario::StateReached() {
       const auto* panel = main_->findChild<QWidget*>(QStringLiteral("pausedPanel"));
       return item != nullptr && item->isChecked() && panel != nullptr && !panel->isHidden();
     }
+    case State::Practice: {
+      const auto* hint = main_->findChild<QPushButton*>(QStringLiteral("hintButton"));
+      return gamesAnswered_ == 1 && ShownResults() == nullptr && hint != nullptr && hint->isVisible() &&
+             hint->isEnabled() && inputWasOpen_ && inputOpenSince_.elapsed() >= 300;
+    }
     case State::Results:
       // Once the dialog takes keys: a request during its key guard would be ignored.
       return ShownResults() != nullptr && !ShownResults()->KeyGuarded() && resultsSince_.isValid() &&
@@ -217,8 +224,11 @@ void CloseScenario::SendRequest() {
       break;
     case Request::Kind::Enter:
       // Where no push button has the focus (and outside the two edits, where Enter
-      // moves on towards Done).
-      if (target == main_) solutionsCheck_->setFocus(Qt::OtherFocusReason);
+      // moves on towards Done): the check box, or in practice, which hides it, the
+      // window itself.
+      if (target == main_) {
+        (solutionsCheck_->isHidden() ? static_cast<QWidget*>(main_) : solutionsCheck_)->setFocus(Qt::OtherFocusReason);
+      }
       x_.EnterKey(window);
       break;
     case Request::Kind::CloseButton:
@@ -229,12 +239,17 @@ void CloseScenario::SendRequest() {
 }
 
 void CloseScenario::Play() {
+  if (plan_.state == State::Practice && !practiceChosen_) {
+    // Through the menu item, as for the pause: during the first game, for the next.
+    if (auto* item = main_->findChild<QAction*>(QStringLiteral("practiceAction"))) item->trigger();
+    practiceChosen_ = true;
+  }
   if (App::GameResultsDialog* results = ShownResults()) {
     if (results != resultsSeen_) {
       resultsSeen_ = results;
       resultsSince_.start();
     }
-    const int yesNeeded = plan_.state == State::PlayerDraw ? 1 : 0;
+    const int yesNeeded = plan_.state == State::PlayerDraw || plan_.state == State::Practice ? 1 : 0;
     if (gamesAnswered_ < yesNeeded && !results->KeyGuarded() && resultsSince_.elapsed() >= 200) {
       ++gamesAnswered_;
       QTest::mouseClick(results->findChild<QPushButton*>(ControlName(App::kIdYes)), Qt::LeftButton);
@@ -263,7 +278,7 @@ void CloseScenario::Play() {
   // Done ends a game early once the search has returned: at once in the games that
   // lead to the state, and after the requests in a game that a single request lets
   // play out (a draw's). The countdown's game is ended by its requests alone.
-  const bool finishGame = plan_.state == State::Results ||
+  const bool finishGame = plan_.state == State::Results || (plan_.state == State::Practice && gamesAnswered_ == 0) ||
                           (plan_.state == State::PlayerDraw && (gamesAnswered_ == 0 || requestsSent_ > 0)) ||
                           (plan_.state == State::AutomaticDraw && requestsSent_ > 0);
   if (open && finishGame && inputOpenSince_.elapsed() >= 100) {

@@ -6,7 +6,8 @@
 //
 // A player plays meanwhile: it stops each rolling number button a little after it
 // starts rolling, types an expression and presses Done when the state allows it, and
-// answers "Yes" to as many results dialogs as the state needs. What happens, with
+// answers "Yes" to as many results dialogs as the state needs (for practice, after
+// choosing Game > Practice in the first game). What happens, with
 // its time, goes to a Reporter: the state reached, each request sent and each
 // delivered to the window, and every step of the countdown.
 
@@ -39,6 +40,7 @@ enum class State {
   Countdown,      // game 1, the player's time running and the search with it
   Results,        // game 1's results dialog
   Paused,         // game 1's countdown, paused by Game > Pause
+  Practice,       // a practice draw chosen during game 1, taking the answer
 };
 
 struct Request {
@@ -56,7 +58,7 @@ struct Plan {
   std::vector<Request> requests;  // the first when the state is reached, the others 100 ms apart
 };
 
-// "automatic-draw", "player-draw", "countdown", "results", "paused".
+// "automatic-draw", "player-draw", "countdown", "results", "paused", "practice".
 bool ParseState(const std::string& text, State& state);
 // Requests separated by commas: "close", "escape", "enter", each also with "@main".
 bool ParseRequests(const std::string& text, std::vector<Request>& requests);
@@ -108,6 +110,7 @@ class CloseScenario : public QObject {
   QDialog* resultsSeen_ = nullptr;
 
   bool pauseSent_ = false;
+  bool practiceChosen_ = false;
   bool stateReached_ = false;
   std::size_t requestsSent_ = 0;
   QElapsedTimer sinceRequest_;
