@@ -11,7 +11,7 @@
 #include <QScatterSeries>
 #include <QValueAxis>
 #include <algorithm>
-#include <initializer_list>
+#include <array>
 
 #include "app/ChartLook.h"
 #include "game/MovingAverage.h"
@@ -72,13 +72,12 @@ PointsPlot::PointsPlot(QWidget* parent)
   cpu_->setObjectName(QStringLiteral("cpuPoints"));
   cpu_->setName(tr("CPU's points"));
   playerAverage_->setObjectName(QStringLiteral("playerAverage"));
-  playerAverage_->setName(tr("Your average of %n games", nullptr, average));
+  playerAverage_->setName(tr("Your average of %1 games").arg(average));
   cpuAverage_->setObjectName(QStringLiteral("cpuAverage"));
-  cpuAverage_->setName(tr("CPU's average of %n games", nullptr, average));
+  cpuAverage_->setName(tr("CPU's average of %1 games").arg(average));
   // The averages last, drawn over the games' dots.
-  for (QXYSeries* series : std::initializer_list<QXYSeries*>{player_, cpu_, playerAverage_, cpuAverage_}) {
-    chart->addSeries(series);
-  }
+  const std::array<QXYSeries*, 4> all = {player_, cpu_, playerAverage_, cpuAverage_};
+  for (QXYSeries* series : all) chart->addSeries(series);
   const qreal dot = std::max(4.0, QFontMetricsF(font()).height() * 0.6);
   DrawAsGames(*player_, kPlayerColour, dot);
   DrawAsGames(*cpu_, kCpuColour, dot);
@@ -100,7 +99,7 @@ PointsPlot::PointsPlot(QWidget* parent)
   points->setRange(-0.5, Game::kMostPoints + 0.5);
   chart->addAxis(games_, Qt::AlignBottom);
   chart->addAxis(points, Qt::AlignLeft);
-  for (QXYSeries* series : std::initializer_list<QXYSeries*>{player_, cpu_, playerAverage_, cpuAverage_}) {
+  for (QXYSeries* series : all) {
     series->attachAxis(games_);
     series->attachAxis(points);
   }
@@ -133,10 +132,11 @@ void PointsPlot::Show(const std::vector<Game::GamePoints>& games) {
   games_->setRange(0.5, last + 0.5);
 
   noGames_->setVisible(games.empty());
-  setAccessibleDescription(games.empty()
-                               ? noGames_->text()
-                               : tr("Your points and the CPU's in each of the last %n games", nullptr,
-                                    int(games.size())));
+  // Changed only when it changes: a screen reader announces each change.
+  const QString description =
+      games.empty() ? noGames_->text()
+                    : tr("Your points and the CPU's in each of the last %n game(s)", nullptr, int(games.size()));
+  if (accessibleDescription() != description) setAccessibleDescription(description);
 }
 
 QSize PointsPlot::sizeHint() const {

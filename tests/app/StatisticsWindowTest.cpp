@@ -119,7 +119,7 @@ TEST_F(StatisticsWindowTest, PlotsBothSidesPointsAndTheirAveragesOverTenGames) {
   EXPECT_EQ(legend, QStringList({"Your points", "CPU's points", "Your average of 10 games",
                                  "CPU's average of 10 games"}));
   EXPECT_EQ(plot_->accessibleName(), QStringLiteral("Points per game"));
-  EXPECT_EQ(plot_->accessibleDescription(), QStringLiteral("Your points and the CPU's in each of the last 12 games"));
+  EXPECT_EQ(plot_->accessibleDescription(), QStringLiteral("Your points and the CPU's in each of the last 12 game(s)"));
 }
 
 // The level chooser switches the plot; a level without games keeps its axes, empty,
