@@ -463,7 +463,7 @@
         <translation>Die zurückgesetzte Statistik</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>The computer&apos;s strength</source>
         <translation>Die Stärke des Computers</translation>
     </message>
@@ -503,14 +503,65 @@
     </message>
 </context>
 <context>
+    <name>App::PointsPlot</name>
+    <message>
+        <location filename="../app/PointsPlot.cpp" line="+60"/>
+        <source>No games yet at this strength</source>
+        <translation>Noch keine Spiele bei dieser Stärke</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Points per game</source>
+        <translation>Punkte pro Spiel</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Your points</source>
+        <translation>Deine Punkte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>CPU&apos;s points</source>
+        <translation>Punkte der CPU</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your average of %1 games</source>
+        <translation>Dein Schnitt über %1 Spiele</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>CPU&apos;s average of %1 games</source>
+        <translation>Schnitt der CPU über %1 Spiele</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Recent games, oldest first</source>
+        <translation>Letzte Spiele, ältestes zuerst</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+45"/>
+        <source>Your points and the CPU&apos;s in each of the last %n game(s)</source>
+        <translation>
+            <numerusform>Deine Punkte und die der CPU im letzten Spiel</numerusform>
+            <numerusform>Deine Punkte und die der CPU in jedem der letzten %n Spiele</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>App::SearchPlot</name>
     <message>
-        <location filename="../app/SearchPlot.cpp" line="+67"/>
+        <location filename="../app/SearchPlot.cpp" line="+69"/>
         <source>Fitness of the search</source>
         <translation>Fitness der Suche</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+14"/>
         <source>Best</source>
         <translation>Beste</translation>
     </message>
@@ -520,8 +571,8 @@
         <translation>Mittel</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+44"/>
+        <location line="+5"/>
+        <location line="+32"/>
         <location line="+22"/>
         <source>Generations</source>
         <translation>Generationen</translation>
@@ -535,7 +586,7 @@
 <context>
     <name>App::StatisticsWindow</name>
     <message>
-        <location filename="../app/StatisticsWindow.cpp" line="+29"/>
+        <location filename="../app/StatisticsWindow.cpp" line="+32"/>
         <location line="+1"/>
         <source>Statistics</source>
         <translation>Statistik</translation>
@@ -607,17 +658,27 @@
     </message>
     <message>
         <location line="+13"/>
+        <source>&amp;Points per game at:</source>
+        <translation>&amp;Punkte pro Spiel bei:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Strength whose points per game are plotted</source>
+        <translation>Stärke, deren Punkte pro Spiel gezeigt werden</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>&amp;Reset...</source>
         <translation>&amp;Zurücksetzen...</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+39"/>
+        <location line="+56"/>
         <source>Reset statistics</source>
         <translation>Statistik zurücksetzen</translation>
     </message>
     <message>
-        <location line="-37"/>
+        <location line="-54"/>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>
@@ -627,7 +688,7 @@
         <translation>Statistik schließen</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+53"/>
         <source>Reset the statistics of every strength level to zero? This cannot be undone.</source>
         <translation>Die Statistik aller Stärkestufen auf null zurücksetzen? Das lässt sich nicht rückgängig machen.</translation>
     </message>
