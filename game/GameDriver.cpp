@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/GaSyncPoint.h"
+#include "game/DailyPuzzle.h"
 #include "solver/ExhaustiveSearch.h"
 
 namespace Game {
@@ -24,7 +25,9 @@ void GameDriver::StartGame() {
     searchStarted_ = false;
   }
   stopGame_.store(false);
+  state_.leftAtDone.store(-1);
   state_.level = match_.BeginGame();
+  state_.daily = match_.PlayedDaily();
   state_.input.SetEnabled(false);
   // The previous game's thread may still be waiting for the end-of-game handler
   // that called us; the new thread joins it once it has returned.
@@ -42,11 +45,17 @@ void GameDriver::SetNextDrawByPlayer(bool byPlayer) {
 
 void GameDriver::RunGame() {
   GameState& s = state_;
-  const bool playerDraws = s.playerDraws.load();
+  // The day's puzzle is drawn at once, and leaves the alternation of draws as it was.
+  const std::optional<Date> daily = s.daily;
+  const bool playerDraws = !daily && s.playerDraws.load();
   // A draw that the player stops takes a while: meanwhile the time shows in full,
   // not as the last game left it.
   if (playerDraws) s.countdown.Reset();
-  s.drawer.Draw(playerDraws);
+  if (daily) {
+    s.drawer.DrawGiven(DailyDraw(*daily));
+  } else {
+    s.drawer.Draw(playerDraws);
+  }
   const DrawnNumbers numbers = s.drawer.Numbers();
   s.result.target = numbers[kTargetIndex];
   s.result.numbers = NumbersOf(numbers);
@@ -78,12 +87,14 @@ void GameDriver::RunGame() {
 
   s.bar.EndWait();
   s.input.CollectResult(s.result, NumbersOf(numbers));
+  const int32_t leftAtDone = s.leftAtDone.load();
+  s.result.secondsTaken = s.countdown.Limit() - (leftAtDone >= 0 ? leftAtDone : s.countdown.Remaining());
   FinishSearch(cpu);
   const SolveOutcome best = s.cpuPlayer.Best();
   s.result.cpuValue = best.value;
   s.result.cpuText = best.expression;
   s.result.playerDrew = playerDraws;
-  s.playerDraws.store(!playerDraws);
+  if (!daily) s.playerDraws.store(!playerDraws);
   s.verdict = Judge(s.result);
 
   s.dialog.DeliverGameEnded();
@@ -133,6 +144,10 @@ void GameDriver::OnDone() {
   // While paused the input is closed: a Done that still comes is not the player's.
   if (shuttingDown_.load() || paused_) return;
   GameState& s = state_;
+  // The time the player took is what the countdown has counted at the first Done. A
+  // Done outside the countdown (the moment before it begins, or after it has ended)
+  // takes the time of the whole game, as the countdown has it at the end.
+  if (!s.playerDone.load() && countingDown_.load()) s.leftAtDone.store(s.countdown.Remaining());
   s.playerDone.store(true);
   s.input.SetEnabled(false);
   GA_SYNC_POINT("GameDriver::OnDone:Published");
@@ -196,8 +211,9 @@ void GameDriver::OnGameEnded() {
     s.dialog.CloseWindow();
     return;
   }
-  const Verdict verdict = s.verdict;
+  Verdict verdict = s.verdict;
   const RecordedGame recorded = match_.RecordGame(verdict);
+  verdict.daily = recorded.daily;  // the results say how a daily attempt counted
   if (s.matchView) s.matchView->GameRecorded(recorded);
   if (s.dialog.ShowResults(verdict) == ResultsAnswer::Yes) {
     StartGame();
