@@ -15,6 +15,7 @@
 
 #include "app/ControlIds.h"
 #include "app/CoreTexts.h"
+#include "app/DailyResultRows.h"
 #include "app/DialogUnits.h"
 #include "app/WidgetFitting.h"
 
@@ -135,6 +136,12 @@ GameResultsDialog::GameResultsDialog(const Game::Verdict& verdict, QWidget* pare
   setWindowTitle(tr("Game Results"));
   BuildControls();
   ShowItems();
+  if (verdict_.daily) {
+    // Above the question, which moves down with the buttons.
+    copy_ = AddDailyResultRows(*this, *verdict_.daily, Down(136));
+    setTabOrder(no_, copy_);
+    copy_->setEnabled(false);
+  }
 
   keyGuard_ = new QTimer(this);
   keyGuard_->setObjectName(QStringLiteral("keyGuard"));
@@ -262,6 +269,7 @@ void GameResultsDialog::EndKeyGuard() {
   keyGuard_->stop();
   yes_->setEnabled(true);
   no_->setEnabled(true);
+  if (copy_) copy_->setEnabled(true);
   yes_->setFocus(Qt::OtherFocusReason);
 }
 

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Reckora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The main window's menu bar, as desktop games have it: Game (Pause, Statistics..., Quit),
+// The main window's menu bar, as desktop games have it: Game (Daily puzzle, Pause,
+// Statistics..., Quit),
 // Settings (the computer's strength, one of four radio items) and Help (How to play,
 // About Reckora). It only reports what was chosen.
 
@@ -31,9 +32,13 @@ class MainMenu : public QObject {
   QAction& StrengthAction(Game::StrengthLevel level) const;
   // Checkable, P or the Pause key; disabled until the window offers a pause.
   QAction& PauseAction() const { return *pause_; }
+  // Checkable, Ctrl+D: the next game is the day's puzzle.
+  QAction& DailyAction() const { return *daily_; }
 
  signals:
   void pauseRequested();
+  // The player checked (true) or unchecked the Daily puzzle item.
+  void dailyPuzzleChosen(bool daily);
   void statisticsRequested();
   void quitRequested();
   void strengthChosen(Game::StrengthLevel level);
@@ -43,6 +48,7 @@ class MainMenu : public QObject {
  private:
   QMenuBar* bar_;
   QAction* pause_ = nullptr;
+  QAction* daily_ = nullptr;
   std::array<QAction*, Game::kStrengthLevels.size()> strength_{};
 };
 
