@@ -54,8 +54,9 @@ void DailyView::Choose(bool daily) {
     status_.showMessage(tr("The next game is an ordinary one"), kNoticeMs);
     return;
   }
+  // Today's puzzle counts once: already, or with the game under way if it is that puzzle.
   const Game::Date today = match_.Today();
-  if (match_.Daily().Counted(today)) {
+  if (match_.Daily().Counted(today) || match_.PlayedDaily() == today) {
     status_.showMessage(tr("Today's puzzle is already played: the next game replays it, not counted"), kNoticeMs);
   } else {
     status_.showMessage(tr("%1 from the next game").arg(DailyTitle(today)), kNoticeMs);

@@ -207,6 +207,11 @@ TEST_F(MainDialogDailyTest, TheItemMakesTheNextGameTheDaysPuzzleAndItsResultsCop
   EXPECT_FALSE(Mark()->isHidden());
   EXPECT_EQ(Mark()->text(), QStringLiteral("Daily puzzle 2026-12-25"));
   EXPECT_FALSE(item->isChecked());
+  // Chosen again during it: the next game would replay today's puzzle.
+  item->trigger();
+  EXPECT_EQ(status->currentMessage(),
+            QStringLiteral("Today's puzzle is already played: the next game replays it, not counted"));
+  item->trigger();  // taken back
 
   auto* edit = Find<CMathEdit>(kIdExpressionEdit);
   QTest::keyClicks(edit, QStringLiteral("20*50-8-3-2"));
@@ -218,19 +223,30 @@ TEST_F(MainDialogDailyTest, TheItemMakesTheNextGameTheDaysPuzzleAndItsResultsCop
   EXPECT_EQ(copied, QStringLiteral("Reckora daily 2026-12-25 \u00b7 exact in 0 s \u00b7 10 points \u00b7 CPU exact"));
 
   // "Yes" went on to an ordinary game again, stopped by the player as the
-  // alternation had it before the daily game.
+  // alternation had it before the daily game. Today's puzzle again would not count.
   ASSERT_TRUE(ProcessEventsUntil([&] { return Find<QPushButton>(kIdNumber0)->isEnabled(); }))
       << "the next game's first number to roll";
   EXPECT_EQ(dialog_->windowTitle(), QStringLiteral("Reckora"));
   EXPECT_TRUE(Mark()->isHidden());
+  item->trigger();
+  EXPECT_EQ(status->currentMessage(),
+            QStringLiteral("Today's puzzle is already played: the next game replays it, not counted"));
 }
 
-TEST_F(MainDialogDailyTest, TheItemTakenBackLeavesTheNextGameOrdinary) {
+TEST_F(MainDialogDailyTest, CtrlDInTheExpressionChoosesItAndASecondTakesItBack) {
   OpenOnTheCalendar();
   ASSERT_TRUE(InputOpenOnItsFirstSecond()) << "the first game's input to open";
-  DailyItem()->trigger();
-  DailyItem()->trigger();
+  auto* expression = Find<CMathEdit>(kIdExpressionEdit);
+  QTest::keyClicks(expression, QStringLiteral("20"));
+  dialog_->activateWindow();
+  expression->setFocus();
+  QTest::keyClick(expression, Qt::Key_D, Qt::ControlModifier);
+  EXPECT_TRUE(DailyItem()->isChecked());
+  QTest::keyClick(expression, Qt::Key_D, Qt::ControlModifier);
   EXPECT_FALSE(DailyItem()->isChecked());
+  EXPECT_EQ(expression->text(), QStringLiteral("20")) << "the keys typed nothing";
+  EXPECT_EQ(dialog_->findChild<QStatusBar*>(QStringLiteral("statusLine"))->currentMessage(),
+            QStringLiteral("The next game is an ordinary one"));
   ResultsWatcher watcher(/*answerYes=*/true, nullptr);
   QTest::mouseClick(Find<QPushButton>(kIdDoneButton), Qt::LeftButton);
   ASSERT_TRUE(RunTimeUntil([&] { return watcher.Dialogs().size() == 1; })) << "the first game's results";
