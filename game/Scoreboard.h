@@ -32,7 +32,7 @@ inline constexpr const char* kStrengthKey = "settings/strength";
 
 struct RecordedGame {
   GamePoints points;
-  bool saved = false;  // the statistics could be written
+  bool saved = false;  // the statistics (or the daily record) could be written
   std::optional<DailyOutcome> daily;  // a game of the day's puzzle: its outcome
 };
 
