@@ -32,7 +32,7 @@
 <context>
     <name>App::CReckoraDlg</name>
     <message>
-        <location filename="../app/CReckoraDlg.cpp" line="+34"/>
+        <location filename="../app/CReckoraDlg.cpp" line="+40"/>
         <source>Reckora</source>
         <translation>Reckora</translation>
     </message>
@@ -127,9 +127,42 @@
     </message>
 </context>
 <context>
+    <name>App::DailyView</name>
+    <message>
+        <location filename="../app/DailyView.cpp" line="+24"/>
+        <source>This game is the day&apos;s puzzle</source>
+        <translation>Dieses Spiel ist das Rätsel des Tages</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Daily puzzle %1</source>
+        <translation>Tagesrätsel %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The next game is an ordinary one</source>
+        <translation>Das nächste Spiel ist ein gewöhnliches</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Today&apos;s puzzle is already played: the next game replays it, not counted</source>
+        <translation>Das heutige Rätsel ist schon gespielt: Das nächste Spiel wiederholt es und zählt nicht</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 from the next game</source>
+        <translation>%1 ab dem nächsten Spiel</translation>
+    </message>
+</context>
+<context>
     <name>App::GameResultsDialog</name>
     <message>
-        <location filename="../app/GameResultsDialog.cpp" line="+90"/>
+        <location filename="../app/GameResultsDialog.cpp" line="+91"/>
         <source>Do you want to play another game?</source>
         <translation>Möchtest du noch ein Spiel spielen?</translation>
     </message>
@@ -239,7 +272,7 @@
         <translation>Spielergebnis</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+62"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
@@ -257,6 +290,41 @@
         <location line="+3"/>
         <source>Closes Reckora</source>
         <translation>Beendet Reckora</translation>
+    </message>
+    <message>
+        <location filename="../app/DailyResultRows.cpp" line="+44"/>
+        <source>Daily puzzle %1 — counted</source>
+        <translation>Tagesrätsel %1 — gezählt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Daily puzzle %1 — already played today, not counted</source>
+        <translation>Tagesrätsel %1 — heute schon gespielt, nicht gezählt</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Days played: %1 · Streak: %2 (best %3) · Points: %4</source>
+        <translation>Gespielte Tage: %1 · Serie: %2 (beste %3) · Punkte: %4</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>&amp;Copy result</source>
+        <translation>Ergebnis &amp;kopieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copy result</source>
+        <translation>Ergebnis kopieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Puts a line for sharing on the clipboard, without the numbers or the expressions</source>
+        <translation>Legt eine Zeile zum Teilen in die Zwischenablage, ohne die Zahlen und die Ausdrücke</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
     </message>
 </context>
 <context>
@@ -410,7 +478,12 @@
         <translation>&amp;Spiel</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
+        <source>&amp;Daily puzzle</source>
+        <translation>&amp;Tagesrätsel</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>&amp;Pause</source>
         <translation>&amp;Pause</translation>
     </message>
