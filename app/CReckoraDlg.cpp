@@ -15,6 +15,7 @@
 
 #include "app/CMathEdit.h"
 #include "app/ChildWindows.h"
+#include "app/DailyView.h"
 #include "app/MainDialogPorts.h"
 #include "app/MainMenu.h"
 #include "app/MatchView.h"
@@ -24,14 +25,19 @@
 #include "app/SearchPlot.h"
 #include "app/WindowChrome.h"
 #include "game/GameDriver.h"
+#include "game/SystemCalendar.h"
 
 namespace App {
 
 CReckoraDlg::CReckoraDlg(Game::Clock& clock, const SolverFactory& makeSolver, QWidget* parent)
+    : CReckoraDlg(clock, Game::SystemCalendar(), makeSolver, parent) {}
+
+CReckoraDlg::CReckoraDlg(Game::Clock& clock, const Game::CalendarPort& calendar, const SolverFactory& makeSolver,
+                         QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       invoker_(*this),
-      match_(store_) {
+      match_(store_, calendar) {
   setWindowTitle(tr("Reckora"));
   setWindowIcon(QIcon(QStringLiteral(":/reckora/reckora.svg")));
   ui_.Build(*this);
@@ -41,6 +47,7 @@ CReckoraDlg::CReckoraDlg(Game::Clock& clock, const SolverFactory& makeSolver, QW
   ports_ = std::make_unique<MainDialogPorts>(ui_, chrome_->GameStatus(), *this, invoker_);
   pauseView_ = new PauseView(*this, ui_, chrome_->Menu().PauseAction(), invoker_);
   practiceView_ = new PracticeView(*this, ui_, chrome_->Menu().PracticeAction(), chrome_->StatusLine(), invoker_);
+  dailyView_ = new DailyView(*this, chrome_->Menu().DailyAction(), chrome_->StatusLine(), match_);
 
   solver_ = makeSolver(ports_->CpuStatus(), ports_->Solutions(), ports_->Plot());
   Game::GameControls controls = ports_->Controls(matchView_, pauseView_);
@@ -60,6 +67,7 @@ CReckoraDlg::CReckoraDlg(Game::Clock& clock, const SolverFactory& makeSolver, QW
   ui_.solutionsList->hide();
 
   driver_->StartGame();
+  dailyView_->GameBegun();
 }
 
 CReckoraDlg::~CReckoraDlg() { ShutdownGame(); }
@@ -176,6 +184,7 @@ void CReckoraDlg::FinishIfRequested() {
 
 void CReckoraDlg::OnGameEnded() {
   driver_->OnGameEnded();
+  dailyView_->GameBegun();  // the next game, if "Yes" began one
   if (finishRequested_) {
     QMetaObject::invokeMethod(this, [this] { FinishIfRequested(); }, Qt::QueuedConnection);
   }

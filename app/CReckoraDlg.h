@@ -17,6 +17,7 @@
 #include "app/MainDialogLayout.h"
 #include "app/QtSettingsStore.h"
 #include "app/WindowInvoker.h"
+#include "game/Calendar.h"
 #include "game/Clock.h"
 #include "game/Ports.h"
 #include "game/Scoreboard.h"
@@ -28,6 +29,7 @@ class GameDriver;
 
 namespace App {
 
+class DailyView;
 class MainDialogPorts;
 class MatchView;
 class PauseView;
@@ -44,8 +46,11 @@ class CReckoraDlg : public QDialog {
       Game::LabelPort& statusText, Game::ListPort& solutionsList, Game::PlotPort& plot)>;
 
   // The clock outlives the dialog. The first game starts at once (its worker waits
-  // for the event loop to run).
+  // for the event loop to run). The day's puzzle takes today's date from the system.
   CReckoraDlg(Game::Clock& clock, const SolverFactory& makeSolver, QWidget* parent = nullptr);
+  // The same with the day's date from the calendar given, which outlives the dialog.
+  CReckoraDlg(Game::Clock& clock, const Game::CalendarPort& calendar, const SolverFactory& makeSolver,
+              QWidget* parent = nullptr);
   ~CReckoraDlg() override;
 
   // Shows the list if it is hidden, hides it otherwise; moves the CPU status line and
@@ -91,6 +96,7 @@ class CReckoraDlg : public QDialog {
   MatchView* matchView_ = nullptr;   // a child: the score, statistics, save failures
   PauseView* pauseView_ = nullptr;   // a child: the Pause item and panel
   PracticeView* practiceView_ = nullptr;  // a child: the Practice item, hints and results
+  DailyView* dailyView_ = nullptr;   // a child: the Daily puzzle item and mark
 };
 
 }  // namespace App

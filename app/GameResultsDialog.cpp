@@ -13,6 +13,7 @@
 
 #include "app/ControlIds.h"
 #include "app/CoreTexts.h"
+#include "app/DailyResultRows.h"
 #include "app/DialogUnits.h"
 #include "app/WidgetFitting.h"
 
@@ -133,7 +134,14 @@ GameResultsDialog::GameResultsDialog(const Game::Verdict& verdict, QWidget* pare
   setWindowTitle(tr("Game Results"));
   BuildControls();
   ShowItems();
-  GuardButtons({yes_, no_});
+  std::vector<QPushButton*> guarded = {yes_, no_};
+  if (verdict_.daily) {
+    // Above the question, which moves down with the buttons.
+    copy_ = AddDailyResultRows(*this, *verdict_.daily, Down(136));
+    setTabOrder(no_, copy_);
+    guarded.push_back(copy_);
+  }
+  GuardButtons(guarded);
 }
 
 void GameResultsDialog::BuildControls() {

@@ -3,6 +3,8 @@
 #pragma once
 // The results dialog: shows the verdict of one game (the judgement, the player's
 // expression, the best possible answer, each side's points) and offers another game.
+// For the day's puzzle it also says whether the attempt counted, shows the daily
+// record and offers Copy result.
 // exec() returns Accepted for "Yes" (Enter) and Rejected for "No" (Escape).
 //
 // For its first half second on the screen the dialog takes no keyboard input and its
@@ -31,6 +33,7 @@ class GameResultsDialog : public KeyGuardedDialog {
   const Game::Verdict verdict_;
   QPushButton* yes_ = nullptr;
   QPushButton* no_ = nullptr;
+  QPushButton* copy_ = nullptr;  // the day's puzzle's Copy result
 };
 
 }  // namespace App

@@ -46,6 +46,14 @@ MainMenu::MainMenu(QWidget& window, Game::StrengthLevel level) : QObject(&window
   bar_->setAccessibleName(tr("Menu bar"));
 
   QMenu* game = bar_->addMenu(tr("&Game"));
+  // Always offered: a game is always under way (the first starts with the window), so
+  // the choice is for the next one, as the strength's is.
+  daily_ = game->addAction(tr("&Daily puzzle"));
+  daily_->setObjectName(QStringLiteral("dailyPuzzleAction"));
+  daily_->setCheckable(true);
+  daily_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+  daily_->setShortcutContext(Qt::WindowShortcut);
+  connect(daily_, &QAction::triggered, this, &MainMenu::dailyPuzzleChosen);
   pause_ = game->addAction(tr("&Pause"));
   pause_->setObjectName(QStringLiteral("pauseAction"));
   pause_->setCheckable(true);
@@ -93,6 +101,7 @@ MainMenu::MainMenu(QWidget& window, Game::StrengthLevel level) : QObject(&window
   connect(about, &QAction::triggered, this, &MainMenu::aboutRequested);
 
   // The shortcuts work while the menus are closed: the window carries the actions.
+  window.addAction(daily_);
   window.addAction(pause_);
   window.addAction(quit);
   window.addAction(howToPlay);

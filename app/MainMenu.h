@@ -1,10 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Reckora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The main window's menu bar, as desktop games have it: Game (Pause, Practice,
-// Statistics..., Quit),
-// Settings (the computer's strength, one of four radio items) and Help (How to play,
-// About Reckora). It only reports what was chosen.
+// The main window's menu bar, as desktop games have it: Game (Daily puzzle, Pause,
+// Practice, Statistics..., Quit), Settings (the computer's strength, one of four radio
+// items) and Help (How to play, About Reckora). It only reports what was chosen.
 
 #include <QObject>
 #include <QString>
@@ -34,9 +33,13 @@ class MainMenu : public QObject {
   QAction& PauseAction() const { return *pause_; }
   // Checkable: practice draws, without the clock and the computer, from the next game.
   QAction& PracticeAction() const { return *practice_; }
+  // Checkable, Ctrl+D: the next game is the day's puzzle.
+  QAction& DailyAction() const { return *daily_; }
 
  signals:
   void pauseRequested();
+  // The player checked (true) or unchecked the Daily puzzle item.
+  void dailyPuzzleChosen(bool daily);
   void statisticsRequested();
   void quitRequested();
   void strengthChosen(Game::StrengthLevel level);
@@ -47,6 +50,7 @@ class MainMenu : public QObject {
   QMenuBar* bar_;
   QAction* pause_ = nullptr;
   QAction* practice_ = nullptr;
+  QAction* daily_ = nullptr;
   std::array<QAction*, Game::kStrengthLevels.size()> strength_{};
 };
 

@@ -43,6 +43,7 @@ StatisticsWindow& MatchView::ShowStatistics() {
       ReportSaved(match_.Stats().Reset(), tr("The reset statistics"));
     }, &window_);
     statistics_->setAttribute(Qt::WA_DeleteOnClose);
+    statistics_->PlotLevel(match_.ChosenLevel());  // the level the games are played at
   }
   statistics_->show();
   statistics_->raise();

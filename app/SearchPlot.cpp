@@ -3,12 +3,15 @@
 #include "app/SearchPlot.h"
 
 #include <QChart>
-#include <QGraphicsLayout>
 #include <QLegend>
 #include <QLineSeries>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include "app/ChartLook.h"
+#include "game/MovingAverage.h"
 
 namespace App {
 namespace {
@@ -45,17 +48,16 @@ QList<QPointF> Scaled(QList<QPointF> points, double unit) {
   return points;
 }
 
-// Each point's y the mean of its own and the window - 1 before it.
+// The points with each y the moving average of its window.
 QList<QPointF> MovingAverage(const QList<QPointF>& points, qsizetype window) {
-  QList<QPointF> averaged;
-  averaged.reserve(points.size());
-  double sum = 0;
-  for (qsizetype i = 0; i < points.size(); ++i) {
-    sum += points[i].y();
-    if (i >= window) sum -= points[i - window].y();
-    averaged.append(QPointF(points[i].x(), sum / double(std::min(i + 1, window))));
-  }
-  return averaged;
+  std::vector<double> values;
+  values.reserve(std::size_t(points.size()));
+  for (const QPointF& point : points) values.push_back(point.y());
+  const std::vector<double> averaged = Game::MovingAverage(values, std::size_t(window));
+  QList<QPointF> drawn;
+  drawn.reserve(points.size());
+  for (qsizetype i = 0; i < points.size(); ++i) drawn.append(QPointF(points[i].x(), averaged[std::size_t(i)]));
+  return drawn;
 }
 
 }  // namespace
@@ -69,35 +71,28 @@ SearchPlot::SearchPlot(QWidget* parent)
   setRenderHint(QPainter::Antialiasing, false);
 
   QChart* chart = this->chart();
-  chart->setBackgroundRoundness(0);
-  // The axes' numbers in the locale's way ("0,5" in German), as the window's others.
-  chart->setLocalizeNumbers(true);
-  chart->setMargins(QMargins(0, 0, 0, 0));
-  chart->layout()->setContentsMargins(0, 0, 0, 0);
   QFont small = font();
   if (small.pointSizeF() > 0) {
     small.setPointSizeF(small.pointSizeF() * 0.85);
   } else {
     small.setPixelSize(std::max(1, small.pixelSize() * 85 / 100));
   }
+  const QPalette colours = palette();
+  ApplyWindowLook(*chart, colours, small);
 
   best_->setName(tr("Best"));
   mean_->setName(tr("Mean"));
   chart->addSeries(best_);
   chart->addSeries(mean_);
   chart->legend()->setAlignment(Qt::AlignTop);
-  chart->legend()->setFont(small);
 
   generations_->setTitleText(tr("Generations"));
-  generations_->setTitleFont(small);
-  generations_->setLabelsFont(small);
   generations_->setLabelFormat(QStringLiteral("%.1f"));
   generations_->setTickType(QValueAxis::TicksDynamic);
   generations_->setTickAnchor(0);
   generations_->setTickInterval(0.5);
   generations_->setRange(0, 1);
   auto* fitness = new QValueAxis;
-  fitness->setLabelsFont(small);
   fitness->setLabelFormat(QStringLiteral("%.1f"));
   fitness->setTickCount(3);
   fitness->setRange(0, 1);
@@ -107,16 +102,7 @@ SearchPlot::SearchPlot(QWidget* parent)
     series->attachAxis(generations_);
     series->attachAxis(fitness);
   }
-  // In the window's own colours, as the list beside it.
-  const QPalette colours = palette();
-  chart->setBackgroundBrush(colours.color(QPalette::Base));
-  chart->legend()->setLabelColor(colours.color(QPalette::Text));
-  for (QValueAxis* axis : {generations_, fitness}) {
-    axis->setLabelsColor(colours.color(QPalette::Text));
-    axis->setTitleBrush(colours.color(QPalette::Text));
-    axis->setGridLineColor(colours.color(QPalette::Midlight));
-    axis->setLinePenColor(colours.color(QPalette::Mid));
-  }
+  for (QValueAxis* axis : {generations_, fitness}) ApplyWindowLook(*axis, colours, small);
 
   redraw_.setSingleShot(true);
   redraw_.setInterval(kRedrawMs);

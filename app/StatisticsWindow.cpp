@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/StatisticsWindow.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -10,8 +11,10 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/MainMenu.h"
+#include "app/PointsPlot.h"
 
 namespace App {
 namespace {
@@ -51,6 +54,16 @@ StatisticsWindow::StatisticsWindow(const Game::Statistics& statistics, std::func
   table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
+  auto* plotHeading = new QLabel(tr("&Points per game at:"), this);
+  plotted_ = new QComboBox(this);
+  plotted_->setObjectName(QStringLiteral("plottedLevel"));
+  plotted_->setAccessibleName(tr("Strength whose points per game are plotted"));
+  plotted_->addItems(levels);
+  plotHeading->setBuddy(plotted_);
+  plot_ = new PointsPlot(this);
+  PlotLevel(Game::StrengthLevel::Standard);
+  connect(plotted_, &QComboBox::currentIndexChanged, this, &StatisticsWindow::ShowPlot);
+
   resetButton_ = new QPushButton(tr("&Reset..."), this);
   resetButton_->setObjectName(QStringLiteral("resetButton"));
   resetButton_->setAccessibleName(tr("Reset statistics"));
@@ -69,6 +82,12 @@ StatisticsWindow::StatisticsWindow(const Game::Statistics& statistics, std::func
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(heading);
   layout->addWidget(table_);
+  auto* plotChoice = new QHBoxLayout;
+  plotChoice->addWidget(plotHeading);
+  plotChoice->addWidget(plotted_);
+  plotChoice->addStretch();
+  layout->addLayout(plotChoice);
+  layout->addWidget(plot_);
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -89,6 +108,17 @@ void StatisticsWindow::Refresh() {
       table_->setItem(int(row), column, item);
     }
   }
+  ShowPlot();
+}
+
+void StatisticsWindow::ShowPlot() {
+  const auto plotted = std::size_t(std::max(0, plotted_->currentIndex()));
+  plot_->Show(statistics_.Of(Game::kStrengthLevels[plotted]).history);
+}
+
+void StatisticsWindow::PlotLevel(Game::StrengthLevel level) {
+  const auto found = std::find(Game::kStrengthLevels.begin(), Game::kStrengthLevels.end(), level);
+  plotted_->setCurrentIndex(int(found - Game::kStrengthLevels.begin()));
 }
 
 bool StatisticsWindow::AskToReset(QWidget& parent) {

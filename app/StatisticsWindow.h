@@ -3,18 +3,22 @@
 #pragma once
 // The Statistics window: per strength level the games played, won, drawn and lost,
 // the exact answers, the points, the best winning streak, the games with an answer
-// and their average distance; with Reset after a confirmation. It shows the figures
-// it is given and refreshes on request.
+// and their average distance; below them a plot of the points per game in the recent
+// games at one level, which the player chooses; with Reset after a confirmation. It
+// shows the figures it is given and refreshes on request.
 
 #include <QDialog>
 #include <functional>
 
 #include "game/Statistics.h"
 
+class QComboBox;
 class QPushButton;
 class QTableWidget;
 
 namespace App {
+
+class PointsPlot;
 
 class StatisticsWindow : public QDialog {
   Q_OBJECT
@@ -29,16 +33,21 @@ class StatisticsWindow : public QDialog {
 
   // Shows the figures as they are now.
   void Refresh();
+  // Plots the points per game at this level (the window opens on Standard).
+  void PlotLevel(Game::StrengthLevel level);
 
   static bool AskToReset(QWidget& parent);
 
  private:
   void OnReset();
+  void ShowPlot();
 
   const Game::Statistics& statistics_;
   std::function<void()> reset_;
   Confirm confirm_;
   QTableWidget* table_ = nullptr;
+  QComboBox* plotted_ = nullptr;
+  PointsPlot* plot_ = nullptr;
   QPushButton* resetButton_ = nullptr;
 };
 

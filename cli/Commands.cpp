@@ -18,6 +18,7 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
   AddBestCommand(app, out, err, status);
   AddSolveCommand(app, out, err, status);
   AddBenchCommand(app, out, err, status);
+  AddDailyCommand(app, out, err, status);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

@@ -18,5 +18,6 @@ void AddEvalCommand(CLI::App& app, std::ostream& out, std::ostream& err, int& st
 void AddBestCommand(CLI::App& app, std::ostream& out, std::ostream& err, int& status);
 void AddSolveCommand(CLI::App& app, std::ostream& out, std::ostream& err, int& status);
 void AddBenchCommand(CLI::App& app, std::ostream& out, std::ostream& err, int& status);
+void AddDailyCommand(CLI::App& app, std::ostream& out, std::ostream& err, int& status);
 
 }  // namespace Cli

@@ -48,6 +48,7 @@ class Countdown {
   void Resume();
 
   int32_t Remaining() const { return remaining_.load(); }
+  int32_t Limit() const { return limit_; }
   bool Running() const { return running_.load(); }
   bool Paused() const;
 

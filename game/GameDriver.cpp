@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/GaSyncPoint.h"
+#include "game/DailyPuzzle.h"
 #include "solver/ExhaustiveSearch.h"
 
 namespace Game {
@@ -37,8 +38,15 @@ void GameDriver::StartGame() {
     steps_.clear();
   }
   stopGame_.store(false);
-  // A practice draw is no game of the match: it begins none.
-  if (!practiceGame_) state_.level = match_.BeginGame();
+  state_.leftAtDone.store(-1);
+  // A practice draw is no game of the match: it begins none, and a daily puzzle chosen
+  // waits for the first game after practice.
+  if (!practiceGame_) {
+    state_.level = match_.BeginGame();
+    state_.daily = match_.PlayedDaily();
+  } else {
+    state_.daily.reset();
+  }
   state_.input.SetEnabled(false);
   TellPracticeView();
   // The previous game's thread may still be waiting for the end-of-game handler
@@ -61,11 +69,17 @@ void GameDriver::RunGame(bool practice) {
     return;
   }
   GameState& s = state_;
-  const bool playerDraws = s.playerDraws.load();
+  // The day's puzzle is drawn at once, and leaves the alternation of draws as it was.
+  const std::optional<Date> daily = s.daily;
+  const bool playerDraws = !daily && s.playerDraws.load();
   // A draw that the player stops takes a while: meanwhile the time shows in full,
   // not as the last game left it.
   if (playerDraws) s.countdown.Reset();
-  s.drawer.Draw(playerDraws);
+  if (daily) {
+    s.drawer.DrawGiven(DailyDraw(*daily));
+  } else {
+    s.drawer.Draw(playerDraws);
+  }
   const DrawnNumbers numbers = s.drawer.Numbers();
   s.result.target = numbers[kTargetIndex];
   s.result.numbers = NumbersOf(numbers);
@@ -97,12 +111,14 @@ void GameDriver::RunGame(bool practice) {
 
   s.bar.EndWait();
   s.input.CollectResult(s.result, NumbersOf(numbers));
+  const int32_t leftAtDone = s.leftAtDone.load();
+  s.result.secondsTaken = s.countdown.Limit() - (leftAtDone >= 0 ? leftAtDone : s.countdown.Remaining());
   FinishSearch(cpu);
   const SolveOutcome best = s.cpuPlayer.Best();
   s.result.cpuValue = best.value;
   s.result.cpuText = best.expression;
   s.result.playerDrew = playerDraws;
-  s.playerDraws.store(!playerDraws);
+  if (!daily) s.playerDraws.store(!playerDraws);
   s.verdict = Judge(s.result);
 
   s.dialog.DeliverGameEnded();
@@ -195,6 +211,10 @@ void GameDriver::OnDone() {
   // While paused the input is closed: a Done that still comes is not the player's.
   if (shuttingDown_.load() || paused_) return;
   GameState& s = state_;
+  // The time the player took is what the countdown has counted at the first Done. A
+  // Done outside the countdown (the moment before it begins, or after it has ended)
+  // takes the time of the whole game, as the countdown has it at the end.
+  if (!s.playerDone.load() && countingDown_.load()) s.leftAtDone.store(s.countdown.Remaining());
   s.playerDone.store(true);
   s.input.SetEnabled(false);
   GA_SYNC_POINT("GameDriver::OnDone:Published");
@@ -263,8 +283,9 @@ void GameDriver::OnGameEnded() {
     PracticeEnded();
     return;
   }
-  const Verdict verdict = s.verdict;
+  Verdict verdict = s.verdict;
   const RecordedGame recorded = match_.RecordGame(verdict);
+  verdict.daily = recorded.daily;  // the results say how a daily attempt counted
   if (s.matchView) s.matchView->GameRecorded(recorded);
   if (s.dialog.ShowResults(verdict) == ResultsAnswer::Yes) {
     StartGame();

@@ -36,6 +36,8 @@ class GameDriver {
 
   // Starts a game at the level the match gives: at the window's start and on "Yes"
   // in the results dialog. Ignored while a game is under way and after Shutdown().
+  // When the match says so, the game is the day's puzzle: its numbers drawn at once,
+  // and the alternation of draws left as it was.
   void StartGame();
   // Whether the next game's numbers are stopped by the player (otherwise drawn at
   // once); games alternate from there. Ignored while a game is under way.

@@ -22,6 +22,9 @@ struct GameResult {
   std::u16string playerText;  // the player's final expression as typed, trimmed
   std::string bestText;       // the best possible answer (exhaustive search)
   int32_t bestValue = 0;      // and its value
+  // From the countdown's start to the player's Done, or the whole time without one:
+  // the player's time less what the countdown had left at Done, in whole seconds.
+  int32_t secondsTaken = 0;
 };
 
 // |a - b|, computed wide so that no pair of 32-bit values overflows, and capped at

@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <atomic>
+#include <cstdint>
+#include <optional>
 
 #include "game/Clock.h"
 #include "game/Countdown.h"
+#include "game/DailyPuzzle.h"
 #include "game/GameControls.h"
 #include "game/GameResult.h"
 #include "game/InputPanel.h"
@@ -19,7 +22,8 @@ namespace Game {
 // The block that the window thread and the game, CPU and close threads share.
 // The flags are atomic; the result and the verdict are written by the game thread and
 // read by the window thread only while the game thread waits for the end-of-game
-// handler. The level is set on the window thread before the game thread starts.
+// handler. The level and the daily date are set on the window thread before the game
+// thread starts.
 struct GameState {
   GameState(const GameControls& controls, Solver& solver, Clock& clock);
   GameState(const GameState&) = delete;
@@ -36,6 +40,8 @@ struct GameState {
   GameResult result;  // of the current game
   Verdict verdict;    // of the current game, once it has ended
   StrengthLevel level = StrengthLevel::Standard;  // of the current game
+  std::optional<Date> daily;  // the current game is the day's puzzle of this date
+  std::atomic<int32_t> leftAtDone{-1};  // the countdown's seconds left at Done; -1 before
   DialogHostPort& dialog;
   MatchViewPort* matchView;
   PausePort* pauseView;

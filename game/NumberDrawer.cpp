@@ -4,8 +4,6 @@
 
 #include <string>
 
-#include "engine/GaRandom.h"
-
 namespace Game {
 
 NumberDrawer::NumberDrawer(const std::array<ButtonPort*, kButtonCount>& buttons, Clock& clock)
@@ -33,15 +31,21 @@ void NumberDrawer::Draw(bool playerDraws) {
   }
 }
 
+void NumberDrawer::DrawGiven(const DrawnNumbers& numbers) {
+  Reset();
+  for (int i = 0; i < kButtonCount; ++i) ShowValue(i, numbers[i]);
+}
+
 void NumberDrawer::AutomaticDraw() {
-  for (int i = 0; i < kButtonCount; ++i) {
-    int32_t value = DrawValue(i);
-    values_[i].store(value);
-    ButtonPort& button = *buttons_[i];
-    button.SetVisible(true);
-    button.SetEnabled(false);
-    button.SetText(std::to_string(value));
-  }
+  for (int i = 0; i < kButtonCount; ++i) ShowValue(i, DrawValue(i));
+}
+
+void NumberDrawer::ShowValue(int index, int32_t value) {
+  values_[index].store(value);
+  ButtonPort& button = *buttons_[index];
+  button.SetVisible(true);
+  button.SetEnabled(false);
+  button.SetText(std::to_string(value));
 }
 
 void NumberDrawer::PlayerStoppedDraw() {
@@ -89,17 +93,22 @@ void NumberDrawer::Roll() {
 
 void NumberDrawer::StopRolling() { rollingStopped_.store(true); }
 
-int32_t NumberDrawer::DrawValue(int32_t index) {
+int32_t NumberDrawer::DrawValue(int32_t index, IntegerSource& source) {
   switch (index) {
     case 4:
-      return 10 + 5 * GaGlobalRandomIntegerGenerator.Generate(0, 2);
+      return 10 + 5 * source.Between(0, 2);
     case 5:
-      return 25 * (GaGlobalRandomIntegerGenerator.Generate(0, 3) + 1);
+      return 25 * (source.Between(0, 3) + 1);
     case kTargetIndex:
-      return GaGlobalRandomIntegerGenerator.Generate(101, 999);
+      return source.Between(101, 999);
     default:
-      return GaGlobalRandomIntegerGenerator.Generate(1, 9);
+      return source.Between(1, 9);
   }
+}
+
+int32_t NumberDrawer::DrawValue(int32_t index) {
+  EngineIntegers engine;
+  return DrawValue(index, engine);
 }
 
 DrawnNumbers NumberDrawer::Numbers() const {

@@ -7,6 +7,7 @@
 
 #include "game/Clock.h"
 #include "game/DrawnNumbers.h"
+#include "game/IntegerSource.h"
 #include "game/Ports.h"
 
 namespace Game {
@@ -36,6 +37,9 @@ class NumberDrawer {
   // Reset, then the automatic draw (false) or the player-stopped draw (true).
   // Returns when all seven values are final, or early once StopRolling() is called.
   void Draw(bool playerDraws);
+  // Reset, then the given values, shown as the automatic draw shows its own (the
+  // day's puzzle).
+  void DrawGiven(const DrawnNumbers& numbers);
   // A click on a number button: stops the rolling button and starts the next one.
   // A click while no button rolls, or before the rolling button has shown its first
   // value, is ignored. Returns whether all seven are stopped.
@@ -45,7 +49,11 @@ class NumberDrawer {
   // Ends the rolling loop at its next pass and keeps every later one from running
   // (shutdown). Any thread.
   void StopRolling();
-  // One random value for the button at index 0..6.
+  // One random value for the button at index 0..6, by the drawing rule: the four
+  // small numbers from 1 to 9, then 10 + 5 x [0, 2], 25 x ([0, 3] + 1), and the target
+  // from 101 to 999. One integer of the source per value.
+  static int32_t DrawValue(int32_t index, IntegerSource& source);
+  // The same from the engine's global generator.
   static int32_t DrawValue(int32_t index);
 
   DrawnNumbers Numbers() const;
@@ -56,6 +64,8 @@ class NumberDrawer {
   // Steps 1 to 3 of a click, for a rolling index known to be in -1..6.
   void Advance(int32_t index);
   void AutomaticDraw();
+  // Stores the value at the index and shows it on its button, disabled.
+  void ShowValue(int index, int32_t value);
   void PlayerStoppedDraw();
 
   std::array<ButtonPort*, kButtonCount> buttons_;

@@ -16,8 +16,13 @@ struct GamePoints {
   bool operator==(const GamePoints&) const = default;
 };
 
+// The most a game gives one side: the target reached.
+inline constexpr int32_t kMostPoints = 10;
+
 // Points for an answer this far from the target.
 int32_t PointsForDistance(int32_t distance);
+// Whether one side can score this in a game: none, or a value of the table.
+bool IsGamePoints(int32_t points);
 
 // The player's and the computer's points over the games since the program started.
 struct MatchScore {

@@ -7,8 +7,13 @@
 namespace Game {
 
 DrawnNumbers DrawPuzzle() {
+  EngineIntegers engine;
+  return DrawPuzzle(engine);
+}
+
+DrawnNumbers DrawPuzzle(IntegerSource& source) {
   DrawnNumbers drawn{};
-  for (int32_t i = 0; i < kButtonCount; ++i) drawn[i] = NumberDrawer::DrawValue(i);
+  for (int32_t i = 0; i < kButtonCount; ++i) drawn[i] = NumberDrawer::DrawValue(i, source);
   return drawn;
 }
 

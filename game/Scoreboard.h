@@ -8,7 +8,17 @@
 // Window thread only. The game driver begins each game here and plays it at the level
 // that BeginGame() returns, so a level chosen during a game takes effect from the
 // next one and the game's figures go to the level it was played at.
+//
+// The day's puzzle is chosen the same way: for the next game, which is then the
+// puzzle of the date it begins on. Its points go to the daily record and, when the
+// attempt counts, to the match score; never to the statistics per strength, which
+// compare games of the ordinary draw. A repeat of a day's puzzle, whose numbers the
+// player has seen, changes nothing.
 
+#include <optional>
+
+#include "game/Calendar.h"
+#include "game/DailyRecord.h"
 #include "game/Points.h"
 #include "game/SettingsStore.h"
 #include "game/Statistics.h"
@@ -22,13 +32,17 @@ inline constexpr const char* kStrengthKey = "settings/strength";
 
 struct RecordedGame {
   GamePoints points;
-  bool saved = false;  // the statistics could be written
+  bool saved = false;  // the statistics (or the daily record) could be written
+  std::optional<DailyOutcome> daily;  // a game of the day's puzzle: its outcome
 };
 
 class Scoreboard {
  public:
   // Reads the chosen level (Standard when missing or unknown) and the statistics.
+  // The day's puzzle takes its date from the system's calendar.
   explicit Scoreboard(SettingsStorePort& store);
+  // The same with the day's date from the calendar given, which outlives this object.
+  Scoreboard(SettingsStorePort& store, const CalendarPort& calendar);
 
   StrengthLevel ChosenLevel() const { return chosen_; }
   // Keeps the level for the next games; false when the settings could not be written
@@ -39,8 +53,18 @@ class Scoreboard {
   // The level of the game begun last.
   StrengthLevel PlayedLevel() const { return played_; }
 
+  // Whether the next game is the day's puzzle; BeginGame() takes the choice.
+  void ChooseDailyNext(bool daily) { dailyNext_ = daily; }
+  bool DailyNext() const { return dailyNext_; }
+  // The date of the day's puzzle when the game begun last is one.
+  std::optional<Date> PlayedDaily() const { return playedDaily_; }
+  // Today's local date.
+  Date Today() const { return calendar_.Today(); }
+  const DailyRecord& Daily() const { return daily_; }
+
   // A game whose results are shown: its points go to the match, its figures to the
-  // statistics of the level it was played at.
+  // statistics of the level it was played at; or, for the day's puzzle, to the daily
+  // record (and its points to the match when the attempt counts).
   RecordedGame RecordGame(const Verdict& verdict);
 
   const MatchScore& Match() const { return match_; }
@@ -48,11 +72,17 @@ class Scoreboard {
   const Statistics& Stats() const { return statistics_; }
 
  private:
+  RecordedGame RecordDaily(const Date& date, const Verdict& verdict);
+
   SettingsStorePort& store_;
+  const CalendarPort& calendar_;
   StrengthLevel chosen_;
   StrengthLevel played_;
   MatchScore match_;
   Statistics statistics_;
+  DailyRecord daily_;
+  bool dailyNext_ = false;
+  std::optional<Date> playedDaily_;
 };
 
 }  // namespace Game

@@ -3,7 +3,8 @@
 #pragma once
 // The player's statistics per strength level, kept across runs in a settings store:
 // games played, won, drawn and lost, exact answers, points, the best winning streak
-// and the average distance of the player's answers.
+// and the average distance of the player's answers; and both sides' points in each of
+// the last kHistoryGames games, for a plot.
 //
 // A game is drawn when both answers count and are equally near, whoever "Winner is"
 // names; a draw neither extends nor ends the winning streak. Otherwise "Winner is"
@@ -12,18 +13,28 @@
 // before empty answers were left out keep their sum and count as they are, so their
 // average reads as it did; new games add by this rule.
 //
-// Values that cannot be read, or read as negative, start from 0. A game that could
-// not be saved stays in the figures in memory and is saved with the next write.
+// Values that cannot be read, or read as negative, start from 0. The points per game
+// are kept as one text per level, oldest first: "10:0 7:7 0:5" (the player's, then the
+// computer's). An entry that is not such a pair of points a game can give is left out,
+// and of more than kHistoryGames only the newest are kept; no text, no games. A game
+// that could not be saved stays in the figures in memory and is saved with the next
+// write.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
+#include "game/Points.h"
 #include "game/SettingsStore.h"
 #include "game/StrengthLevel.h"
 #include "game/Verdict.h"
 
 namespace Game {
+
+// How many games the points history of a level keeps.
+inline constexpr std::size_t kHistoryGames = 50;
 
 struct LevelStatistics {
   int64_t played = 0;
@@ -36,6 +47,8 @@ struct LevelStatistics {
   int64_t currentStreak = 0;  // games won in a row up to the last one
   int64_t distanceSum = 0;    // of the answers with a distance, from the target
   int64_t answered = 0;       // games with a valid, non-empty answer
+  // The points of the last kHistoryGames games at most, oldest first.
+  std::vector<GamePoints> history;
 
   // The mean distance of those answers; nothing before the first.
   std::optional<double> AverageDistance() const;

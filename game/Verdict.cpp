@@ -20,6 +20,7 @@ Verdict Judge(const GameResult& result) {
   verdict.bestExpression = result.bestText;
   verdict.bestValue = result.bestValue;
   verdict.playerDrew = result.playerDrew;
+  verdict.secondsTaken = result.secondsTaken;
   verdict.playerAnswered = !result.playerText.empty();
 
   if (!result.valid) {

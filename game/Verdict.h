@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "game/DailyOutcome.h"
 #include "game/GameResult.h"
 #include "game/Points.h"
 
@@ -45,6 +46,10 @@ struct Verdict {
   // the statistics.
   bool playerAnswered = false;
   bool playerDrew = false;  // the player stopped this game's numbers
+  int32_t secondsTaken = 0;  // the player's time up to Done (GameResult)
+  // The day's puzzle: how the attempt went into the daily record. Added when the match
+  // records the game; none for an ordinary game.
+  std::optional<DailyOutcome> daily;
 
   // The player's answer counts: the expression evaluated and the report matches it.
   // An empty expression evaluates to 0 and counts too, for "Winner is" and the points.

@@ -32,7 +32,7 @@
 <context>
     <name>App::CReckoraDlg</name>
     <message>
-        <location filename="../app/CReckoraDlg.cpp" line="+34"/>
+        <location filename="../app/CReckoraDlg.cpp" line="+40"/>
         <source>Reckora</source>
         <translation>Reckora</translation>
     </message>
@@ -127,9 +127,42 @@
     </message>
 </context>
 <context>
+    <name>App::DailyView</name>
+    <message>
+        <location filename="../app/DailyView.cpp" line="+24"/>
+        <source>This game is the day&apos;s puzzle</source>
+        <translation>Dieses Spiel ist das Rätsel des Tages</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Daily puzzle %1</source>
+        <translation>Tagesrätsel %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The next game is an ordinary one</source>
+        <translation>Das nächste Spiel ist ein gewöhnliches</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Today&apos;s puzzle is already played: the next game replays it, not counted</source>
+        <translation>Das heutige Rätsel ist schon gespielt: Das nächste Spiel wiederholt es und zählt nicht</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 from the next game</source>
+        <translation>%1 ab dem nächsten Spiel</translation>
+    </message>
+</context>
+<context>
     <name>App::GameResultsDialog</name>
     <message>
-        <location filename="../app/GameResultsDialog.cpp" line="+90"/>
+        <location filename="../app/GameResultsDialog.cpp" line="+91"/>
         <source>Do you want to play another game?</source>
         <translation>Möchtest du noch ein Spiel spielen?</translation>
     </message>
@@ -239,7 +272,7 @@
         <translation>Spielergebnis</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+62"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
@@ -257,6 +290,41 @@
         <location line="+3"/>
         <source>Closes Reckora</source>
         <translation>Beendet Reckora</translation>
+    </message>
+    <message>
+        <location filename="../app/DailyResultRows.cpp" line="+44"/>
+        <source>Daily puzzle %1 — counted</source>
+        <translation>Tagesrätsel %1 — gezählt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Daily puzzle %1 — already played today, not counted</source>
+        <translation>Tagesrätsel %1 — heute schon gespielt, nicht gezählt</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Days played: %1 · Streak: %2 (best %3) · Points: %4</source>
+        <translation>Gespielte Tage: %1 · Serie: %2 (beste %3) · Punkte: %4</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>&amp;Copy result</source>
+        <translation>Ergebnis &amp;kopieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copy result</source>
+        <translation>Ergebnis kopieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Puts a line for sharing on the clipboard, without the numbers or the expressions</source>
+        <translation>Legt eine Zeile zum Teilen in die Zwischenablage, ohne die Zahlen und die Ausdrücke</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
     </message>
 </context>
 <context>
@@ -410,7 +478,12 @@
         <translation>&amp;Spiel</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
+        <source>&amp;Daily puzzle</source>
+        <translation>&amp;Tagesrätsel</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>&amp;Pause</source>
         <translation>&amp;Pause</translation>
     </message>
@@ -463,7 +536,7 @@
         <translation>Die zurückgesetzte Statistik</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>The computer&apos;s strength</source>
         <translation>Die Stärke des Computers</translation>
     </message>
@@ -503,14 +576,65 @@
     </message>
 </context>
 <context>
+    <name>App::PointsPlot</name>
+    <message>
+        <location filename="../app/PointsPlot.cpp" line="+60"/>
+        <source>No games yet at this strength</source>
+        <translation>Noch keine Spiele bei dieser Stärke</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Points per game</source>
+        <translation>Punkte pro Spiel</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Your points</source>
+        <translation>Deine Punkte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>CPU&apos;s points</source>
+        <translation>Punkte der CPU</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your average of %1 games</source>
+        <translation>Dein Schnitt über %1 Spiele</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>CPU&apos;s average of %1 games</source>
+        <translation>Schnitt der CPU über %1 Spiele</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Recent games, oldest first</source>
+        <translation>Letzte Spiele, ältestes zuerst</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+45"/>
+        <source>Your points and the CPU&apos;s in each of the last %n game(s)</source>
+        <translation>
+            <numerusform>Deine Punkte und die der CPU im letzten Spiel</numerusform>
+            <numerusform>Deine Punkte und die der CPU in jedem der letzten %n Spiele</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>App::SearchPlot</name>
     <message>
-        <location filename="../app/SearchPlot.cpp" line="+67"/>
+        <location filename="../app/SearchPlot.cpp" line="+69"/>
         <source>Fitness of the search</source>
         <translation>Fitness der Suche</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+14"/>
         <source>Best</source>
         <translation>Beste</translation>
     </message>
@@ -520,8 +644,8 @@
         <translation>Mittel</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+44"/>
+        <location line="+5"/>
+        <location line="+32"/>
         <location line="+22"/>
         <source>Generations</source>
         <translation>Generationen</translation>
@@ -535,7 +659,7 @@
 <context>
     <name>App::StatisticsWindow</name>
     <message>
-        <location filename="../app/StatisticsWindow.cpp" line="+29"/>
+        <location filename="../app/StatisticsWindow.cpp" line="+32"/>
         <location line="+1"/>
         <source>Statistics</source>
         <translation>Statistik</translation>
@@ -607,17 +731,27 @@
     </message>
     <message>
         <location line="+13"/>
+        <source>&amp;Points per game at:</source>
+        <translation>&amp;Punkte pro Spiel bei:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Strength whose points per game are plotted</source>
+        <translation>Stärke, deren Punkte pro Spiel gezeigt werden</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>&amp;Reset...</source>
         <translation>&amp;Zurücksetzen...</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+39"/>
+        <location line="+56"/>
         <source>Reset statistics</source>
         <translation>Statistik zurücksetzen</translation>
     </message>
     <message>
-        <location line="-37"/>
+        <location line="-54"/>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>
@@ -627,7 +761,7 @@
         <translation>Statistik schließen</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+53"/>
         <source>Reset the statistics of every strength level to zero? This cannot be undone.</source>
         <translation>Die Statistik aller Stärkestufen auf null zurücksetzen? Das lässt sich nicht rückgängig machen.</translation>
     </message>

@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QChart>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -16,9 +18,11 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QXYSeries>
 #include <memory>
 
 #include "app/MainMenu.h"
+#include "app/PointsPlot.h"
 #include "app/QtSettingsStore.h"
 #include "app/StatisticsWindow.h"
 #include "game/GameResult.h"
@@ -38,6 +42,21 @@ Game::GameResult Played(int32_t value, int32_t cpuValue, int32_t target = 500) {
   result.cpuValue = cpuValue;
   result.target = target;
   return result;
+}
+
+// The player's points as the Statistics window's plot draws them.
+QList<QPointF> PlottedPlayerPoints(const StatisticsWindow& window) {
+  auto* plot = window.findChild<PointsPlot*>();
+  if (plot == nullptr) {
+    ADD_FAILURE() << "no plot in the Statistics window";
+    return {};
+  }
+  for (QAbstractSeries* series : plot->chart()->series()) {
+    auto* points = qobject_cast<QXYSeries*>(series);
+    if (points != nullptr && series->objectName() == QStringLiteral("playerPoints")) return points->points();
+  }
+  ADD_FAILURE() << "no series of the player's points";
+  return {};
 }
 
 // The view over a match kept in a settings file of the test's own, on a window with
@@ -161,6 +180,7 @@ TEST_F(MatchViewTest, TheStatisticsWindowShowsTheFiguresAndResetsOnlyWhenConfirm
   // A game recorded while the window is open shows at once.
   Record(Played(500, 497));
   EXPECT_EQ(cell(standard, 0), QStringLiteral("5"));
+  EXPECT_EQ(PlottedPlayerPoints(*statistics), (QList<QPointF>{{1, 10}, {2, 0}, {3, 7}, {4, 0}, {5, 10}}));
 
   // Reset asks first: a No keeps the figures, a Yes clears and saves them.
   auto* reset = statistics->findChild<QPushButton*>(QStringLiteral("resetButton"));
@@ -189,11 +209,28 @@ TEST_F(MatchViewTest, TheStatisticsWindowShowsTheFiguresAndResetsOnlyWhenConfirm
   reset->click();
   EXPECT_EQ(cell(standard, 0), QStringLiteral("0"));
   EXPECT_EQ(cell(standard, 8), QStringLiteral("-"));
+  EXPECT_TRUE(PlottedPlayerPoints(*statistics).isEmpty());
   QtSettingsStore saved(File());
   EXPECT_EQ(Game::Statistics(saved).Of(StrengthLevel::Standard).played, 0);
   EXPECT_TRUE(status_->currentMessage().isEmpty()) << Message();
   // The match score is this run's, not the statistics': it stays.
   EXPECT_EQ(Score(), QStringLiteral("Standard \u00b7 You 27 \u00b7 CPU 21"));
+}
+
+// The plot opens at the level the games are played at, and a game recorded while it
+// is open is drawn at once.
+TEST_F(MatchViewTest, TheStatisticsPlotOpensAtTheChosenLevelAndTakesEachNewGame) {
+  Open();
+  Choose(StrengthLevel::Expert);
+  ASSERT_EQ(match_->BeginGame(), StrengthLevel::Expert);
+  Record(Played(497, 503));  // equally near: 7 : 7
+  StatisticsWindow& statistics = view_->ShowStatistics();
+  auto* level = statistics.findChild<QComboBox*>(QStringLiteral("plottedLevel"));
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->currentText(), QStringLiteral("Expert"));
+  EXPECT_EQ(PlottedPlayerPoints(statistics), (QList<QPointF>{{1, 7}}));
+  Record(Played(500, 497));
+  EXPECT_EQ(PlottedPlayerPoints(statistics), (QList<QPointF>{{1, 7}, {2, 10}}));
 }
 
 TEST_F(MatchViewTest, WhatCannotBeSavedIsKeptAndTheStatusLineSaysSo) {

@@ -10,9 +10,11 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <vector>
 
 #include "game/Scoreboard.h"
 #include "game/Statistics.h"
+#include "game/Verdict.h"
 
 namespace App {
 namespace {
@@ -72,6 +74,43 @@ TEST_F(QtSettingsStoreTest, WrongTypesAndGarbageReadAsNothing) {
   writable.WriteNumber("statistics/easy/played", 1);
   EXPECT_TRUE(writable.Commit());
   EXPECT_EQ(QtSettingsStore(File()).ReadNumber("statistics/easy/played"), 1);
+}
+
+// The points per game as the settings file holds them: one line per level, read back
+// as written; a line edited into a list (commas) or into a number reads soundly.
+TEST_F(QtSettingsStoreTest, ThePointsHistoryLivesInThePlainFile) {
+  {
+    QtSettingsStore store(File());
+    Game::Statistics statistics(store);
+    Game::Verdict verdict;
+    verdict.points = {7, 7};
+    ASSERT_TRUE(statistics.Record(Game::StrengthLevel::Easy, verdict));
+    verdict.points = {0, 10};
+    ASSERT_TRUE(statistics.Record(Game::StrengthLevel::Easy, verdict));
+  }
+  QFile file(File());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray contents = file.readAll();
+  EXPECT_TRUE(contents.contains("easy\\history=7:7 0:10\n")) << contents.toStdString();
+  file.close();
+  {
+    QtSettingsStore store(File());
+    const Game::Statistics statistics(store);
+    EXPECT_EQ(statistics.Of(Game::StrengthLevel::Easy).history, (std::vector<Game::GamePoints>{{7, 7}, {0, 10}}));
+    EXPECT_TRUE(statistics.Of(Game::StrengthLevel::Expert).history.empty());
+  }
+
+  Plant("[statistics]\n"
+        "easy\\history=10:0, 7:7\n"
+        "medium\\history=5\n"
+        "standard\\history=\"10:0 5:5\"\n"
+        "expert\\history=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x18)\n");
+  QtSettingsStore store(File());
+  const Game::Statistics statistics(store);
+  EXPECT_TRUE(statistics.Of(Game::StrengthLevel::Easy).history.empty());
+  EXPECT_TRUE(statistics.Of(Game::StrengthLevel::Medium).history.empty());
+  EXPECT_EQ(statistics.Of(Game::StrengthLevel::Standard).history, (std::vector<Game::GamePoints>{{10, 0}, {5, 5}}));
+  EXPECT_TRUE(statistics.Of(Game::StrengthLevel::Expert).history.empty());
 }
 
 TEST_F(QtSettingsStoreTest, AFileThatCannotBeReadGivesDefaults) {

@@ -108,7 +108,7 @@ TEST(ManPageTest, ListsEveryCommandOfTheHelp) {
   const CliResult help = RunReckoraCli({"--help"});
   ASSERT_EQ(help.status, 0);
   const std::vector<std::string> commands = Commands(help.out);
-  EXPECT_EQ(commands, (std::vector<std::string>{"eval", "best", "solve", "bench"})) << help.out;
+  EXPECT_EQ(commands, (std::vector<std::string>{"eval", "best", "solve", "bench", "daily"})) << help.out;
   const std::vector<std::string> described = Section(kPage, "COMMANDS");
   for (const std::string& command : commands) {
     SCOPED_TRACE(command);

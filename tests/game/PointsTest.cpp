@@ -18,4 +18,15 @@ TEST(Points, ByDistanceFromTheTarget) {
   }
 }
 
+// Exactly what PointsForDistance can give, so a value read back is one a game gave.
+TEST(Points, WhatAGameCanGiveOneSide) {
+  for (const int32_t points : {0, 5, 7, 10}) EXPECT_TRUE(Game::IsGamePoints(points)) << points;
+  for (const int32_t points : {-10, -1, 1, 4, 6, 8, 9, 11, 20, std::numeric_limits<int32_t>::min(),
+                               std::numeric_limits<int32_t>::max()}) {
+    EXPECT_FALSE(Game::IsGamePoints(points)) << points;
+  }
+  EXPECT_EQ(Game::PointsForDistance(0), Game::kMostPoints);
+  EXPECT_EQ(Game::PointsForDistance(-1), 0);
+}
+
 }  // namespace

@@ -243,6 +243,24 @@ TEST_F(PracticeGameTest, LeavingDuringAPracticeDrawEndsItAtOnceUnjudged) {
   ExpectNothingRecorded();
 }
 
+TEST_F(PracticeGameTest, ADailyPuzzleChosenWaitsForTheFirstGameAfterPractice) {
+  rig.window.Run([&] { rig.match.ChooseDailyNext(true); });
+  StartPractice();
+  bool dailyNext = false;
+  bool dailyPlayed = true;
+  rig.window.Run([&] {
+    dailyNext = rig.match.DailyNext();
+    dailyPlayed = rig.State().daily.has_value();
+  });
+  EXPECT_TRUE(dailyNext);  // the practice draw is not the day's puzzle
+  EXPECT_FALSE(dailyPlayed);
+  rig.SetPractice(false);
+  solver.WaitForSearches(1);
+  rig.window.Run([&] { dailyPlayed = rig.State().daily.has_value(); });
+  EXPECT_TRUE(dailyPlayed);
+  ExpectNothingRecorded();
+}
+
 class PracticeClosingTest : public PracticeGameTest, public ::testing::WithParamInterface<bool> {};
 
 // A close request ends a practice draw at once, during its answer or straight after it

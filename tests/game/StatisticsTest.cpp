@@ -4,14 +4,25 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "PlayedGame.h"
 #include "game/Verdict.h"
 #include "support/MemoryStore.h"
 
+namespace Game {
+
+// A failed comparison of histories names the points.
+void PrintTo(const GamePoints& points, std::ostream* out) { *out << points.player << ":" << points.cpu; }
+
+}  // namespace Game
+
 namespace {
 
+using Game::GamePoints;
 using Game::LevelStatistics;
 using Game::StrengthLevel;
 using TestSupport::MemoryStore;
@@ -106,6 +117,7 @@ TEST(Statistics, FiguresOfTheEarlierVersionKeepTheirAverage) {
     EXPECT_EQ(medium.won, 6);
     ASSERT_TRUE(medium.AverageDistance().has_value());
     EXPECT_DOUBLE_EQ(*medium.AverageDistance(), 300.0);
+    EXPECT_TRUE(medium.history.empty());  // kept only from this version on
 
     Record(statistics, StrengthLevel::Medium, kIdle);  // no distance now
     EXPECT_EQ(medium.answered, 5);
@@ -122,6 +134,7 @@ TEST(Statistics, FiguresOfTheEarlierVersionKeepTheirAverage) {
   ASSERT_TRUE(medium.AverageDistance().has_value());
   EXPECT_DOUBLE_EQ(*medium.AverageDistance(), 250.0);
   EXPECT_EQ(store.Stored()["statistics/medium/drawn"], "0");
+  EXPECT_EQ(medium.history, (std::vector<GamePoints>{{0, 7}, {10, 0}}));
 }
 
 TEST(Statistics, SurviveARestart) {
@@ -159,6 +172,74 @@ TEST(Statistics, ValuesThatAreNotCountsReadAsZero) {
   EXPECT_EQ(statistics.Of(StrengthLevel::Expert).answered, 3);
 }
 
+// Both sides' points of each game, per level, oldest first; the game after the last
+// one kept pushes the oldest out.
+TEST(Statistics, TheHistoryKeepsTheNewestGamesOfEachLevel) {
+  MemoryStore store;
+  Game::Statistics statistics(store);
+  Record(statistics, StrengthLevel::Medium, kNearLoss);  // 0 : 7, the oldest
+  Record(statistics, StrengthLevel::Medium, kBothExact);  // 10 : 10
+  Record(statistics, StrengthLevel::Easy, kNearWin);   // 7 : 7
+  EXPECT_EQ(store.Stored()["statistics/medium/history"], "0:7 10:10");
+  EXPECT_EQ(store.Stored()["statistics/easy/history"], "7:7");
+  EXPECT_EQ(store.Stored()["statistics/expert/history"], "");
+
+  while (statistics.Of(StrengthLevel::Medium).history.size() < Game::kHistoryGames) {
+    Record(statistics, StrengthLevel::Medium, kExactWin);  // 10 : 0
+  }
+  const std::vector<GamePoints>& medium = statistics.Of(StrengthLevel::Medium).history;
+  EXPECT_EQ(medium.front(), (GamePoints{0, 7}));
+  Record(statistics, StrengthLevel::Medium, kIdle);  // 0 : 7, the newest
+  ASSERT_EQ(medium.size(), Game::kHistoryGames);
+  EXPECT_EQ(medium.front(), (GamePoints{10, 10}));
+  EXPECT_EQ(medium.back(), (GamePoints{0, 7}));
+  EXPECT_EQ(statistics.Of(StrengthLevel::Medium).played, 51);
+  EXPECT_EQ(statistics.Of(StrengthLevel::Easy).history, (std::vector<GamePoints>{{7, 7}}));
+
+  const Game::Statistics reread(store);
+  for (const StrengthLevel level : Game::kStrengthLevels) {
+    EXPECT_EQ(reread.Of(level), statistics.Of(level)) << Game::StrengthLevelName(level);
+  }
+}
+
+// Whatever stands in the file, the history reads as the well-formed games in it, the
+// newest kHistoryGames of them; the figures beside it are untouched.
+TEST(Statistics, AHistoryThatIsNotWellFormedKeepsItsGoodEntries) {
+  std::string sixty;
+  std::vector<GamePoints> newestFifty;
+  for (int game = 0; game < 60; ++game) {
+    const GamePoints points = game % 3 == 0 ? GamePoints{10, 0} : game % 3 == 1 ? GamePoints{5, 0} : GamePoints{0, 7};
+    sixty += (game > 0 ? " " : "") + std::to_string(points.player) + ":" + std::to_string(points.cpu);
+    if (game >= 10) newestFifty.push_back(points);
+  }
+  struct Case {
+    const char* what;
+    std::optional<std::string> stored;
+    std::vector<GamePoints> read;
+  };
+  const Case cases[] = {
+      {"no history at all", std::nullopt, {}},
+      {"an empty one", "", {}},
+      {"spaces around and between", "  10:0   7:7 0:5 ", {{10, 0}, {7, 7}, {0, 5}}},
+      {"negative points", "-5:0 10:-7 7:7", {{7, 7}}},
+      {"points no game gives", "11:0 0:11 6:5 1:0 20:0 10:0", {{10, 0}}},
+      {"numbers beyond any integer", "2147483648:0 99999999999999999999:0 0:4294967306", {}},
+      {"not pairs", "10 10: :10 : 10:0:0 10::0 10:0", {{10, 0}}},
+      {"not plain digits", "+5:0 0x5:0 5.0:0 5e0:0 ten:0 5:0", {{5, 0}}},
+      {"commas, which a settings file would split", "10:0,7:7 5:5", {{5, 5}}},
+      {"bytes beyond ASCII", "ÿ" "10:0 7:7Ã¤ ï¼ï¼:0 0:10", {{0, 10}}},
+      {"more games than are kept", sixty, newestFifty},
+  };
+  for (const Case& row : cases) {
+    MemoryStore store;
+    store.Stored()["statistics/standard/played"] = "70";
+    if (row.stored) store.Stored()["statistics/standard/history"] = *row.stored;
+    const Game::Statistics statistics(store);
+    EXPECT_EQ(statistics.Of(StrengthLevel::Standard).history, row.read) << row.what;
+    EXPECT_EQ(statistics.Of(StrengthLevel::Standard).played, 70) << row.what;
+  }
+}
+
 TEST(Statistics, AGameThatCouldNotBeSavedIsKeptAndSavedWithTheNext) {
   MemoryStore store;
   Game::Statistics statistics(store);
@@ -173,6 +254,8 @@ TEST(Statistics, AGameThatCouldNotBeSavedIsKeptAndSavedWithTheNext) {
   const Game::Statistics reread(store);
   EXPECT_EQ(reread.Of(StrengthLevel::Easy).played, 1);
   EXPECT_EQ(reread.Of(StrengthLevel::Expert).played, 1);
+  EXPECT_EQ(reread.Of(StrengthLevel::Easy).history, (std::vector<GamePoints>{{10, 0}}));
+  EXPECT_EQ(reread.Of(StrengthLevel::Expert).history, (std::vector<GamePoints>{{10, 0}}));
 }
 
 TEST(Statistics, ResetClearsEveryLevelAndSavesIt) {
@@ -180,7 +263,9 @@ TEST(Statistics, ResetClearsEveryLevelAndSavesIt) {
   Game::Statistics statistics(store);
   for (const StrengthLevel level : Game::kStrengthLevels) Record(statistics, level, kNearWin);
 
+  ASSERT_FALSE(statistics.Of(StrengthLevel::Easy).history.empty());
   EXPECT_TRUE(statistics.Reset());
+  EXPECT_EQ(store.Stored()["statistics/easy/history"], "");
   const Game::Statistics reread(store);
   for (const StrengthLevel level : Game::kStrengthLevels) {
     EXPECT_EQ(statistics.Of(level), LevelStatistics{});

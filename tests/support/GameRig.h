@@ -26,6 +26,7 @@
 #include "game/GameDriver.h"
 #include "game/Scoreboard.h"
 #include "game/Solver.h"
+#include "support/FakeCalendar.h"
 #include "support/FakeControls.h"
 #include "support/FakeDialogHost.h"
 #include "support/FakeMatchView.h"
@@ -57,7 +58,8 @@ class GameRig {
   FakeList solutions;   // for a real computer player
   FakeDialogHost host;
   MemoryStore settings;
-  Game::Scoreboard match{settings};  // the driver's match, over the settings above
+  FakeCalendar calendar;  // the day of the daily puzzle
+  Game::Scoreboard match{settings, calendar};  // the driver's match, over the settings above
   FakeMatchView matchView{host};
   FakePauseView pauseView{window};
   FakePracticeView practiceView{window};

@@ -1,0 +1,162 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/PointsPlot.h"
+
+#include <QChart>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLegend>
+#include <QLineSeries>
+#include <QPen>
+#include <QScatterSeries>
+#include <QValueAxis>
+#include <algorithm>
+#include <array>
+
+#include "app/ChartLook.h"
+#include "game/MovingAverage.h"
+
+namespace App {
+namespace {
+
+// Blue for the player, orange for the computer: told apart in colour blindness too.
+const QColor kPlayerColour(0x1a, 0x5f, 0xb4);
+const QColor kCpuColour(0xc6, 0x46, 0x00);
+
+// A game's own points: a light dot per game, under the average; where both sides have
+// the same points the two dots blend.
+void DrawAsGames(QScatterSeries& series, QColor colour, qreal size) {
+  colour.setAlpha(140);
+  series.setColor(colour);
+  series.setBorderColor(Qt::transparent);
+  series.setMarkerShape(QScatterSeries::MarkerShapeCircle);
+  series.setMarkerSize(size);
+}
+
+void DrawAsAverage(QLineSeries& series, const QColor& colour) {
+  QPen pen(colour);
+  pen.setWidthF(3);
+  series.setPen(pen);
+}
+
+QList<QPointF> Numbered(const std::vector<double>& values) {
+  QList<QPointF> points;
+  points.reserve(qsizetype(values.size()));
+  for (std::size_t i = 0; i < values.size(); ++i) points.append(QPointF(double(i + 1), values[i]));
+  return points;
+}
+
+}  // namespace
+
+PointsPlot::PointsPlot(QWidget* parent)
+    // Built with its chart: a view made without one makes a default chart of its own,
+    // which setChart() would give up without deleting.
+    : QChartView(new QChart, parent),
+      player_(new QScatterSeries),
+      cpu_(new QScatterSeries),
+      playerAverage_(new QLineSeries),
+      cpuAverage_(new QLineSeries),
+      games_(new QValueAxis),
+      noGames_(new QLabel(tr("No games yet at this strength"), viewport())) {
+  setObjectName(QStringLiteral("pointsPlot"));
+  setAccessibleName(tr("Points per game"));
+  setFocusPolicy(Qt::NoFocus);
+  setRenderHint(QPainter::Antialiasing, true);
+
+  QChart* chart = this->chart();
+  const QPalette colours = palette();
+  ApplyWindowLook(*chart, colours, font());
+  const int average = int(kAverageGames);
+  player_->setObjectName(QStringLiteral("playerPoints"));
+  player_->setName(tr("Your points"));
+  cpu_->setObjectName(QStringLiteral("cpuPoints"));
+  cpu_->setName(tr("CPU's points"));
+  playerAverage_->setObjectName(QStringLiteral("playerAverage"));
+  playerAverage_->setName(tr("Your average of %1 games").arg(average));
+  cpuAverage_->setObjectName(QStringLiteral("cpuAverage"));
+  cpuAverage_->setName(tr("CPU's average of %1 games").arg(average));
+  // The averages last, drawn over the games' dots.
+  const std::array<QXYSeries*, 4> all = {player_, cpu_, playerAverage_, cpuAverage_};
+  for (QXYSeries* series : all) chart->addSeries(series);
+  const qreal dot = std::max(4.0, QFontMetricsF(font()).height() * 0.6);
+  DrawAsGames(*player_, kPlayerColour, dot);
+  DrawAsGames(*cpu_, kCpuColour, dot);
+  DrawAsAverage(*playerAverage_, kPlayerColour);
+  DrawAsAverage(*cpuAverage_, kCpuColour);
+  chart->legend()->setAlignment(Qt::AlignBottom);
+
+  games_->setTitleText(tr("Recent games, oldest first"));
+  games_->setLabelFormat(QStringLiteral("%.0f"));
+  games_->setTickType(QValueAxis::TicksDynamic);
+  games_->setTickAnchor(0);
+  auto* points = new QValueAxis;
+  points->setTitleText(tr("Points"));
+  points->setLabelFormat(QStringLiteral("%.0f"));
+  points->setTickType(QValueAxis::TicksDynamic);
+  points->setTickAnchor(0);
+  points->setTickInterval(5);
+  // Half a point beyond both ends, so that the dots at 0 and 10 are drawn whole.
+  points->setRange(-0.5, Game::kMostPoints + 0.5);
+  chart->addAxis(games_, Qt::AlignBottom);
+  chart->addAxis(points, Qt::AlignLeft);
+  for (QXYSeries* series : all) {
+    series->attachAxis(games_);
+    series->attachAxis(points);
+  }
+  for (QValueAxis* axis : {games_, points}) ApplyWindowLook(*axis, colours, font());
+
+  noGames_->setObjectName(QStringLiteral("noGamesText"));
+  noGames_->setAlignment(Qt::AlignCenter);
+  noGames_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  connect(chart, &QChart::plotAreaChanged, this, [this] { PlaceNoGamesText(); });
+
+  Show({});
+}
+
+void PointsPlot::Show(const std::vector<Game::GamePoints>& games) {
+  std::vector<double> player;
+  std::vector<double> cpu;
+  for (const Game::GamePoints& game : games) {
+    player.push_back(game.player);
+    cpu.push_back(game.cpu);
+  }
+  player_->replace(Numbered(player));
+  cpu_->replace(Numbered(cpu));
+  playerAverage_->replace(Numbered(Game::MovingAverage(player, kAverageGames)));
+  cpuAverage_->replace(Numbered(Game::MovingAverage(cpu, kAverageGames)));
+
+  // Room for the first kAverageGames games from the start, then as many as there are;
+  // half a game beyond both ends, so that the first and the last dot are drawn whole.
+  const double last = double(std::max(games.size(), kAverageGames));
+  games_->setTickInterval(last <= 10 ? 1 : last <= 20 ? 2 : 5);
+  games_->setRange(0.5, last + 0.5);
+
+  noGames_->setVisible(games.empty());
+  // Changed only when it changes: a screen reader announces each change.
+  const QString description =
+      games.empty() ? noGames_->text()
+                    : tr("Your points and the CPU's in each of the last %n game(s)", nullptr, int(games.size()));
+  if (accessibleDescription() != description) setAccessibleDescription(description);
+}
+
+QSize PointsPlot::sizeHint() const {
+  const QFontMetrics metrics(font());
+  return {metrics.averageCharWidth() * 80, metrics.height() * 16};
+}
+
+QSize PointsPlot::minimumSizeHint() const {
+  const QFontMetrics metrics(font());
+  return {metrics.averageCharWidth() * 50, metrics.height() * 12};
+}
+
+void PointsPlot::resizeEvent(QResizeEvent* event) {
+  QChartView::resizeEvent(event);
+  PlaceNoGamesText();
+}
+
+void PointsPlot::PlaceNoGamesText() {
+  // Over the plot area, in the viewport's coordinates.
+  noGames_->setGeometry(mapFromScene(chart()->plotArea()).boundingRect());
+}
+
+}  // namespace App

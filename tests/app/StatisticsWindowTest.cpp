@@ -1,0 +1,166 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Statistics window's plot of the points per game: what its chart draws for the
+// games kept at the chosen level, and what it shows without any.
+#include "app/StatisticsWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QChart>
+#include <QComboBox>
+#include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QValueAxis>
+#include <QXYSeries>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/PointsPlot.h"
+#include "game/Statistics.h"
+#include "support/MemoryStore.h"
+
+namespace App {
+namespace {
+
+using Game::StrengthLevel;
+
+class StatisticsWindowTest : public testing::Test {
+ protected:
+  // The window over these stored histories, by level name.
+  void Open(const std::vector<std::pair<std::string, std::string>>& histories) {
+    for (const auto& [level, history] : histories) store_.Stored()["statistics/" + level + "/history"] = history;
+    statistics_ = std::make_unique<Game::Statistics>(store_);
+    window_ = std::make_unique<StatisticsWindow>(*statistics_, [] {});
+    plot_ = window_->findChild<PointsPlot*>();
+    ASSERT_NE(plot_, nullptr);
+    levels_ = window_->findChild<QComboBox*>(QStringLiteral("plottedLevel"));
+    ASSERT_NE(levels_, nullptr);
+  }
+
+  // What the chart draws of the series of this name.
+  QList<QPointF> Points(const char* name) const {
+    for (QAbstractSeries* series : plot_->chart()->series()) {
+      auto* points = qobject_cast<QXYSeries*>(series);
+      if (points != nullptr && series->objectName() == QLatin1String(name)) return points->points();
+    }
+    ADD_FAILURE() << "no series " << name;
+    return {};
+  }
+  const QValueAxis* Axis(Qt::Orientation orientation) const {
+    const QList<QAbstractAxis*> axes = plot_->chart()->axes(orientation);
+    return axes.size() == 1 ? qobject_cast<const QValueAxis*>(axes.front()) : nullptr;
+  }
+  bool SaysNoGames() const {
+    const auto* text = plot_->findChild<QLabel*>(QStringLiteral("noGamesText"));
+    return text != nullptr && !text->isHidden();
+  }
+
+  TestSupport::MemoryStore store_;
+  std::unique_ptr<Game::Statistics> statistics_;
+  std::unique_ptr<StatisticsWindow> window_;
+  PointsPlot* plot_ = nullptr;
+  QComboBox* levels_ = nullptr;
+};
+
+// Twelve games: each dot at its game's number and points, each average over the games
+// up to it, ten at most.
+TEST_F(StatisticsWindowTest, PlotsBothSidesPointsAndTheirAveragesOverTenGames) {
+  const std::vector<Game::GamePoints> games = {{10, 0}, {0, 7}, {7, 7}, {5, 0},  {0, 10}, {10, 10},
+                                               {0, 5},  {7, 0}, {0, 0}, {10, 0}, {0, 7},  {5, 5}};
+  std::string stored;
+  for (const Game::GamePoints& game : games) {
+    stored += std::to_string(game.player) + ":" + std::to_string(game.cpu) + " ";
+  }
+  ASSERT_NO_FATAL_FAILURE(Open({{"standard", stored}, {"easy", "7:0"}}));
+  ASSERT_EQ(levels_->currentText(), QStringLiteral("Standard"));
+
+  QList<QPointF> player, cpu, playerAverage, cpuAverage;
+  for (std::size_t game = 0; game < games.size(); ++game) {
+    const double x = double(game + 1);
+    player.append({x, double(games[game].player)});
+    cpu.append({x, double(games[game].cpu)});
+    double playerSum = 0, cpuSum = 0;
+    const std::size_t first = game >= 9 ? game - 9 : 0;
+    for (std::size_t earlier = first; earlier <= game; ++earlier) {
+      playerSum += games[earlier].player;
+      cpuSum += games[earlier].cpu;
+    }
+    const double counted = double(game - first + 1);
+    playerAverage.append({x, playerSum / counted});
+    cpuAverage.append({x, cpuSum / counted});
+  }
+  EXPECT_EQ(Points("playerPoints"), player);
+  EXPECT_EQ(Points("cpuPoints"), cpu);
+  const auto expectNear = [](const QList<QPointF>& drawn, const QList<QPointF>& expected, const char* what) {
+    ASSERT_EQ(drawn.size(), expected.size()) << what;
+    for (qsizetype i = 0; i < drawn.size(); ++i) {
+      EXPECT_DOUBLE_EQ(drawn[i].x(), expected[i].x()) << what << " " << i;
+      EXPECT_NEAR(drawn[i].y(), expected[i].y(), 1e-12) << what << " " << i;
+    }
+  };
+  expectNear(Points("playerAverage"), playerAverage, "your average");
+  expectNear(Points("cpuAverage"), cpuAverage, "the CPU's average");
+  EXPECT_DOUBLE_EQ(playerAverage.back().y(), 4.4);  // games 3 to 12
+  EXPECT_FALSE(SaysNoGames());
+
+  // Every dot inside the axes, and a legend entry for each line.
+  ASSERT_NE(Axis(Qt::Horizontal), nullptr);
+  ASSERT_NE(Axis(Qt::Vertical), nullptr);
+  EXPECT_LE(Axis(Qt::Horizontal)->min(), 1);
+  EXPECT_GE(Axis(Qt::Horizontal)->max(), 12);
+  EXPECT_LE(Axis(Qt::Vertical)->min(), 0);
+  EXPECT_GE(Axis(Qt::Vertical)->max(), Game::kMostPoints);
+  EXPECT_EQ(Axis(Qt::Horizontal)->titleText(), QStringLiteral("Recent games, oldest first"));
+  EXPECT_EQ(Axis(Qt::Vertical)->titleText(), QStringLiteral("Points"));
+  QStringList legend;
+  for (QLegendMarker* marker : plot_->chart()->legend()->markers()) legend << marker->label();
+  EXPECT_EQ(legend, QStringList({"Your points", "CPU's points", "Your average of 10 games",
+                                 "CPU's average of 10 games"}));
+  EXPECT_EQ(plot_->accessibleName(), QStringLiteral("Points per game"));
+  EXPECT_EQ(plot_->accessibleDescription(), QStringLiteral("Your points and the CPU's in each of the last 12 game(s)"));
+}
+
+// The level chooser switches the plot; a level without games keeps its axes, empty,
+// and says so.
+TEST_F(StatisticsWindowTest, FollowsTheChosenLevelAndSaysWhenThereAreNoGames) {
+  ASSERT_NO_FATAL_FAILURE(Open({{"standard", "10:0 0:7"}, {"easy", "7:7"}}));
+  window_->PlotLevel(StrengthLevel::Easy);
+  EXPECT_EQ(levels_->currentText(), QStringLiteral("Easy"));
+  EXPECT_EQ(Points("playerPoints"), (QList<QPointF>{{1, 7}}));
+  EXPECT_EQ(Points("cpuAverage"), (QList<QPointF>{{1, 7}}));
+  EXPECT_FALSE(SaysNoGames());
+
+  levels_->setCurrentIndex(levels_->findText(QStringLiteral("Medium")));
+  for (const char* name : {"playerPoints", "cpuPoints", "playerAverage", "cpuAverage"}) {
+    EXPECT_TRUE(Points(name).isEmpty()) << name;
+  }
+  EXPECT_TRUE(SaysNoGames());
+  EXPECT_EQ(plot_->accessibleDescription(), QStringLiteral("No games yet at this strength"));
+  ASSERT_NE(Axis(Qt::Horizontal), nullptr);
+  ASSERT_NE(Axis(Qt::Vertical), nullptr);
+  EXPECT_LT(Axis(Qt::Horizontal)->min(), Axis(Qt::Horizontal)->max());
+  EXPECT_LT(Axis(Qt::Vertical)->min(), Axis(Qt::Vertical)->max());
+
+  levels_->setCurrentIndex(levels_->findText(QStringLiteral("Standard")));
+  EXPECT_EQ(Points("cpuPoints"), (QList<QPointF>{{1, 0}, {2, 7}}));
+  EXPECT_FALSE(SaysNoGames());
+}
+
+// Shown, the text without games lies over the plot area, within the view.
+TEST_F(StatisticsWindowTest, TheTextWithoutGamesSitsInThePlotArea) {
+  ASSERT_NO_FATAL_FAILURE(Open({}));
+  window_->show();
+  auto* text = plot_->findChild<QLabel*>(QStringLiteral("noGamesText"));
+  ASSERT_NE(text, nullptr);
+  ASSERT_TRUE(text->isVisible());
+  const QRect area = plot_->mapFromScene(plot_->chart()->plotArea()).boundingRect();
+  EXPECT_FALSE(area.isEmpty());
+  EXPECT_EQ(text->geometry(), area);
+  EXPECT_GE(text->width(), text->sizeHint().width());
+  EXPECT_TRUE(plot_->viewport()->rect().contains(text->geometry()));
+}
+
+}  // namespace
+}  // namespace App
