@@ -23,6 +23,7 @@ enum class MessageKind {
   GenerationHeading,   // "---- Generation N ----", the heading of a block of the list
   WaitingForComputer,  // "Waiting for the computer… N s": Done pressed, N seconds left at most
   NoMessage,           // "": the line has nothing to say
+  // The last kind (tests walk every kind up to it): add new kinds before it.
   PracticeNoComputer,  // "Practice: the computer is not playing"
 };
 

@@ -32,7 +32,7 @@
 <context>
     <name>App::CReckoraDlg</name>
     <message>
-        <location filename="../app/CReckoraDlg.cpp" line="+40"/>
+        <location filename="../app/CReckoraDlg.cpp" line="+41"/>
         <source>Reckora</source>
         <translation>Reckora</translation>
     </message>
@@ -83,7 +83,12 @@
         <translation>Warte auf den Computer… %1 s</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+4"/>
+        <source>Practice: the computer is not playing</source>
+        <translation>Übung: Der Computer spielt nicht mit</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Error!</source>
         <translation>Fehler!</translation>
     </message>
@@ -103,7 +108,7 @@
         <translation>DU</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-26"/>
         <source>Input: Syntax error at (%1)!</source>
         <translation>Eingabe: Syntaxfehler bei (%1)!</translation>
     </message>
@@ -162,7 +167,7 @@
 <context>
     <name>App::GameResultsDialog</name>
     <message>
-        <location filename="../app/GameResultsDialog.cpp" line="+91"/>
+        <location filename="../app/GameResultsDialog.cpp" line="+89"/>
         <source>Do you want to play another game?</source>
         <translation>Möchtest du noch ein Spiel spielen?</translation>
     </message>
@@ -272,7 +277,7 @@
         <translation>Spielergebnis</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+56"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
@@ -489,6 +494,11 @@
     </message>
     <message>
         <location line="+7"/>
+        <source>Pra&amp;ctice</source>
+        <translation>&amp;Üben</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>&amp;Statistics...</source>
         <translation>&amp;Statistik...</translation>
     </message>
@@ -569,7 +579,7 @@
 <context>
     <name>App::PauseView</name>
     <message>
-        <location filename="../app/PauseView.cpp" line="+25"/>
+        <location filename="../app/PauseView.cpp" line="+24"/>
         <location line="+2"/>
         <source>Paused</source>
         <translation>Angehalten</translation>
@@ -624,6 +634,171 @@
             <numerusform>Deine Punkte und die der CPU im letzten Spiel</numerusform>
             <numerusform>Deine Punkte und die der CPU in jedem der letzten %n Spiele</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>App::PracticeResultsDialog</name>
+    <message>
+        <location filename="../app/PracticeResultsDialog.cpp" line="+29"/>
+        <source>Practice Result</source>
+        <translation>Übungsergebnis</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Numbers</source>
+        <translation>Zahlen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+1"/>
+        <source>Your expression</source>
+        <translation>Dein Ausdruck</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+2"/>
+        <source>Best possible answer</source>
+        <translation>Bestmögliche Antwort</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+2"/>
+        <source>Step by step</source>
+        <translation>Schritt für Schritt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Do you want to practise another draw?</source>
+        <translation>Möchtest du mit neuen Zahlen weiterüben?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Another draw</source>
+        <translation>Neue Zahlen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Draws new numbers to practise on</source>
+        <translation>Zieht neue Zahlen zum Üben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Leave practice</source>
+        <translation>Übung beenden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Goes back to games against the computer</source>
+        <translation>Zurück zu Spielen gegen den Computer</translation>
+    </message>
+</context>
+<context>
+    <name>App::PracticeTexts</name>
+    <message>
+        <location filename="../app/PracticeTexts.cpp" line="+24"/>
+        <source>%1 on its own is the best possible answer</source>
+        <translation>%1 allein ist die bestmögliche Antwort</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Hint (H) shows the next step of a best possible answer, Reveal all of it.</source>
+        <translation>Tipp (H) zeigt den nächsten Schritt einer bestmöglichen Antwort, Auflösen die ganze.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+41"/>
+        <source>The best possible reaches the target</source>
+        <translation>Die bestmögliche Antwort erreicht das Ziel</translation>
+    </message>
+    <message>
+        <location line="-40"/>
+        <location line="+41"/>
+        <source>The best possible is %1 away</source>
+        <translation>Die bestmögliche Antwort liegt %1 daneben</translation>
+    </message>
+    <message>
+        <location line="-31"/>
+        <source>Exact — %1 reaches %2</source>
+        <translation>Genau — %1 ergibt %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>As near as possible — %1 is %2 away</source>
+        <translation>So nah wie möglich — %1 liegt %2 daneben</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 away — %2 gives %3</source>
+        <translation>%1 daneben — %2 ergibt %3</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No answer</source>
+        <translation>Keine Antwort</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your expression has an error</source>
+        <translation>Dein Ausdruck hat einen Fehler</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your expression gives %1, not the reported %2</source>
+        <translation>Dein Ausdruck ergibt %1, nicht die genannten %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>No answer comes nearer</source>
+        <translation>Keine Antwort kommt näher</translation>
+    </message>
+</context>
+<context>
+    <name>App::PracticeView</name>
+    <message>
+        <location filename="../app/PracticeView.cpp" line="+46"/>
+        <source>H&amp;int</source>
+        <translation>&amp;Tipp</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Shows the next step of a best possible answer (H)</source>
+        <translation>Zeigt den nächsten Schritt einer bestmöglichen Antwort (H)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Reveal</source>
+        <translation>&amp;Auflösen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reveal</source>
+        <translation>Auflösen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shows the whole of a best possible answer, step by step</source>
+        <translation>Zeigt eine bestmögliche Antwort ganz, Schritt für Schritt</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Steps of a best possible answer</source>
+        <translation>Schritte einer bestmöglichen Antwort</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Practice begins after this game</source>
+        <translation>Die Übung beginnt nach diesem Spiel</translation>
     </message>
 </context>
 <context>
@@ -775,7 +950,7 @@
     </message>
     <message>
         <location line="+12"/>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>%1 s</source>
         <translation>%1 s</translation>
     </message>
@@ -788,6 +963,11 @@
         <location line="+0"/>
         <source>%1 seconds left</source>
         <translation>noch %1 Sekunden</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>No time limit</source>
+        <translation>Ohne Zeitlimit</translation>
     </message>
 </context>
 <context>

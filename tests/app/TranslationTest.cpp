@@ -75,11 +75,12 @@ std::vector<MessageCase> Messages() {
       {{MessageKind::GenerationHeading, 17}, "---- Generation 17 ----"},
       {{MessageKind::WaitingForComputer, 34}, "Warte auf den Computer… 34 s"},
       {{MessageKind::NoMessage, 0}, ""},
+      {{MessageKind::PracticeNoComputer, 0}, "Übung: Der Computer spielt nicht mit"},
   };
 }
 
 // The kinds of message, first to last.
-constexpr std::size_t kMessageKinds = std::size_t(MessageKind::NoMessage) + 1;
+constexpr std::size_t kMessageKinds = std::size_t(MessageKind::PracticeNoComputer) + 1;
 
 TEST(CoreTexts, EveryMessageKindReadsInEnglishExactlyAsTheCoreWritesIt) {
   const AppTranslations english(kEnglish);
