@@ -76,7 +76,12 @@ void WindowChrome::ShowHowToPlay() {
          "<p>Points: 10 for the target, 7 for 1 to 5 away, 5 for 6 to 10 away. Only the nearer answer "
          "scores; both do when equally near.</p>"
          "<p><b>P</b> pauses the game during the countdown, and goes on with the time that was left; so "
-         "does this window while it is open.</p>"),
+         "does this window while it is open.</p>") +
+          tr("<p><b>Game → Daily puzzle</b> (Ctrl+D) makes the next game the day's puzzle: the same numbers "
+             "for everyone on the same date. The day's first attempt counts in a record of its own, and "
+             "<b>Copy result</b> shares it without giving the numbers away.</p>"
+             "<p><b>Game → Practice</b> plays draws without the clock and without the computer, and records "
+             "nothing. <b>H</b> shows the next step of a best possible answer, <b>Reveal</b> all of it.</p>"),
       QStringLiteral("howToPlay"));
   emit helpShown(howToPlay_);
 }

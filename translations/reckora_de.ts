@@ -993,7 +993,12 @@
         <translation>&lt;p&gt;Sechs Zahlen und eine Zielzahl von 101 bis 999 werden gezogen: in jedem zweiten Spiel hältst du die rollenden Zahlen selbst an.&lt;/p&gt;&lt;p&gt;Du hast 60 Sekunden. Tippe einen Ausdruck mit &lt;b&gt;+ - * /&lt;/b&gt; und Klammern, der jede gezogene Zahl höchstens einmal verwendet und der Zielzahl so nahe kommt wie möglich; jeder Schritt muss eine ganze Zahl ergeben. Tippe hinter dem &lt;b&gt;=&lt;/b&gt; den Wert, den er deiner Meinung nach hat, und drücke dann &lt;b&gt;Fertig&lt;/b&gt; (oder Enter).&lt;/p&gt;&lt;p&gt;Der Computer sucht zur selben Zeit. Die nähere Antwort gewinnt; ein falscher Wert oder ein ungültiger Ausdruck verliert. Bei Gleichstand gewinnt der Computer, wenn die Zahlen für dich gezogen wurden, und du, wenn du sie selbst angehalten hast.&lt;/p&gt;&lt;p&gt;Punkte: 10 für die Zielzahl, 7 für 1 bis 5 daneben, 5 für 6 bis 10 daneben. Nur die nähere Antwort punktet; bei gleichem Abstand beide.&lt;/p&gt;&lt;p&gt;&lt;b&gt;P&lt;/b&gt; hält das Spiel während des Countdowns an und macht mit der verbliebenen Zeit weiter; ebenso dieses Fenster, solange es offen ist.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+12"/>
+        <source>&lt;p&gt;&lt;b&gt;Game → Daily puzzle&lt;/b&gt; (Ctrl+D) makes the next game the day&apos;s puzzle: the same numbers for everyone on the same date. The day&apos;s first attempt counts in a record of its own, and &lt;b&gt;Copy result&lt;/b&gt; shares it without giving the numbers away.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Game → Practice&lt;/b&gt; plays draws without the clock and without the computer, and records nothing. &lt;b&gt;H&lt;/b&gt; shows the next step of a best possible answer, &lt;b&gt;Reveal&lt;/b&gt; all of it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Spiel → Tagesrätsel&lt;/b&gt; (Strg+D) macht das nächste Spiel zum Rätsel des Tages: dieselben Zahlen für alle am selben Datum. Der erste Versuch des Tages zählt in einer eigenen Wertung, und &lt;b&gt;Ergebnis kopieren&lt;/b&gt; teilt ihn, ohne die Zahlen zu verraten.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Spiel → Üben&lt;/b&gt; spielt Ziehungen ohne Uhr und ohne den Computer und zeichnet nichts auf. &lt;b&gt;H&lt;/b&gt; zeigt den nächsten Schritt einer bestmöglichen Antwort, &lt;b&gt;Auflösen&lt;/b&gt; die ganze.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>About Reckora</source>
         <translation>Über Reckora</translation>
     </message>
