@@ -57,9 +57,9 @@ void DailyView::Choose(bool daily) {
   // Today's puzzle counts once: already, or with the game under way if it is that puzzle.
   const Game::Date today = match_.Today();
   if (match_.Daily().Counted(today) || match_.PlayedDaily() == today) {
-    status_.showMessage(tr("Today's puzzle is already played: the next game replays it, not counted"), kNoticeMs);
+    status_.showMessage(tr("Next game: today's puzzle again, not counted"), kNoticeMs);
   } else {
-    status_.showMessage(tr("%1 from the next game").arg(DailyTitle(today)), kNoticeMs);
+    status_.showMessage(tr("Next game: %1").arg(DailyTitle(today)), kNoticeMs);
   }
 }
 

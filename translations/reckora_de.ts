@@ -155,13 +155,13 @@
     </message>
     <message>
         <location line="+6"/>
-        <source>Today&apos;s puzzle is already played: the next game replays it, not counted</source>
-        <translation>Das heutige Rätsel ist schon gespielt: Das nächste Spiel wiederholt es und zählt nicht</translation>
+        <source>Next game: today&apos;s puzzle again, not counted</source>
+        <translation>Nächstes Spiel: Tagesrätsel, zählt nicht</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1 from the next game</source>
-        <translation>%1 ab dem nächsten Spiel</translation>
+        <source>Next game: %1</source>
+        <translation>Nächstes Spiel: %1</translation>
     </message>
 </context>
 <context>

@@ -180,7 +180,7 @@ TEST_F(MainDialogDailyTest, TheItemMakesTheNextGameTheDaysPuzzleAndItsResultsCop
   item->trigger();
   EXPECT_TRUE(item->isChecked());
   auto* status = dialog_->findChild<QStatusBar*>(QStringLiteral("statusLine"));
-  EXPECT_EQ(status->currentMessage(), QStringLiteral("Daily puzzle 2026-12-25 from the next game"));
+  EXPECT_EQ(status->currentMessage(), QStringLiteral("Next game: Daily puzzle 2026-12-25"));
   EXPECT_EQ(dialog_->windowTitle(), QStringLiteral("Reckora"));  // the game under way is what it was
 
   QString attempt;
@@ -210,7 +210,7 @@ TEST_F(MainDialogDailyTest, TheItemMakesTheNextGameTheDaysPuzzleAndItsResultsCop
   // Chosen again during it: the next game would replay today's puzzle.
   item->trigger();
   EXPECT_EQ(status->currentMessage(),
-            QStringLiteral("Today's puzzle is already played: the next game replays it, not counted"));
+            QStringLiteral("Next game: today's puzzle again, not counted"));
   item->trigger();  // taken back
 
   auto* edit = Find<CMathEdit>(kIdExpressionEdit);
@@ -230,7 +230,7 @@ TEST_F(MainDialogDailyTest, TheItemMakesTheNextGameTheDaysPuzzleAndItsResultsCop
   EXPECT_TRUE(Mark()->isHidden());
   item->trigger();
   EXPECT_EQ(status->currentMessage(),
-            QStringLiteral("Today's puzzle is already played: the next game replays it, not counted"));
+            QStringLiteral("Next game: today's puzzle again, not counted"));
 }
 
 TEST_F(MainDialogDailyTest, CtrlDInTheExpressionChoosesItAndASecondTakesItBack) {
