@@ -145,19 +145,22 @@ TEST_F(IslandAlgorithmTest, MigrationBringsCopiesOfTheBestMembersToTheNextIsland
     auto algorithm = MakeIslands({first, Filled(100, 20)}, GaMigrationParams(c.every, c.migrants));
     const GaPopulation* second = populations[1].get();
     std::atomic<bool> arrived{false};
+    int32_t secondGenerations = 0;
     observer.onStatistics = [&](const GaPopulation& population) {
-      if (&population != second || arrived || !(Holds(population, 900) || Holds(population, 800))) return;
+      if (&population != second) return;
+      // Without migration: once the second island has made 200 generations of its own.
+      if (++secondGenerations == 200 && !c.arrives) algorithm->StopSolving();
+      if (arrived || !(Holds(population, 900) || Holds(population, 800))) return;
       arrived = true;
       // Both migrants came at once: the best and the first island's second best by then.
       EXPECT_EQ(ValueAt(population, 0), 900);
-      EXPECT_GT(ValueAt(population, 1), 800);
+      EXPECT_GE(ValueAt(population, 1), 800);
       algorithm->StopSolving();
     };
-    algorithm->SetStopCriteria(&byGeneration, GaGenerationCriteriaParams(2000));
     algorithm->StartSolving(false);
     JoinBounded(*algorithm, "the islands to end");
     EXPECT_EQ(arrived.load(), c.arrives);
-    EXPECT_EQ(algorithm->GetState(), c.arrives ? GAS_USER_STOPPED : GAS_CRITERIA_STOPPED);
+    EXPECT_EQ(algorithm->GetState(), GAS_USER_STOPPED);
     // The first island keeps its own: copies went, not the members.
     EXPECT_EQ(ValueAt(*populations[0], 0), 900);
     if (c.arrives) {

@@ -297,15 +297,26 @@ TEST_F(CpuPlayerTest, DestroyedDuringASearchStopsItFirst) {
 
 // Two workers make and free nodes on their own lists and each other's; once the search
 // and its threads are gone, not one node is left.
+// Expert's islands also send copies to each other and keep a copy of the best.
 TEST_F(CpuPlayerTest, ASearchLeavesNoNodeBehind) {
-  const int64_t before = RKA::NodePool::LiveCount();
-  auto player = MakePlayer(2);
-  TestSupport::BoundedThread cpu([&] { player->Solve(kUnsolvable, Game::StrengthLevel::Standard); });
-  TestSupport::WaitUntil([&] { return label.Saw("CPU status: 2000 generation(s)"); }, "generation 2000");
-  player->StopSolving();
-  cpu.Join("the search to end");
-  player.reset();
-  EXPECT_EQ(RKA::NodePool::LiveCount(), before);
+  for (const Game::StrengthLevel level : {Game::StrengthLevel::Standard, Game::StrengthLevel::Expert}) {
+    SCOPED_TRACE(Game::StrengthLevelName(level));
+    const int64_t before = RKA::NodePool::LiveCount();
+    auto player = MakePlayer(2);
+    const std::size_t shown = label.Texts().size();
+    TestSupport::BoundedThread cpu([&] { player->Solve(kUnsolvable, level); });
+    TestSupport::WaitUntil(
+        [&] {
+          const std::vector<std::string> texts = label.Texts();
+          return std::find(texts.begin() + std::ptrdiff_t(shown), texts.end(), "CPU status: 2000 generation(s)") !=
+                 texts.end();
+        },
+        "generation 2000");
+    player->StopSolving();
+    cpu.Join("the search to end");
+    player.reset();
+    EXPECT_EQ(RKA::NodePool::LiveCount(), before);
+  }
 }
 
 TEST_F(CpuPlayerTest, OneSearchAtATime) {
@@ -459,6 +470,9 @@ TEST_F(CpuPlayerTest, ASearchStartedWhilePausedWaitsUntilAStopEndsIt) {
 // blocks of 33 rows with the generations so far, the best of all islands at the end, and
 // no thread of the search left once Solve has returned.
 TEST_F(CpuPlayerTest, ExpertIslandsReportAsOneSearch) {
+  // A sanitizer's runtime may start a thread of its own with the process's second
+  // thread: count from after one has come and gone.
+  std::thread([] {}).join();
   const int threadsBefore = TestSupport::SettledThreadCount();
   auto player = MakePlayer(2);
   const Game::LevelSearch expert = Game::SearchOfLevel(Game::StrengthLevel::Expert);
