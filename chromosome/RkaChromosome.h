@@ -35,6 +35,12 @@ class RkaChromosome : public GaDynamicOperationChromosome {
   void KeepMutation() override;
   void UndoMutation() override;
 
+  // The neighbours for a local search: the tree with one leaf given another drawn
+  // number that the tree does not use, or one operator given another of the four, then
+  // normalised. Leaves count (6 - leaves) each, operators 3 each, in pre-order.
+  int32_t GetNeighbourCount() const override;
+  GaChromosomePtr MakeNeighbour(int32_t index) const override;
+
   // The text form of the tree; empty without a tree.
   std::string GetExpressionText() const;
 

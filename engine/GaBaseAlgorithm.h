@@ -28,6 +28,8 @@ class GaBaseAlgorithm : public GaAlgorithm {
   // while a run is going on, std::invalid_argument for parameters it does not accept.
   void SetStagnationOperation(const GaStagnationOperation* operation, const GaStagnationParams& parameters);
   const GaStagnationOperation* GetStagnationOperation() const { return stagnation_; }
+  // Its parameters; null before any were given.
+  const GaStagnationParams* GetStagnationParams() const { return stagnationParams_.get(); }
 
   GaStatistics CurrentStatistics() const override;
 

@@ -5,6 +5,8 @@
 #include "engine/GaGeneticOperations.h"
 #include "engine/GaRandom.h"
 
+GaChromosomePtr GaChromosome::MakeNeighbour(int32_t) const { return GaChromosomePtr(); }
+
 GaChromosomePtr GaDefaultChromosome::Crossover(const GaChromosomePtr& secondParent) const {
   bool fitnessCurrent = false;
   return Crossover(secondParent, fitnessCurrent);

@@ -79,6 +79,10 @@ class GaChromosome {
   // hashes), so that the duplicate check can skip most full comparisons. 0, the
   // default, means the chromosome offers none and every candidate is compared.
   virtual uint64_t GetGenesHash() const { return 0; }
+  // The chromosomes one small change away, for a local search: how many there are, and
+  // a new one for each index from 0 (fitness not yet computed). The default offers none.
+  virtual int32_t GetNeighbourCount() const { return 0; }
+  virtual GaChromosomePtr MakeNeighbour(int32_t index) const;
 
  protected:
   GaChromosome() = default;

@@ -8,6 +8,7 @@
 #include "engine/GaCatalogue.h"
 #include "engine/GaCoupling.h"
 #include "engine/GaGeneticOperations.h"
+#include "engine/GaLocalSearch.h"
 #include "engine/GaRandomRestart.h"
 #include "engine/GaReplaceWorst.h"
 #include "engine/GaReplacement.h"
@@ -43,11 +44,15 @@ void GaInitialize() {
 
   GaCatalogue<GaStagnationOperation>::MakeInstance();
   GaCatalogue<GaStagnationOperation>::Instance()->Register("GaRandomRestart", std::make_unique<GaRandomRestart>());
+
+  GaCatalogue<GaLocalSearchOperation>::MakeInstance();
+  GaCatalogue<GaLocalSearchOperation>::Instance()->Register("GaHillClimbing", std::make_unique<GaHillClimbing>());
 }
 
 void GaFinalize() {
   std::lock_guard<std::mutex> lock(initializationLock);
   if (!initialized) return;
+  GaCatalogue<GaLocalSearchOperation>::FreeInstance();
   GaCatalogue<GaStagnationOperation>::FreeInstance();
   GaCatalogue<GaReplacementOperation>::FreeInstance();
   GaCatalogue<GaCouplingOperation>::FreeInstance();

@@ -3,6 +3,7 @@
 #include "game/CpuPlayer.h"
 
 #include <cstdio>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -64,6 +65,18 @@ void CpuPlayer::Solve(const DrawnNumbers& numbers, StrengthLevel level, const Ga
   Run(numbers, SearchOfLevel(level), criteria, [&parameters]() -> const GaStopCriteriaParams& { return parameters; });
 }
 
+template <typename Algorithm>
+class CpuPlayer::RunningOf final : public CpuPlayer::RunningSearch {
+ public:
+  explicit RunningOf(Algorithm& algorithm) : algorithm_(algorithm) {}
+  void StopSolving() override { algorithm_.StopSolving(); }
+  void PauseSolving() override { algorithm_.PauseSolving(); }
+  void ResumeSolving() override { algorithm_.ResumeSolving(); }
+
+ private:
+  Algorithm& algorithm_;
+};
+
 template <typename MakeParameters>
 void CpuPlayer::Run(const DrawnNumbers& numbers, const LevelSearch& levelSearch, const GaStopCriteria& criteria,
                     const MakeParameters& makeParameters) {
@@ -89,10 +102,28 @@ void CpuPlayer::Run(const DrawnNumbers& numbers, const LevelSearch& levelSearch,
   lastRestartBlock = -1;
   restartBlockEvery = levelSearch.restartBlockEvery;
 
-  // Destroyed in reverse order: the algorithm, then the population, then the prototype.
+  // Destroyed in reverse order: the algorithm, then the populations, then the prototype.
   RKA::RkaChromosome prototype(&search.ChromosomeConfig());
-  GaPopulation population(&prototype, search.PopulationConfig());
-  GaIncrementalAlgorithm algorithm(&population, algorithmParams);
+  if (!levelSearch.islands) {
+    GaPopulation population(&prototype, search.PopulationConfig());
+    GaIncrementalAlgorithm algorithm(&population, algorithmParams);
+    RunAlgorithm(algorithm, levelSearch, criteria, makeParameters);
+    return;
+  }
+  std::vector<std::unique_ptr<GaPopulation>> populations;
+  std::vector<GaPopulation*> islands;
+  for (int32_t i = 0; i < algorithmParams.GetNumberOfWorkers(); ++i) {
+    populations.push_back(std::make_unique<GaPopulation>(&prototype, search.PopulationConfig()));
+    islands.push_back(populations.back().get());
+  }
+  GaIslandAlgorithm algorithm(islands, GaMigrationParams(levelSearch.migrationEvery, levelSearch.migrants));
+  if (levelSearch.localSearch) algorithm.SetLocalSearch(search.LocalSearchOperation());
+  RunAlgorithm(algorithm, levelSearch, criteria, makeParameters);
+}
+
+template <typename Algorithm, typename MakeParameters>
+void CpuPlayer::RunAlgorithm(Algorithm& algorithm, const LevelSearch& levelSearch, const GaStopCriteria& criteria,
+                             const MakeParameters& makeParameters) {
   if (levelSearch.generationBudget > 0) {
     GaAnyStopCriteriaParams either;
     either.Add(criteria, makeParameters())
@@ -106,9 +137,10 @@ void CpuPlayer::Run(const DrawnNumbers& numbers, const LevelSearch& levelSearch,
                                      GaStagnationParams(levelSearch.restartAfter, levelSearch.restartKeeps));
   }
   algorithm.GetObservers() += *this;
+  RunningOf<Algorithm> running(algorithm);
   {
     std::lock_guard<std::mutex> guard(lock);
-    runningAlgorithm = &algorithm;
+    runningAlgorithm = &running;
     // A request that came before the algorithm existed ends the run right away; a
     // pause holds it before its first step.
     if (stopRequested) algorithm.StopSolving();
@@ -172,14 +204,15 @@ void CpuPlayer::OnStatisticsChanged(const GaStatistics& statistics, const GaAlgo
 void CpuPlayer::OnBestChromosomeChanged(const GaChromosome&, const GaAlgorithm& algorithm) {
   const GaPopulation& population = algorithm.GetPopulation();
   const float best = population.GetFitnessAt(0);
-  const int32_t generation = population.GetCurrentGeneration();
+  // The search's generations, those of every island together.
+  const int32_t generation = algorithm.CurrentStatistics().currentGeneration;
   if (population.CompareFitness(best, shownBest) <= 0) {
     // Not better than the last block: a restart around the same best.
     if (lastRestartBlock >= 0 && generation - lastRestartBlock < restartBlockEvery) return;
     lastRestartBlock = generation;
   }
   shownBest = best;
-  ShowPopulation(population);
+  ShowPopulation(population, generation);
 }
 
 void CpuPlayer::OnAlgorithmStateChanged(int32_t newState, const GaAlgorithm& algorithm) {
@@ -204,7 +237,7 @@ void CpuPlayer::OnAlgorithmStateChanged(int32_t newState, const GaAlgorithm& alg
   }
   // The last generation, unless its statistics notification has just plotted it.
   if (generations % kStatusEvery != 0) PlotGeneration(generations, population);
-  ShowPopulation(population);
+  ShowPopulation(population, generations);
   statusText->Show({MessageKind::CpuReady, 0});
 }
 
@@ -214,9 +247,9 @@ void CpuPlayer::PlotGeneration(int32_t generation, const GaPopulation& populatio
   plot->AddPoint(generation, fitness.best, fitness.mean);
 }
 
-void CpuPlayer::ShowPopulation(const GaPopulation& population) {
+void CpuPlayer::ShowPopulation(const GaPopulation& population, int32_t generation) {
   ListBlock block;
-  block.heading = {MessageKind::GenerationHeading, population.GetCurrentGeneration()};
+  block.heading = {MessageKind::GenerationHeading, generation};
   block.members.reserve(std::size_t(population.GetCount()));
   for (int32_t i = 0; i < population.GetCount(); ++i) {
     const GaScaledChromosome& entry = population.GetAt(i);

@@ -15,6 +15,7 @@
 #include "engine/GaClock.h"
 #include "engine/GaGenerationCriteria.h"
 #include "engine/GaIncrementalAlgorithm.h"
+#include "engine/GaIslandAlgorithm.h"
 #include "engine/GaMultithreadingAlgorithm.h"
 #include "engine/GaObserver.h"
 #include "engine/GaPausableClock.h"
@@ -74,7 +75,7 @@ class CpuPlayer : public GaObserver, public Solver {
 
   // Inserts one block at the top of the solutions list: a heading with the generation,
   // then every member from the best down, each with its fitness.
-  void ShowPopulation(const GaPopulation& population);
+  void ShowPopulation(const GaPopulation& population, int32_t generation);
 
  private:
   // One point of the plot: the population's best and mean fitness.
@@ -84,6 +85,24 @@ class CpuPlayer : public GaObserver, public Solver {
   template <typename MakeParameters>
   void Run(const DrawnNumbers& numbers, const LevelSearch& levelSearch, const GaStopCriteria& criteria,
            const MakeParameters& makeParameters);
+  // The search on a ready algorithm: its criteria, restarts and observer, then the run.
+  template <typename Algorithm, typename MakeParameters>
+  void RunAlgorithm(Algorithm& algorithm, const LevelSearch& levelSearch, const GaStopCriteria& criteria,
+                    const MakeParameters& makeParameters);
+
+  // The running search as the requests of other threads reach it: the shared
+  // population's algorithm or the islands.
+  class RunningSearch {
+   public:
+    virtual void StopSolving() = 0;
+    virtual void PauseSolving() = 0;
+    virtual void ResumeSolving() = 0;
+
+   protected:
+    ~RunningSearch() = default;
+  };
+  template <typename Algorithm>
+  class RunningOf;
 
   std::string bestExpression;
   int32_t bestValue = 0;
@@ -110,7 +129,7 @@ class CpuPlayer : public GaObserver, public Solver {
   // port call or a wait; the engine's StopSolving only sets a flag.
   mutable std::mutex lock;
   std::condition_variable solveEnded;
-  GaIncrementalAlgorithm* runningAlgorithm = nullptr;  // null when no search runs
+  RunningSearch* runningAlgorithm = nullptr;  // null when no search runs
   bool stopRequested = false;                          // sticky until ClearStopRequest
   bool pauseRequested = false;                         // sticky until ResumeSolving
   bool solving = false;                                // inside Solve

@@ -14,7 +14,14 @@ LevelSearch SearchOfLevel(StrengthLevel level) {
     case StrengthLevel::Standard:
       return {};
     case StrengthLevel::Expert:
-      return {0, 100, 1, 100000};
+      return {.generationBudget = 0,
+              .restartAfter = 100,
+              .restartKeeps = 0,
+              .restartBlockEvery = 100000,
+              .islands = true,
+              .migrationEvery = 500,
+              .migrants = 1,
+              .localSearch = true};
   }
   return {};
 }

@@ -3,8 +3,9 @@
 #pragma once
 // What each strength level changes in the computer player's search, all in one
 // place. Standard changes nothing; Easy and Medium end after a budget of generations,
-// so that the answer is often near but not exact; Expert restarts a population that
-// has stood still.
+// so that the answer is often near but not exact; Expert gives each worker a population
+// of its own, restarts one that has stood still and lets the populations exchange their
+// best members.
 
 #include <cstdint>
 
@@ -20,6 +21,15 @@ struct LevelSearch {
   // that a search that restarts every few milliseconds does not flood the list; a
   // better best always shows.
   int32_t restartBlockEvery = 0;
+  // One population per worker (an island each, on its own thread) instead of one that
+  // all workers share.
+  bool islands = false;
+  // Every so many generations of its own (0: never) an island sends copies of its best
+  // members, this many, to the next island.
+  int32_t migrationEvery = 0;
+  int32_t migrants = 0;
+  // On islands: a local search around each new best of an island.
+  bool localSearch = false;
 };
 
 LevelSearch SearchOfLevel(StrengthLevel level);

@@ -33,6 +33,7 @@ template GaReplacementOperation* LookUpOperation<GaReplacementOperation>(const c
 template GaSelectionOperation* LookUpOperation<GaSelectionOperation>(const char*);
 template GaFitnessComparator* LookUpOperation<GaFitnessComparator>(const char*);
 template GaStagnationOperation* LookUpOperation<GaStagnationOperation>(const char*);
+template GaLocalSearchOperation* LookUpOperation<GaLocalSearchOperation>(const char*);
 
 namespace {
 
@@ -54,7 +55,8 @@ SearchConfiguration::SearchConfiguration()
     : chromosomeParams(0.3f, 1, true, 0.8f, 1),
       fitnessComparator(LookUpOperation<GaFitnessComparator>("GaMaxFitnessComparator")),
       populationConfig(MakePopulationConfiguration(fitnessComparator)),
-      restart(LookUpOperation<GaStagnationOperation>("GaRandomRestart")) {
+      restart(LookUpOperation<GaStagnationOperation>("GaRandomRestart")),
+      localSearch(LookUpOperation<GaLocalSearchOperation>("GaHillClimbing")) {
   chromosomeConfig.chromosomeParams = &chromosomeParams;
   chromosomeConfig.fitnessOperation = &fitnessOperation;
   chromosomeConfig.fitnessComparator = fitnessComparator;

@@ -11,6 +11,7 @@
 #include "chromosome/RkaFitnessOperation.h"
 #include "chromosome/RkaMutation.h"
 #include "engine/GaChromosome.h"
+#include "engine/GaLocalSearch.h"
 #include "engine/GaPopulationConfiguration.h"
 #include "engine/GaStagnation.h"
 #include "game/DrawnNumbers.h"
@@ -38,6 +39,8 @@ class SearchConfiguration {
   const GaPopulationConfiguration& PopulationConfig() const { return populationConfig; }
   // "GaRandomRestart": how the Expert level leaves a population that stands still.
   const GaStagnationOperation* RestartOperation() const { return restart; }
+  // "GaHillClimbing": the Expert level's local search around a new best.
+  const GaLocalSearchOperation* LocalSearchOperation() const { return localSearch; }
 
  private:
   RKA::RkaCrossover crossoverOperation;
@@ -48,6 +51,7 @@ class SearchConfiguration {
   RKA::RkaChromosomeConfig chromosomeConfig;
   GaPopulationConfiguration populationConfig;
   const GaStagnationOperation* restart;
+  const GaLocalSearchOperation* localSearch;
 };
 
 }  // namespace Game

@@ -35,6 +35,13 @@ uint64_t ToyChromosome::GetGenesHash() const {
   return Config().offerHash ? (uint64_t(uint32_t(value)) * 0x9E3779B97F4A7C15ull) | 1u : 0;
 }
 
+int32_t ToyChromosome::GetNeighbourCount() const { return Config().offerNeighbours ? 2 : 0; }
+
+GaChromosomePtr ToyChromosome::MakeNeighbour(int32_t index) const {
+  if (index < 0 || index >= GetNeighbourCount()) return GaChromosomePtr();
+  return GaChromosomePtr(new ToyChromosome(&Config(), index == 0 ? value - 1 : value + 1));
+}
+
 float ToyFitness::Apply(const GaChromosome* chromosome) const {
   const auto& toy = static_cast<const ToyChromosome&>(*chromosome);
   int64_t done = toy.Config().evaluations.fetch_add(1, std::memory_order_relaxed);

@@ -30,6 +30,9 @@ class ToyChromosome : public GaDynamicOperationChromosome {
   using GaDefaultChromosome::operator=;
   bool operator==(const GaChromosome& other) const override;
   uint64_t GetGenesHash() const override;
+  // With the config's offerNeighbours: value - 1 and value + 1; otherwise none.
+  int32_t GetNeighbourCount() const override;
+  GaChromosomePtr MakeNeighbour(int32_t index) const override;
 
   void BackupBeforeMutation() override { backup = value; }
   void KeepMutation() override {}
@@ -82,6 +85,7 @@ struct ToyConfig : GaChromosomeOperationsBlock {
   int32_t fixedMutation = 0;  // when not 0, every mutation adds exactly this
   int32_t fitnessModulo = 0;
   bool offerHash = false;     // GetGenesHash from the value, or 0 (none)
+  bool offerNeighbours = false;
   // Throws std::runtime_error from the fitness once this many evaluations are done (< 0: never).
   int64_t failAfterEvaluations = -1;
 

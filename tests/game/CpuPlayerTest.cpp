@@ -297,15 +297,26 @@ TEST_F(CpuPlayerTest, DestroyedDuringASearchStopsItFirst) {
 
 // Two workers make and free nodes on their own lists and each other's; once the search
 // and its threads are gone, not one node is left.
+// Expert's islands also send copies to each other and keep a copy of the best.
 TEST_F(CpuPlayerTest, ASearchLeavesNoNodeBehind) {
-  const int64_t before = RKA::NodePool::LiveCount();
-  auto player = MakePlayer(2);
-  TestSupport::BoundedThread cpu([&] { player->Solve(kUnsolvable, Game::StrengthLevel::Standard); });
-  TestSupport::WaitUntil([&] { return label.Saw("CPU status: 2000 generation(s)"); }, "generation 2000");
-  player->StopSolving();
-  cpu.Join("the search to end");
-  player.reset();
-  EXPECT_EQ(RKA::NodePool::LiveCount(), before);
+  for (const Game::StrengthLevel level : {Game::StrengthLevel::Standard, Game::StrengthLevel::Expert}) {
+    SCOPED_TRACE(Game::StrengthLevelName(level));
+    const int64_t before = RKA::NodePool::LiveCount();
+    auto player = MakePlayer(2);
+    const std::size_t shown = label.Texts().size();
+    TestSupport::BoundedThread cpu([&] { player->Solve(kUnsolvable, level); });
+    TestSupport::WaitUntil(
+        [&] {
+          const std::vector<std::string> texts = label.Texts();
+          return std::find(texts.begin() + std::ptrdiff_t(shown), texts.end(), "CPU status: 2000 generation(s)") !=
+                 texts.end();
+        },
+        "generation 2000");
+    player->StopSolving();
+    cpu.Join("the search to end");
+    player.reset();
+    EXPECT_EQ(RKA::NodePool::LiveCount(), before);
+  }
 }
 
 TEST_F(CpuPlayerTest, OneSearchAtATime) {
@@ -352,11 +363,11 @@ TEST_F(CpuPlayerTest, EachSearchRunsAtItsOwnLevel) {
   EXPECT_GE(player->LastGenerations(), 3000);
 }
 
-// The population of this draw soon stands still at 600. Expert then restarts it around
-// its best, which shows as a new block with a best as close as the block before, no
-// more often than the level's restartBlockEvery generations; Standard shows a block only for a
-// closer best.
-TEST_F(CpuPlayerTest, ExpertRestartsShowAsNewBlocksAroundTheBest) {
+// The population of this draw soon stands still at 600. A search that restarts it around
+// its best shows each restart as a new block with a best as close as the block before,
+// no more often than restartBlockEvery generations; without restarts a block shows only
+// for a closer best.
+TEST_F(CpuPlayerTest, RestartsAroundTheBestShowAsNewBlocks) {
   const auto distance = [](const std::vector<ListRow>& block) {
     return std::abs(EvaluateText(block[1].chromosome, kUnsolvable) - kUnsolvable[Game::kTargetIndex]);
   };
@@ -367,20 +378,23 @@ TEST_F(CpuPlayerTest, ExpertRestartsShowAsNewBlocksAroundTheBest) {
       if (distance(blocks[b]) == distance(blocks[b - 1])) found.push_back(b);
     return found;
   };
-  const int32_t restartAfter = Game::SearchOfLevel(Game::StrengthLevel::Expert).restartAfter;
-  ASSERT_GT(restartAfter, 0);
+  const int32_t restartAfter = 100;
   const std::string longEnough = "CPU status: " + std::to_string(1000 * (4 * restartAfter / 1000 + 3)) + " generation(s)";
   Game::CpuPlayerSettings settings;
   settings.workers = 1;
-  for (const Game::StrengthLevel level : {Game::StrengthLevel::Standard, Game::StrengthLevel::Expert}) {
-    SCOPED_TRACE(Game::StrengthLevelName(level));
+  for (const bool restarting : {false, true}) {
+    SCOPED_TRACE(restarting);
     RecordingLabel texts;
     RecordingList rows;
     CpuPlayer player(texts, rows, clock, settings);
-    Game::LevelSearch search = Game::SearchOfLevel(level);
-    search.restartBlockEvery = 3 * restartAfter;
+    Game::LevelSearch search;
+    if (restarting) {
+      search.restartAfter = restartAfter;
+      search.restartKeeps = 1;
+      search.restartBlockEvery = 3 * restartAfter;
+    }
     TestSupport::BoundedThread cpu([&] { player.Solve(kUnsolvable, search); });
-    if (level == Game::StrengthLevel::Standard)
+    if (!restarting)
       TestSupport::WaitUntil([&] { return texts.Saw(longEnough); }, "generations enough for restarts");
     else
       TestSupport::WaitUntil([&] { return restarts(rows.Blocks()).size() >= 2; }, "two restarts shown");
@@ -389,7 +403,7 @@ TEST_F(CpuPlayerTest, ExpertRestartsShowAsNewBlocksAroundTheBest) {
     std::vector<std::vector<ListRow>> blocks = rows.Blocks();
     blocks.pop_back();  // the end of the run
     const std::vector<std::size_t> found = restarts(blocks);
-    if (level == Game::StrengthLevel::Standard) {
+    if (!restarting) {
       EXPECT_TRUE(found.empty());
       continue;
     }
@@ -449,6 +463,85 @@ TEST_F(CpuPlayerTest, ASearchStartedWhilePausedWaitsUntilAStopEndsIt) {
   cpu.Join("the paused search to end on the stop");
   EXPECT_EQ(player->LastGenerations(), 0);
   EXPECT_EQ(label.Texts().back(), "CPU status: Ready!");
+}
+
+// Expert gives each of its workers a population of its own. The player still sees one
+// search: the status texts in order, every 1000th generation of all islands together,
+// blocks of 33 rows with the generations so far, the best of all islands at the end, and
+// no thread of the search left once Solve has returned.
+TEST_F(CpuPlayerTest, ExpertIslandsReportAsOneSearch) {
+  // A sanitizer's runtime may start a thread of its own with the process's second
+  // thread: count from after one has come and gone.
+  std::thread([] {}).join();
+  const int threadsBefore = TestSupport::SettledThreadCount();
+  auto player = MakePlayer(2);
+  const Game::LevelSearch expert = Game::SearchOfLevel(Game::StrengthLevel::Expert);
+  ASSERT_TRUE(expert.islands);
+  for (const DrawnNumbers& numbers : {kSolvable, DrawnNumbers{4, 5, 6, 9, 20, 50, 555}}) {
+    SCOPED_TRACE(numbers[Game::kTargetIndex]);
+    const std::size_t shownBefore = label.Texts().size();
+    const std::size_t blocksBefore = list.Blocks().size();
+    SolveToEnd(*player, numbers, Game::StrengthLevel::Expert);
+    EXPECT_TRUE(TestSupport::Eventually([&] { return TestSupport::ThreadCount() == threadsBefore; }))
+        << "a thread of the search is left";
+    const Game::SolveOutcome best = player->Best();
+    EXPECT_EQ(best.value, numbers[Game::kTargetIndex]);
+    EXPECT_EQ(EvaluateText(best.expression, numbers), best.value) << best.expression;
+
+    const std::vector<std::string> all = label.Texts();
+    const std::vector<std::string> texts(all.begin() + std::ptrdiff_t(shownBefore), all.end());
+    ASSERT_GE(texts.size(), 3u);
+    EXPECT_EQ(texts.front(), "CPU status: Solving!");
+    EXPECT_EQ(texts[1], "CPU status: 0 generation(s)");
+    EXPECT_EQ(texts.back(), "CPU status: Ready!");
+    for (std::size_t i = 2; i + 1 < texts.size(); ++i)
+      EXPECT_EQ(texts[i], "CPU status: " + std::to_string(1000 * (i - 1)) + " generation(s)");
+    EXPECT_EQ(texts.size() - 3, std::size_t(player->LastGenerations() / 1000));
+
+    const std::vector<std::vector<ListRow>> allBlocks = list.Blocks();
+    const std::vector<std::vector<ListRow>> blocks(allBlocks.begin() + std::ptrdiff_t(blocksBefore), allBlocks.end());
+    ASSERT_GE(blocks.size(), 1u);
+    int32_t previous = -1;
+    std::string previousFitness;
+    for (const std::vector<ListRow>& block : blocks) {
+      ASSERT_EQ(block.size(), 33u);
+      const int32_t generation = GenerationOf(block[0].chromosome);
+      EXPECT_GE(generation, previous);
+      previous = generation;
+      // Each block holds the best so far: better than the one before it.
+      EXPECT_GE(block[1].fitness, previousFitness);
+      previousFitness = block[1].fitness;
+      for (std::size_t i = 1; i < block.size(); ++i) EXPECT_NO_THROW(EvaluateText(block[i].chromosome, numbers));
+    }
+    EXPECT_EQ(previous, player->LastGenerations());
+    EXPECT_EQ(blocks.back()[1].chromosome, best.expression);
+    EXPECT_EQ(blocks.back()[1].fitness, " 1.00");
+  }
+}
+
+// A pause holds every island and the time limit; a stop request ends every island.
+TEST_F(CpuPlayerTest, ExpertPauseAndStopReachEveryIsland) {
+  if (!GaSyncPoint::kCompiledIn) GTEST_SKIP() << "built without sync points";
+  GaSyncPoint::Scope scope;
+  auto player = MakePlayer(3);
+  TestSupport::BoundedThread cpu([&] { player->Solve(kUnsolvable, Game::StrengthLevel::Expert); });
+  TestSupport::WaitUntil([&] { return label.Saw("CPU status: 3000 generation(s)"); }, "generation 3000");
+  player->PauseSolving();
+  TestSupport::WaitUntil([] { return GaSyncPoint::Arrivals("GaMultithreadingAlgorithm::Pause:Waiting") == 3; },
+                         "all three islands to stop in the pause");
+  const std::size_t shownWhilePaused = label.Texts().size();
+  clock.AdvanceTo(kStartMs + 100'000);  // past the time limit had the pause counted
+  EXPECT_EQ(label.Texts().size(), shownWhilePaused);
+  player->ResumeSolving();
+  TestSupport::WaitUntil([&] { return label.Texts().size() >= shownWhilePaused + 2; }, "the islands to go on");
+  EXPECT_FALSE(label.Saw("CPU status: Ready!"));
+  player->StopSolving();
+  cpu.Join("the islands to end on the stop");
+  EXPECT_EQ(label.Texts().back(), "CPU status: Ready!");
+  const Game::SolveOutcome best = player->Best();
+  EXPECT_EQ(best.value, 600);
+  EXPECT_EQ(EvaluateText(best.expression, kUnsolvable), best.value);
+  EXPECT_EQ(list.Rows()[0].chromosome, "---- Generation " + std::to_string(player->LastGenerations()) + " ----");
 }
 
 }  // namespace
