@@ -3,6 +3,7 @@
 #include "engine/GaIncrementalAlgorithm.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 
@@ -17,21 +18,21 @@ constexpr int64_t notReading = std::numeric_limits<int64_t>::max();
 // worker writes outside the lock starts on a line of its own, so that neither side's
 // writes take the other's cache lines away.
 struct alignas(64) GaIncrementalAlgorithm::Worker {
-  int32_t index = 0;
   // Insertion count of the population when this worker copied member pointers in the
   // step in progress; notReading between steps. Under the lock.
   int64_t readingSince = notReading;
   // Chromosomes this worker made that left the population, for it to release. Under the lock.
   std::vector<GaRetiredChromosome> inbox;
 
-  // The worker's own scratch, reused.
-  alignas(64) GaSelectionResultSet selection;
+  // The worker's own: its number and its scratch, reused.
+  alignas(64) int32_t index = 0;
+  GaSelectionResultSet selection;
   std::vector<float> fitness;                      // the members' fitness, copied under the lock
   std::vector<const GaScaledChromosome*> members;  // the members, copied under the lock
   int32_t stayingCount = 0;                        // how many of them stay whatever the step puts in
   std::vector<const GaScaledChromosome*> parents;
   std::vector<GaChromosomeKey> staying;
-  std::vector<GaChromosomeKey> late;  // members that stay and came in after the copies
+  std::vector<int32_t> late;  // positions of members that stay and came in after the copies
   GaOffspringSet offspring;
   std::vector<GaRetiredChromosome> retired;
   std::vector<GaRetiredChromosome> release;
@@ -46,7 +47,7 @@ struct alignas(64) GaIncrementalAlgorithm::Worker {
   void ReleaseAll(GaPopulation& population) {
     for (GaRetiredChromosome& retired : release) {
       retired.chromosome.Reset();
-      if (retired.entry) population.RecycleEntry(retired.entry);
+      if (retired.entry) population.RecycleEntry(retired.entry);  // releases its chromosome
     }
     release.clear();
     dropped.clear();
@@ -229,7 +230,7 @@ void GaIncrementalAlgorithm::DropLateDuplicatesLocked(Worker& worker) {
   int32_t staying = configuration.GetReplacement().CountStaying(configuration.GetReplacementParams(), *population_);
   worker.late.clear();
   for (int32_t position = 0; position < staying; ++position)
-    if (population_->GetInsertionNumberAt(position) > worker.readingSince) worker.late.push_back(population_->GetKeyAt(position));
+    if (population_->GetInsertionNumberAt(position) > worker.readingSince) worker.late.push_back(position);
   if (worker.late.empty()) return;
   std::vector<GaChromosomePtr>& offspring = worker.offspring.chromosomes;
   std::vector<uint64_t>& hashes = worker.offspring.hashes;
@@ -239,7 +240,13 @@ void GaIncrementalAlgorithm::DropLateDuplicatesLocked(Worker& worker) {
   for (std::size_t i = 0; i < offspring.size(); ++i) {
     GaChromosomeKey key{offspring[i].GetRawPtr(), offspring[i]->GetFitness(), worker.offspring.HashAt(i)};
     bool duplicate = false;
-    for (std::size_t j = 0; j < worker.late.size() && !duplicate; ++j) duplicate = GaSameChromosome(key, worker.late[j]);
+    for (std::size_t j = 0; j < worker.late.size() && !duplicate; ++j) {
+      // The fitness from the population's array first: the member's entry, on a line
+      // that another worker wrote, is read only when the fitness is the same.
+      const float fitness = population_->GetFitnessAt(worker.late[j]);
+      if (!(fitness == key.fitness || (std::isnan(fitness) && std::isnan(key.fitness)))) continue;
+      duplicate = GaSameChromosome(key, population_->GetKeyAt(worker.late[j]));
+    }
     if (duplicate) {
       worker.dropped.push_back(std::move(offspring[i]));
     } else {

@@ -22,11 +22,12 @@ void GaPopulation::Initialize() {
   // The old members retire after the new ones are in, so that they count as seen by
   // every reader that copied pointers before the refill.
   std::vector<GaScaledChromosome*> old;
+  std::vector<int64_t> oldOrder;
   old.swap(entries_);
+  oldOrder.swap(insertion_);
   fitness_.clear();
-  insertion_.clear();
   Fill();
-  for (GaScaledChromosome* entry : old) Retire(entry);
+  for (std::size_t i = 0; i < old.size(); ++i) Retire(old[i], oldOrder[i]);
 }
 
 void GaPopulation::Fill() {
@@ -40,7 +41,7 @@ void GaPopulation::Fill() {
     uint64_t hash = chromosome->GetGenesHash();
     GaScaledChromosome* entry = NewEntry(std::move(chromosome), -1, hash);
     fitness_.push_back(entry->key_.fitness);
-    insertion_.push_back(entry->insertion_);
+    insertion_.push_back(OrderWord(*entry));
     entries_.push_back(entry);
   }
   generation_ = 0;
@@ -64,12 +65,12 @@ GaScaledChromosome* GaPopulation::NewEntry(GaChromosomePtr chromosome, int32_t p
   return entry;
 }
 
-void GaPopulation::Retire(GaScaledChromosome* entry) {
+void GaPopulation::Retire(GaScaledChromosome* entry, int64_t order) {
   if (!deferred_) {
     Free(entry);
     return;
   }
-  retired_.push_back({entry, insertions_});
+  retired_.push_back({entry, insertions_, order});
 }
 
 void GaPopulation::Free(GaScaledChromosome* entry) {
@@ -95,15 +96,17 @@ void GaPopulation::Replace(int32_t position, GaChromosomePtr chromosome, int32_t
 void GaPopulation::Put(int32_t position, GaScaledChromosome* entry) {
   const std::size_t at = std::size_t(position);
   GaScaledChromosome* old = entries_[at];
+  const int64_t oldOrder = insertion_[at];
   entries_[at] = entry;
   fitness_[at] = entry->key_.fitness;
-  insertion_[at] = entry->insertion_;
+  insertion_[at] = OrderWord(*entry);
   // The old member retires at the number of the insertion that replaced it: readers
   // that copied pointers before that insertion may still hold it.
-  Retire(old);
+  Retire(old, oldOrder);
 }
 
 void GaPopulation::ReserveProducers(int32_t count) {
+  if (count >= (1 << kPoolBits)) throw std::invalid_argument("too many producers");
   while (int32_t(producers_.size()) < count) producers_.push_back(std::make_unique<Pool>());
 }
 
@@ -192,12 +195,14 @@ void GaPopulation::TakeRetired(int64_t upToInsertion, std::vector<GaRetiredChrom
   for (const Retired& retired : retired_) {
     GaScaledChromosome* entry = retired.entry;
     if (retired.retiredAt <= upToInsertion) {
-      if (entry->pool_ < 0) {
+      const int32_t pool = int32_t(retired.order & ((int64_t{1} << kPoolBits) - 1)) - 1;
+      if (pool < 0) {
         out.push_back({std::move(entry->chromosome_), entry->producer_, nullptr});
         Free(entry);
       } else {
-        // The producer's pool is its own: the entry goes back with the chromosome.
-        out.push_back({std::move(entry->chromosome_), entry->producer_, entry});
+        // The producer's pool is its own: the entry goes back untouched, with the
+        // chromosome still in it, for the producer to release.
+        out.push_back({GaChromosomePtr(), pool, entry});
       }
     } else {
       retired_[kept++] = retired;

@@ -40,9 +40,9 @@ class alignas(64) GaScaledChromosome {
   int32_t pool_ = -1;  // the producer whose pool holds the entry; -1: the population's own
 };
 
-// A chromosome that has left the population, handed to whoever releases it. entry is
-// set when the entry came from its producer's pool (PrepareEntry): the producer gives
-// it back with RecycleEntry once it has released the chromosome.
+// A chromosome that has left the population, handed to whoever releases it. When its
+// entry came from the producer's pool (PrepareEntry), entry is set and the chromosome
+// is still in it: the producer releases both with RecycleEntry.
 struct GaRetiredChromosome {
   GaChromosomePtr chromosome;
   int32_t producer = -1;
@@ -68,7 +68,7 @@ class GaPopulation {
   // GetInsertionNumber(), read from the population's own sorted array.
   float GetFitnessAt(int32_t position) const { return fitness_[std::size_t(position)]; }
   const GaChromosomeKey& GetKeyAt(int32_t position) const { return entries_[std::size_t(position)]->key_; }
-  int64_t GetInsertionNumberAt(int32_t position) const { return insertion_[std::size_t(position)]; }
+  int64_t GetInsertionNumberAt(int32_t position) const { return insertion_[std::size_t(position)] >> kPoolBits; }
   // The members' fitness and entries in population order, for a reader that copies them.
   std::span<const float> GetFitnessArray() const { return fitness_; }
   std::span<const GaScaledChromosome* const> GetEntryArray() const { return entries_; }
@@ -93,7 +93,7 @@ class GaPopulation {
 
   // Entries that a producer prepares outside the population's lock. ReserveProducers
   // makes a pool of entries for each producer from 0 to count - 1 (never while a
-  // producer uses its pool). Only producer's own thread calls PrepareEntry and
+  // producer uses its pool; std::invalid_argument for more than 255 producers). Only producer's own thread calls PrepareEntry and
   // RecycleEntry for its pool, so they take no lock: PrepareEntry fills an entry for a
   // chromosome (its fitness current) from the pool; Insert, under the lock, puts it in
   // at a position in place of the member there, like Replace; RecycleEntry gives back an
@@ -117,6 +117,10 @@ class GaPopulation {
   int32_t GetRetiredCount() const { return int32_t(retired_.size()); }
 
  private:
+  static int64_t OrderWord(const GaScaledChromosome& entry) {
+    return (entry.insertion_ << kPoolBits) | (entry.pool_ + 1);
+  }
+
   // Where entries come from: the population's own pool, and one per producer. Entries
   // stay put (a deque never moves its elements).
   struct Pool {
@@ -128,30 +132,39 @@ class GaPopulation {
   GaScaledChromosome* NewEntry(GaChromosomePtr chromosome, int32_t producer, uint64_t genesHash);
   static GaScaledChromosome* Take(Pool& pool);
   void Put(int32_t position, GaScaledChromosome* entry);
-  void Retire(GaScaledChromosome* entry);
+  void Retire(GaScaledChromosome* entry, int64_t order);
   void Free(GaScaledChromosome* entry);
   void Fill();
 
+  // Read by the workers outside the lock while a run goes on.
   GaPopulationConfiguration configuration_;
   const GaChromosome* prototype_;
   const GaFitnessComparator* comparator_;
+  std::vector<std::unique_ptr<Pool>> producers_;
+  // Under the lock, from a cache line of its own on, so that the writes of a step do
+  // not take away the lines that the other workers read outside it.
   // The members, sorted, as three arrays side by side: what a reader copies (fitness,
   // entries) and what the order needs (fitness, insertion numbers) on as few cache
-  // lines as possible.
-  std::vector<float> fitness_;
+  // lines as possible. An insertion word holds the insertion number above kPoolBits
+  // bits that say whose pool the entry came from (0: the population's own, p + 1:
+  // producer p's), so that retiring and taking an entry read nothing from it; as the
+  // numbers are distinct, the words order like them.
+  static constexpr int kPoolBits = 8;
+  alignas(64) std::vector<float> fitness_;
   std::vector<int64_t> insertion_;
   std::vector<GaScaledChromosome*> entries_;
-  Pool own_;
-  std::vector<std::unique_ptr<Pool>> producers_;
   // Retired entries with the insertion number at which each left, kept here rather
   // than in the entry, so that retiring writes nothing into an entry that the other
-  // workers may be reading.
+  // workers may be reading; the pool the entry came from, so that taking it reads
+  // nothing from the entry either.
   struct Retired {
     GaScaledChromosome* entry;
     int64_t retiredAt;
+    int64_t order;  // the entry's insertion_ word, with its pool
   };
   std::vector<Retired> retired_;
   int64_t generation_ = 0;
   int64_t insertions_ = 0;
   bool deferred_ = false;
+  Pool own_;
 };

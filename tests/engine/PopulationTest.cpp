@@ -134,10 +134,13 @@ TEST_F(PopulationTest, PreparedEntriesJoinLikeReplacedOnesAndGoBackToTheirProduc
   ASSERT_EQ(taken.size(), 1u);
   EXPECT_EQ(taken[0].entry, entry);
   EXPECT_EQ(taken[0].producer, 1);
-  EXPECT_EQ(taken[0].chromosome.GetRawPtr(), child.GetRawPtr());
+  EXPECT_TRUE(taken[0].chromosome.IsNull());  // still in the entry, for the producer to release
+  EXPECT_EQ(entry->GetChromosome().GetRawPtr(), child.GetRawPtr());
 
-  // Recycled, the entry is the next one its producer prepares, and no other's.
+  // Recycled, the entry lets its chromosome go and is the next one its producer
+  // prepares, and no other's.
   population->RecycleEntry(taken[0].entry);
+  EXPECT_EQ(child.GetReferenceCount(), 1);
   GaChromosomePtr other = Make(5);
   EXPECT_NE(population->PrepareEntry(0, other, 5), entry);
   EXPECT_EQ(population->PrepareEntry(1, other, 5), entry);
