@@ -80,7 +80,8 @@ std::vector<DrawResult> RunBenchmark(const BenchOptions& options, std::ostream& 
     result.reached = result.foundDistance <= result.optimum.distance;
     result.searchMs = MsBetween(searchStart, status.Ended());
     result.generations = player.LastGenerations();
-    const double runSeconds = MsBetween(status.Started(), status.Ended()) / 1000.0;
+    result.runMs = MsBetween(status.Started(), status.Ended());
+    const double runSeconds = result.runMs / 1000.0;
     result.generationsPerSecond = result.generations > 0 && runSeconds > 0.0 ? result.generations / runSeconds : 0.0;
     if (result.reached) ++reached;
 
@@ -94,6 +95,8 @@ std::vector<DrawResult> RunBenchmark(const BenchOptions& options, std::ostream& 
 BenchSummary Summarise(const std::vector<DrawResult>& results) {
   BenchSummary summary;
   std::vector<double> searchMs, exhaustiveMs, rates;
+  double generations = 0.0;
+  double runMs = 0.0;
   for (const DrawResult& result : results) {
     ++summary.draws;
     if (result.optimum.distance == 0) ++summary.exactSolvable;
@@ -103,6 +106,8 @@ BenchSummary Summarise(const std::vector<DrawResult>& results) {
     }
     exhaustiveMs.push_back(result.exhaustiveMs);
     if (result.generations > 0) rates.push_back(result.generationsPerSecond);
+    generations += double(result.generations);
+    runMs += result.runMs;
   }
   summary.searchMsMedian = NearestRank(searchMs, 0.5);
   summary.searchMsP90 = NearestRank(searchMs, 0.9);
@@ -110,6 +115,7 @@ BenchSummary Summarise(const std::vector<DrawResult>& results) {
   summary.searchMsMax = NearestRank(searchMs, 1.0);
   summary.exhaustiveMsMedian = NearestRank(exhaustiveMs, 0.5);
   summary.generationsPerSecondMedian = NearestRank(rates, 0.5);
+  if (generations > 0.0 && runMs > 0.0) summary.generationsPerSecondOverall = generations / (runMs / 1000.0);
   return summary;
 }
 
@@ -137,6 +143,10 @@ void PrintBenchTable(std::ostream& out, const std::vector<DrawResult>& results, 
       << "generations_per_second_median "
       << (summary.generationsPerSecondMedian ? std::to_string(std::llround(*summary.generationsPerSecondMedian))
                                              : std::string("-"))
+      << "\n"
+      << "generations_per_second_overall "
+      << (summary.generationsPerSecondOverall ? std::to_string(std::llround(*summary.generationsPerSecondOverall))
+                                              : std::string("-"))
       << "\n";
   out << std::right;
 }
@@ -163,6 +173,7 @@ void PrintBenchJson(std::ostream& out, const std::vector<DrawResult>& results, c
       {"ga_ms_max", OrNull(summary.searchMsMax)},
       {"exhaustive_ms_median", OrNull(summary.exhaustiveMsMedian)},
       {"generations_per_second_median", OrNull(summary.generationsPerSecondMedian)},
+      {"generations_per_second_overall", OrNull(summary.generationsPerSecondOverall)},
       {"misses", misses},
   };
   out << object.dump() << "\n";

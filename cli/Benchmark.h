@@ -34,6 +34,7 @@ struct DrawResult {
   double searchMs = 0.0;    // from the call of Solve to the end of the run
   int32_t generations = 0;
   double generationsPerSecond = 0.0;  // over the run itself; 0 without a generation
+  double runMs = 0.0;                 // the run itself, from its start to its end
 };
 
 struct BenchSummary {
@@ -44,6 +45,9 @@ struct BenchSummary {
   std::optional<double> searchMsMedian, searchMsP90, searchMsP99, searchMsMax;
   std::optional<double> exhaustiveMsMedian;
   std::optional<double> generationsPerSecondMedian;  // over draws with a generation
+  // Every draw's generations over all their runs' time: the figure to compare worker
+  // counts by, as long runs weigh as much as their time.
+  std::optional<double> generationsPerSecondOverall;
 };
 
 // The value at fraction p (0 < p <= 1) of the sorted values by nearest rank: the

@@ -32,15 +32,19 @@ class GaCouplingParams : public GaCloneableParameters<GaCouplingParams> {
 // The offspring of one step, each with its fitness current, and their genes hashes
 // (GetGenesHash, taken once; when hashes is shorter, the missing ones are taken again
 // where needed). producer is the worker that made them (-1 for none in particular);
-// each worker reuses its own set.
+// each worker reuses its own set. entries, when as long as chromosomes, are the
+// population entries the producer prepared for them (GaPopulation::PrepareEntry),
+// which the replacement puts in; otherwise the replacement makes its own.
 struct GaOffspringSet {
   std::vector<GaChromosomePtr> chromosomes;
   std::vector<uint64_t> hashes;
+  std::vector<GaScaledChromosome*> entries;
   int32_t producer = -1;
 
   void Clear() {
     chromosomes.clear();
     hashes.clear();
+    entries.clear();
   }
   uint64_t HashAt(std::size_t i) const { return i < hashes.size() ? hashes[i] : chromosomes[i]->GetGenesHash(); }
 };

@@ -3,6 +3,7 @@
 #include "engine/GaIncrementalAlgorithm.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 
@@ -17,29 +18,48 @@ constexpr int64_t notReading = std::numeric_limits<int64_t>::max();
 // worker writes outside the lock starts on a line of its own, so that neither side's
 // writes take the other's cache lines away.
 struct alignas(64) GaIncrementalAlgorithm::Worker {
-  int32_t index = 0;
   // Insertion count of the population when this worker copied member pointers in the
   // step in progress; notReading between steps. Under the lock.
   int64_t readingSince = notReading;
   // Chromosomes this worker made that left the population, for it to release. Under the lock.
   std::vector<GaRetiredChromosome> inbox;
 
-  // The worker's own scratch, reused.
-  alignas(64) GaSelectionResultSet selection;
+  // The worker's own: its number and its scratch, reused.
+  alignas(64) int32_t index = 0;
+  GaSelectionResultSet selection;
   std::vector<float> fitness;                      // the members' fitness, copied under the lock
   std::vector<const GaScaledChromosome*> members;  // the members, copied under the lock
+  int32_t stayingCount = 0;                        // how many of them stay whatever the step puts in
   std::vector<const GaScaledChromosome*> parents;
   std::vector<GaChromosomeKey> staying;
-  std::vector<GaChromosomeKey> late;  // members that stay and came in after the copies
+  std::vector<int32_t> late;  // positions of members that stay and came in after the copies
   GaOffspringSet offspring;
   std::vector<GaRetiredChromosome> retired;
   std::vector<GaRetiredChromosome> release;
   std::vector<GaChromosomePtr> dropped;
+  // Entries from this worker's pool prepared for the step's offspring; those that did
+  // not go in are spare, to be recycled.
+  std::vector<GaScaledChromosome*> prepared;
+  std::vector<GaScaledChromosome*> spare;
 
-  // Releases, outside the lock, what the step let go of.
-  void ReleaseAll() {
+  // Releases, outside the lock, what the step let go of, and gives the entries back
+  // to this worker's pool.
+  void ReleaseAll(GaPopulation& population) {
+    for (GaRetiredChromosome& retired : release) {
+      retired.chromosome.Reset();
+      if (retired.entry) population.RecycleEntry(retired.entry);  // releases its chromosome
+    }
     release.clear();
     dropped.clear();
+    for (GaScaledChromosome* entry : spare) population.RecycleEntry(entry);
+    spare.clear();
+  }
+  // Under the lock, once the replacement is done: which prepared entries stayed out.
+  void CollectSpare() {
+    for (GaScaledChromosome* entry : prepared)
+      if (entry->GetInsertionNumber() == 0) spare.push_back(entry);
+    prepared.clear();
+    offspring.entries.clear();
   }
 };
 
@@ -66,6 +86,7 @@ void GaIncrementalAlgorithm::PrepareRun(bool continueSolving) {
     bestFitness_ = population_->GetCount() > 0 ? population_->GetFitnessAt(0) : 0.0f;
   }
   everRun_ = true;
+  population_->ReserveProducers(GetNumberOfWorkers());
   startDelivered_ = false;
   ended_ = false;
   population_->SetDeferredRelease(true);
@@ -76,13 +97,15 @@ void GaIncrementalAlgorithm::FinishRun() {
   std::lock_guard<GaSpinMutex> lock(lock_);
   population_->SetDeferredRelease(false);
   for (auto& worker : workers_) {
+    for (GaRetiredChromosome& retired : worker->inbox) worker->release.push_back(std::move(retired));
     worker->inbox.clear();
+    worker->CollectSpare();
     worker->offspring.Clear();
     worker->members.clear();
     worker->parents.clear();
     worker->staying.clear();
     worker->readingSince = notReading;
-    worker->ReleaseAll();
+    worker->ReleaseAll(*population_);
   }
 }
 
@@ -108,7 +131,7 @@ void GaIncrementalAlgorithm::RunWorker(int32_t index) {
       if (!BeginStepLocked(worker)) break;
       lock.unlock();
       if (replaced) GA_SYNC_POINT("GaIncrementalAlgorithm::Step:Replaced");
-      worker.ReleaseAll();
+      worker.ReleaseAll(*population_);
       MakeOffspring(worker);
       lock.lock();
       const int32_t generation = population_->GetCurrentGeneration();
@@ -119,7 +142,7 @@ void GaIncrementalAlgorithm::RunWorker(int32_t index) {
     worker.readingSince = notReading;
     lock.unlock();
     if (replaced) GA_SYNC_POINT("GaIncrementalAlgorithm::Step:Replaced");
-    worker.ReleaseAll();
+    worker.ReleaseAll(*population_);
   } catch (...) {
     // End the run for the other workers too; the exception goes to WaitForThreads.
     std::lock_guard<GaSpinMutex> lock(lock_);
@@ -141,20 +164,16 @@ bool GaIncrementalAlgorithm::BeginStepLocked(Worker& worker) {
   if (!startDelivered_) DeliverStartLocked();
   if (ended_) return false;
 
-  // Copies of the members' fitness and of pointers to them and to the keys of those
-  // that stay; selection and coupling work on these outside the lock.
-  int32_t count = population_->GetCount();
-  worker.fitness.resize(std::size_t(count));
-  worker.members.resize(std::size_t(count));
-  for (int32_t position = 0; position < count; ++position) {
-    worker.fitness[std::size_t(position)] = population_->GetFitnessAt(position);
-    worker.members[std::size_t(position)] = &population_->GetAt(position);
-  }
-  worker.staying.clear();
-  if (configuration.GetCouplingParams().GetCheckForDuplicates()) {
-    int32_t staying = configuration.GetReplacement().CountStaying(configuration.GetReplacementParams(), *population_);
-    for (int32_t position = 0; position < staying; ++position) worker.staying.push_back(population_->GetKeyAt(position));
-  }
+  // Copies of the members' fitness and of pointers to them, and how many stay;
+  // selection and coupling work on these outside the lock (the entries do not change
+  // while they are members, nor while a reader may hold them).
+  const std::span<const float> fitness = population_->GetFitnessArray();
+  const std::span<const GaScaledChromosome* const> members = population_->GetEntryArray();
+  worker.fitness.assign(fitness.begin(), fitness.end());
+  worker.members.assign(members.begin(), members.end());
+  worker.stayingCount = configuration.GetCouplingParams().GetCheckForDuplicates()
+                            ? configuration.GetReplacement().CountStaying(configuration.GetReplacementParams(), *population_)
+                            : 0;
   worker.readingSince = population_->GetInsertionCount();
   return true;
 }
@@ -165,8 +184,19 @@ void GaIncrementalAlgorithm::MakeOffspring(Worker& worker) {
                                      worker.selection);
   worker.parents.clear();
   for (int32_t position : worker.selection.positions) worker.parents.push_back(worker.members[std::size_t(position)]);
+  worker.staying.clear();
+  for (int32_t position = 0; position < worker.stayingCount; ++position)
+    worker.staying.push_back(worker.members[std::size_t(position)]->GetKey());
   configuration.GetCoupling().Apply(configuration.GetCouplingParams(), worker.parents, worker.staying,
                                     worker.offspring);
+  // The offspring's entries, filled here from this worker's own pool, so that the
+  // replacement under the lock only puts them in.
+  GaOffspringSet& offspring = worker.offspring;
+  for (std::size_t i = 0; i < offspring.chromosomes.size(); ++i) {
+    GaScaledChromosome* entry = population_->PrepareEntry(worker.index, offspring.chromosomes[i], offspring.HashAt(i));
+    offspring.entries.push_back(entry);
+    worker.prepared.push_back(entry);
+  }
   GA_SYNC_POINT("GaIncrementalAlgorithm::Step:Coupled");
 }
 
@@ -176,6 +206,7 @@ bool GaIncrementalAlgorithm::EndStepLocked(Worker& worker) {
     worker.readingSince = notReading;
     std::swap(worker.dropped, worker.offspring.chromosomes);
     worker.offspring.hashes.clear();
+    worker.CollectSpare();
     return false;
   }
   if (configuration.GetCouplingParams().GetCheckForDuplicates()) DropLateDuplicatesLocked(worker);
@@ -184,6 +215,7 @@ bool GaIncrementalAlgorithm::EndStepLocked(Worker& worker) {
   worker.parents.clear();
   worker.staying.clear();
   configuration.GetReplacement().Apply(configuration.GetReplacementParams(), *population_, worker.offspring);
+  worker.CollectSpare();
   population_->NextGeneration();
   RouteRetiredLocked(worker);
   AfterGenerationLocked();
@@ -198,25 +230,35 @@ void GaIncrementalAlgorithm::DropLateDuplicatesLocked(Worker& worker) {
   int32_t staying = configuration.GetReplacement().CountStaying(configuration.GetReplacementParams(), *population_);
   worker.late.clear();
   for (int32_t position = 0; position < staying; ++position)
-    if (population_->GetInsertionNumberAt(position) > worker.readingSince) worker.late.push_back(population_->GetKeyAt(position));
+    if (population_->GetInsertionNumberAt(position) > worker.readingSince) worker.late.push_back(position);
   if (worker.late.empty()) return;
   std::vector<GaChromosomePtr>& offspring = worker.offspring.chromosomes;
   std::vector<uint64_t>& hashes = worker.offspring.hashes;
+  std::vector<GaScaledChromosome*>& entries = worker.offspring.entries;
+  const bool prepared = entries.size() == offspring.size();
   std::size_t kept = 0;
   for (std::size_t i = 0; i < offspring.size(); ++i) {
     GaChromosomeKey key{offspring[i].GetRawPtr(), offspring[i]->GetFitness(), worker.offspring.HashAt(i)};
     bool duplicate = false;
-    for (std::size_t j = 0; j < worker.late.size() && !duplicate; ++j) duplicate = GaSameChromosome(key, worker.late[j]);
+    for (std::size_t j = 0; j < worker.late.size() && !duplicate; ++j) {
+      // The fitness from the population's array first: the member's entry, on a line
+      // that another worker wrote, is read only when the fitness is the same.
+      const float fitness = population_->GetFitnessAt(worker.late[j]);
+      if (!(fitness == key.fitness || (std::isnan(fitness) && std::isnan(key.fitness)))) continue;
+      duplicate = GaSameChromosome(key, population_->GetKeyAt(worker.late[j]));
+    }
     if (duplicate) {
       worker.dropped.push_back(std::move(offspring[i]));
     } else {
       hashes.resize(std::max(hashes.size(), kept + 1));
       hashes[kept] = key.hash;
+      if (prepared) entries[kept] = entries[i];
       offspring[kept++] = std::move(offspring[i]);
     }
   }
   offspring.resize(kept);
   hashes.resize(kept);
+  if (prepared) entries.resize(kept);
 }
 
 // Hands every member that no worker can still be reading to the worker that made it.

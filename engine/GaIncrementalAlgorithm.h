@@ -54,10 +54,13 @@ class GaIncrementalAlgorithm : public GaMultithreadingAlgorithm {
   void DropLateDuplicatesLocked(Worker& worker);
   void RouteRetiredLocked(Worker& worker);
 
+  // Read by the workers outside the lock; written only before and after a run.
   GaPopulation* population_;
-  GaSpinMutex lock_;  // the population and everything below
   std::vector<std::unique_ptr<Worker>> workers_;
-  bool startDelivered_ = false;
+  // The lock on a cache line of its own: a worker waiting for it reads its line over
+  // and over, which would otherwise take away from the holder the lines it works on.
+  alignas(64) GaSpinMutex lock_;  // the population and everything below
+  alignas(64) bool startDelivered_ = false;
   bool ended_ = true;
   bool everRun_ = false;
   float bestFitness_ = 0.0f;

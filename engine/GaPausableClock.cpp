@@ -3,9 +3,9 @@
 #include "engine/GaPausableClock.h"
 
 uint32_t GaPausableClock::NowMs() const {
-  std::lock_guard<std::mutex> lock(lock_);
-  const uint32_t now = paused_ ? pausedAtMs_ : underlying_.NowMs();
-  return now - pausedMs_;
+  const uint64_t reading = reading_.load(std::memory_order_acquire);
+  if (reading & kPausedBit) return uint32_t(reading);
+  return underlying_.NowMs() - uint32_t(reading);
 }
 
 void GaPausableClock::Pause() {
@@ -13,6 +13,7 @@ void GaPausableClock::Pause() {
   if (paused_) return;
   paused_ = true;
   pausedAtMs_ = underlying_.NowMs();
+  reading_.store(kPausedBit | uint32_t(pausedAtMs_ - pausedMs_), std::memory_order_release);
 }
 
 void GaPausableClock::Resume() {
@@ -20,9 +21,7 @@ void GaPausableClock::Resume() {
   if (!paused_) return;
   paused_ = false;
   pausedMs_ += underlying_.NowMs() - pausedAtMs_;
+  reading_.store(pausedMs_, std::memory_order_release);
 }
 
-bool GaPausableClock::Paused() const {
-  std::lock_guard<std::mutex> lock(lock_);
-  return paused_;
-}
+bool GaPausableClock::Paused() const { return (reading_.load(std::memory_order_acquire) & kPausedBit) != 0; }

@@ -5,6 +5,7 @@
 // spent paused. A time-based stop criterion that reads it counts only the time the
 // search ran, so a pause does not use up its limit.
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 
@@ -24,8 +25,14 @@ class GaPausableClock : public GaClock {
   bool Paused() const;
 
  private:
+  // What a reading needs, in one word that readers load without a lock (the search
+  // reads the clock every generation): bit 32 set while paused, and the low 32 bits
+  // the reading at the pause less the time paused before it, or else the time paused.
+  static constexpr uint64_t kPausedBit = uint64_t{1} << 32;
+
   const GaClock& underlying_;
-  mutable std::mutex lock_;
+  std::atomic<uint64_t> reading_{0};
+  std::mutex lock_;  // Pause and Resume; the fields below
   bool paused_ = false;
   uint32_t pausedAtMs_ = 0;  // the underlying reading when the pause began
   uint32_t pausedMs_ = 0;    // the time spent paused before the current pause

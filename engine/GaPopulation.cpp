@@ -21,53 +21,64 @@ int32_t GaPopulation::GetCurrentGeneration() const {
 void GaPopulation::Initialize() {
   // The old members retire after the new ones are in, so that they count as seen by
   // every reader that copied pointers before the refill.
-  std::vector<Slot> old;
-  old.swap(slots_);
+  std::vector<GaScaledChromosome*> old;
+  std::vector<int64_t> oldOrder;
+  old.swap(entries_);
+  oldOrder.swap(insertion_);
+  fitness_.clear();
   Fill();
-  for (Slot& slot : old) Retire(slot.entry);
+  for (std::size_t i = 0; i < old.size(); ++i) Retire(old[i], oldOrder[i]);
 }
 
 void GaPopulation::Fill() {
   int32_t size = configuration_.GetParameters().GetPopulationSize();
-  slots_.reserve(std::size_t(size));
+  fitness_.reserve(std::size_t(size));
+  insertion_.reserve(std::size_t(size));
+  entries_.reserve(std::size_t(size));
   for (int32_t i = 0; i < size; ++i) {
     GaChromosomePtr chromosome = prototype_->CreateRandom();
     chromosome->UpdateFitness();
     uint64_t hash = chromosome->GetGenesHash();
     GaScaledChromosome* entry = NewEntry(std::move(chromosome), -1, hash);
-    slots_.push_back({entry, entry->insertion_, entry->GetKey()});
+    fitness_.push_back(entry->key_.fitness);
+    insertion_.push_back(OrderWord(*entry));
+    entries_.push_back(entry);
   }
   generation_ = 0;
   Sort();
 }
 
-GaScaledChromosome* GaPopulation::NewEntry(GaChromosomePtr chromosome, int32_t producer, uint64_t genesHash) {
-  GaScaledChromosome* entry;
-  if (free_.empty()) {
-    entry = &storage_.emplace_back();
-  } else {
-    entry = free_.back();
-    free_.pop_back();
-  }
-  entry->fitness_ = chromosome->GetFitness();
-  entry->chromosome_ = std::move(chromosome);
-  entry->producer_ = producer;
-  entry->insertion_ = ++insertions_;
-  entry->hash_ = genesHash;
+GaScaledChromosome* GaPopulation::Take(Pool& pool) {
+  if (pool.free.empty()) return &pool.storage.emplace_back();
+  GaScaledChromosome* entry = pool.free.back();
+  pool.free.pop_back();
   return entry;
 }
 
-void GaPopulation::Retire(GaScaledChromosome* entry) {
+GaScaledChromosome* GaPopulation::NewEntry(GaChromosomePtr chromosome, int32_t producer, uint64_t genesHash) {
+  GaScaledChromosome* entry = Take(own_);
+  entry->key_ = {chromosome.GetRawPtr(), chromosome->GetFitness(), genesHash};
+  entry->chromosome_ = std::move(chromosome);
+  entry->producer_ = producer;
+  entry->pool_ = -1;
+  entry->insertion_ = ++insertions_;
+  return entry;
+}
+
+void GaPopulation::Retire(GaScaledChromosome* entry, int64_t order) {
   if (!deferred_) {
     Free(entry);
     return;
   }
-  retired_.push_back({entry, insertions_});
+  retired_.push_back({entry, insertions_, order});
 }
 
 void GaPopulation::Free(GaScaledChromosome* entry) {
   entry->chromosome_.Reset();
-  free_.push_back(entry);
+  entry->key_.chromosome = nullptr;
+  entry->insertion_ = 0;
+  Pool& pool = entry->pool_ < 0 ? own_ : *producers_[std::size_t(entry->pool_)];
+  pool.free.push_back(entry);
 }
 
 void GaPopulation::Replace(int32_t position, GaChromosomePtr chromosome, int32_t producer) {
@@ -79,36 +90,95 @@ void GaPopulation::Replace(int32_t position, GaChromosomePtr chromosome, int32_t
 void GaPopulation::Replace(int32_t position, GaChromosomePtr chromosome, int32_t producer, uint64_t genesHash) {
   if (position < 0 || position >= GetCount()) throw std::out_of_range("population position");
   if (!chromosome) throw std::invalid_argument("null chromosome");
-  Slot& slot = slots_[std::size_t(position)];
-  GaScaledChromosome* old = slot.entry;
-  GaScaledChromosome* entry = NewEntry(std::move(chromosome), producer, genesHash);
-  slot = {entry, entry->insertion_, entry->GetKey()};
-  // The old member retires at the number of the insertion that replaced it: readers
-  // that copied pointers before that insertion may still hold it.
-  Retire(old);
+  Put(position, NewEntry(std::move(chromosome), producer, genesHash));
 }
 
-bool GaPopulation::Before(const Slot& a, const Slot& b) const {
-  int32_t order = comparator_->Apply(a.key.fitness, b.key.fitness);
+void GaPopulation::Put(int32_t position, GaScaledChromosome* entry) {
+  const std::size_t at = std::size_t(position);
+  GaScaledChromosome* old = entries_[at];
+  const int64_t oldOrder = insertion_[at];
+  entries_[at] = entry;
+  fitness_[at] = entry->key_.fitness;
+  insertion_[at] = OrderWord(*entry);
+  // The old member retires at the number of the insertion that replaced it: readers
+  // that copied pointers before that insertion may still hold it.
+  Retire(old, oldOrder);
+}
+
+void GaPopulation::ReserveProducers(int32_t count) {
+  if (count >= (1 << kPoolBits)) throw std::invalid_argument("too many producers");
+  while (int32_t(producers_.size()) < count) producers_.push_back(std::make_unique<Pool>());
+}
+
+GaScaledChromosome* GaPopulation::PrepareEntry(int32_t producer, const GaChromosomePtr& chromosome,
+                                               uint64_t genesHash) {
+  if (producer < 0 || producer >= int32_t(producers_.size())) throw std::out_of_range("producer without a pool");
+  if (!chromosome) throw std::invalid_argument("null chromosome");
+  GaScaledChromosome* entry = Take(*producers_[std::size_t(producer)]);
+  entry->key_ = {chromosome.GetRawPtr(), chromosome->GetFitness(), genesHash};
+  entry->producer_ = producer;
+  entry->pool_ = producer;
+  entry->insertion_ = 0;
+  return entry;
+}
+
+void GaPopulation::Insert(int32_t position, GaScaledChromosome* entry, GaChromosomePtr chromosome) {
+  if (position < 0 || position >= GetCount()) throw std::out_of_range("population position");
+  if (!entry || entry->pool_ < 0 || entry->insertion_ != 0 || chromosome.GetRawPtr() != entry->key_.chromosome)
+    throw std::invalid_argument("not a prepared entry of this chromosome");
+  entry->chromosome_ = std::move(chromosome);
+  entry->insertion_ = ++insertions_;
+  Put(position, entry);
+}
+
+void GaPopulation::RecycleEntry(GaScaledChromosome* entry) {
+  if (!entry || entry->pool_ < 0 || entry->pool_ >= int32_t(producers_.size()))
+    throw std::invalid_argument("not an entry of a producer's pool");
+  Free(entry);
+}
+
+bool GaPopulation::Before(std::size_t a, std::size_t b) const {
+  int32_t order = comparator_->Apply(fitness_[a], fitness_[b]);
   if (order != 0) return order > 0;
-  return a.insertion > b.insertion;
+  return insertion_[a] > insertion_[b];
 }
 
 void GaPopulation::Sort() {
+  const std::size_t count = entries_.size();
   // A step changes only a few positions, so insertion sort is quick on small
   // populations; the order is total, so both sorts give the same result.
-  if (slots_.size() > 64) {
-    std::sort(slots_.begin(), slots_.end(), [this](const Slot& a, const Slot& b) { return Before(a, b); });
+  if (count > 64) {
+    std::vector<std::size_t> order(count);
+    for (std::size_t i = 0; i < count; ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) { return Before(a, b); });
+    std::vector<float> fitness(count);
+    std::vector<int64_t> insertion(count);
+    std::vector<GaScaledChromosome*> entries(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      fitness[i] = fitness_[order[i]];
+      insertion[i] = insertion_[order[i]];
+      entries[i] = entries_[order[i]];
+    }
+    fitness_.swap(fitness);
+    insertion_.swap(insertion);
+    entries_.swap(entries);
     return;
   }
-  for (std::size_t i = 1; i < slots_.size(); ++i) {
-    Slot moving = slots_[i];
+  for (std::size_t i = 1; i < count; ++i) {
+    const float fitness = fitness_[i];
+    const int64_t insertion = insertion_[i];
+    GaScaledChromosome* const entry = entries_[i];
     std::size_t j = i;
-    while (j > 0 && Before(moving, slots_[j - 1])) {
-      slots_[j] = slots_[j - 1];
-      --j;
+    for (; j > 0; --j) {
+      const int32_t order = comparator_->Apply(fitness, fitness_[j - 1]);
+      if (order < 0 || (order == 0 && insertion <= insertion_[j - 1])) break;
+      fitness_[j] = fitness_[j - 1];
+      insertion_[j] = insertion_[j - 1];
+      entries_[j] = entries_[j - 1];
     }
-    slots_[j] = moving;
+    fitness_[j] = fitness;
+    insertion_[j] = insertion;
+    entries_[j] = entry;
   }
 }
 
@@ -125,9 +195,15 @@ void GaPopulation::TakeRetired(int64_t upToInsertion, std::vector<GaRetiredChrom
   for (const Retired& retired : retired_) {
     GaScaledChromosome* entry = retired.entry;
     if (retired.retiredAt <= upToInsertion) {
-      out.push_back({std::move(entry->chromosome_), entry->producer_});
-      entry->chromosome_.Reset();
-      free_.push_back(entry);
+      const int32_t pool = int32_t(retired.order & ((int64_t{1} << kPoolBits) - 1)) - 1;
+      if (pool < 0) {
+        out.push_back({std::move(entry->chromosome_), entry->producer_, nullptr});
+        Free(entry);
+      } else {
+        // The producer's pool is its own: the entry goes back untouched, with the
+        // chromosome still in it, for the producer to release.
+        out.push_back({GaChromosomePtr(), pool, entry});
+      }
     } else {
       retired_[kept++] = retired;
     }

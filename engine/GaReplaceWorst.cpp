@@ -18,6 +18,8 @@ void GaReplaceWorst::Apply(const GaReplacementParams& parameters, GaPopulation& 
                            GaOffspringSet& offspring) const {
   std::vector<GaChromosomePtr>& chromosomes = offspring.chromosomes;
   std::vector<uint64_t>& hashes = offspring.hashes;
+  std::vector<GaScaledChromosome*>& entries = offspring.entries;
+  const bool prepared = !chromosomes.empty() && entries.size() == chromosomes.size();
   for (std::size_t i = hashes.size(); i < chromosomes.size(); ++i) hashes.push_back(chromosomes[i]->GetGenesHash());
   int32_t count = population.GetCount();
   int32_t replaced = std::min({std::max(0, parameters.GetReplacementSize()), int32_t(chromosomes.size()), count});
@@ -29,12 +31,17 @@ void GaReplaceWorst::Apply(const GaReplacementParams& parameters, GaPopulation& 
         if (population.CompareFitness(chromosomes[j]->GetFitness(), chromosomes[j - 1]->GetFitness()) <= 0) break;
         std::swap(chromosomes[j], chromosomes[j - 1]);
         std::swap(hashes[j], hashes[j - 1]);
+        if (prepared) std::swap(entries[j], entries[j - 1]);
       }
     }
   }
-  for (int32_t i = 0; i < replaced; ++i)
-    population.Replace(count - 1 - i, std::move(chromosomes[std::size_t(i)]), offspring.producer,
-                       hashes[std::size_t(i)]);
+  for (int32_t i = 0; i < replaced; ++i) {
+    const std::size_t at = std::size_t(i);
+    if (prepared)
+      population.Insert(count - 1 - i, entries[at], std::move(chromosomes[at]));
+    else
+      population.Replace(count - 1 - i, std::move(chromosomes[at]), offspring.producer, hashes[at]);
+  }
   offspring.Clear();
   if (replaced > 0) population.Sort();
 }

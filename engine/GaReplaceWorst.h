@@ -5,7 +5,8 @@
 
 // Replace-worst ("GaReplaceWorst"): the best of the offspring, at most the replacement
 // size of them and at most the population's count, take the places of the worst
-// members; the population is then sorted again. Offspring left over are dropped.
+// members; the population is then sorted again. Offspring left over are dropped (with
+// prepared entries, those stay unused for their producer to recycle).
 class GaReplaceWorst : public GaReplacementOperation {
  public:
   std::unique_ptr<GaParameters> CreateDefaultParams() const override;

@@ -41,6 +41,7 @@ Cli::DrawResult Draw(int64_t optimumDistance, bool reached, double searchMs, int
   result.exhaustiveMs = searchMs / 10;
   result.generations = generations;
   result.generationsPerSecond = rate;
+  result.runMs = rate > 0 ? 1000.0 * generations / rate : 0.0;
   return result;
 }
 
@@ -60,10 +61,13 @@ TEST(BenchmarkTest, SummaryCountsAndTimesOverTheDrawsThatReachedTheOptimum) {
   EXPECT_EQ(summary.exhaustiveMsMedian, 0.4);
   // The draw without a generation has no rate.
   EXPECT_EQ(summary.generationsPerSecondMedian, 75000);
+  // All generations over all the runs' time: the 5-second miss weighs most.
+  EXPECT_DOUBLE_EQ(*summary.generationsPerSecondOverall, 401100.0 / (2.0 + 4.0 + 5000.0 + 8.0) * 1000.0);
 
   const Cli::BenchSummary none = Cli::Summarise({Draw(1, false, 5000.0, 10, 2)});
   EXPECT_EQ(none.searchMsMedian, std::nullopt);
   EXPECT_EQ(none.searchMsMax, std::nullopt);
+  EXPECT_EQ(Cli::Summarise({Draw(0, true, 0.5, 0, 0)}).generationsPerSecondOverall, std::nullopt);
 }
 
 TEST(BenchmarkTest, StopsAtTheOptimumOrAtTheTimeLimit) {
@@ -108,7 +112,7 @@ TEST(BenchmarkTest, CommandPrintsTheSummaryAsJson) {
       RunReckoraCli({"bench", "--draws", "3", "--seed", "5", "--seconds", "0.2", "--workers", "1", "--json"});
   ASSERT_EQ(result.status, 0) << result.err;
   const nlohmann::json object = nlohmann::json::parse(result.out);
-  EXPECT_EQ(object.size(), 10u);
+  EXPECT_EQ(object.size(), 11u);
   EXPECT_EQ(object.at("draws"), kDraws);
   EXPECT_EQ(object.at("exact_solvable"), exact);
   const int reached = object.at("ga_reached_optimum");

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -283,6 +284,44 @@ TEST_P(AlgorithmTest, ThePopulationDoesNotChangeWhileANotificationRuns) {
   algorithm->StartSolving(false);
   algorithm->WaitForThreads();
   EXPECT_EQ(changes, 0);
+}
+
+// The workers put their offspring in through entries of their own pools and release
+// what leaves on the worker that made it: after runs, each member has an entry and a
+// chromosome of its own, the arrays agree with the entries, and nothing else is alive.
+TEST_P(AlgorithmTest, AfterARunEachMemberHoldsItsOwnEntryAndChromosomeAndNothingElseLives) {
+  auto algorithm = MakeAlgorithm(GetParam(), 400);
+  algorithm->StartSolving(false);
+  algorithm->WaitForThreads();
+  algorithm->SetStopCriteria(&byGeneration, GaGenerationCriteriaParams(800));
+  algorithm->StartSolving(true);  // a second run recycles the first one's entries
+  algorithm->WaitForThreads();
+  ASSERT_EQ(population->GetCurrentGeneration(), 800);
+
+  std::set<const GaScaledChromosome*> entries;
+  std::set<const GaChromosome*> chromosomes;
+  bool producedByWorkers = false;
+  for (int32_t i = 0; i < population->GetCount(); ++i) {
+    const GaScaledChromosome& member = population->GetAt(i);
+    entries.insert(&member);
+    chromosomes.insert(member.GetChromosome().GetRawPtr());
+    EXPECT_EQ(member.GetChromosome().GetReferenceCount(), 1) << i;
+    EXPECT_EQ(population->GetFitnessAt(i), member.GetFitnessForComparison()) << i;
+    EXPECT_EQ(member.GetFitnessForComparison(), member.GetChromosome()->GetFitness()) << i;
+    EXPECT_EQ(population->GetInsertionNumberAt(i), member.GetInsertionNumber()) << i;
+    EXPECT_EQ(population->GetKeyAt(i).chromosome, member.GetChromosome().GetRawPtr()) << i;
+    EXPECT_GE(member.GetProducer(), -1) << i;
+    EXPECT_LT(member.GetProducer(), GetParam()) << i;
+    producedByWorkers = producedByWorkers || member.GetProducer() >= 0;
+    if (i > 0) {
+      EXPECT_GE(population->GetFitnessAt(i - 1), population->GetFitnessAt(i)) << i;
+    }
+  }
+  EXPECT_TRUE(producedByWorkers);
+  EXPECT_EQ(entries.size(), std::size_t(population->GetCount()));
+  EXPECT_EQ(chromosomes.size(), std::size_t(population->GetCount()));
+  EXPECT_EQ(population->GetRetiredCount(), 0);
+  EXPECT_EQ(config.alive.load(), population->GetCount() + 1);  // and the prototype
 }
 
 TEST_F(AlgorithmTest, TheSameSeedGivesTheSameRunWithOneWorker) {

@@ -95,6 +95,77 @@ TEST_F(PopulationTest, DeferredReleaseKeepsLeaversAliveUntilNoReaderCanHoldThem)
   EXPECT_EQ(config.alive.load(), 3 + 1);
 }
 
+// A worker fills entries from its own pool outside the population's lock; under it, an
+// entry only goes in. Leavers come back with their entry for the producer to recycle.
+TEST_F(PopulationTest, PreparedEntriesJoinLikeReplacedOnesAndGoBackToTheirProducersPool) {
+  auto population = PopulationOf({10, 20, 30});
+  population->ReserveProducers(2);
+  population->SetDeferredRelease(true);
+  GaChromosomePtr child = Make(25);
+  GaScaledChromosome* entry = population->PrepareEntry(1, child, 77);
+  EXPECT_EQ(entry->GetInsertionNumber(), 0);  // not in yet
+  const int64_t before = population->GetInsertionCount();
+  population->Insert(2, entry, child);
+  population->Sort();
+
+  EXPECT_EQ(Values(*population), (std::vector<int32_t>{30, 25, 20}));
+  const GaScaledChromosome& joined = population->GetAt(1);
+  EXPECT_EQ(&joined, entry);
+  EXPECT_EQ(joined.GetChromosome().GetRawPtr(), child.GetRawPtr());
+  EXPECT_EQ(joined.GetProducer(), 1);
+  EXPECT_EQ(joined.GetGenesHash(), 77u);
+  EXPECT_EQ(joined.GetFitnessForComparison(), child->GetFitness());
+  EXPECT_EQ(joined.GetInsertionNumber(), before + 1);
+  EXPECT_EQ(population->GetInsertionNumberAt(1), before + 1);
+  EXPECT_EQ(population->GetFitnessAt(1), child->GetFitness());
+  EXPECT_EQ(population->GetKeyAt(1).chromosome, child.GetRawPtr());
+  EXPECT_EQ(population->GetKeyAt(1).hash, 77u);
+
+  // The population's own entry (10's) is freed in place; the producer's comes back with it.
+  std::vector<GaRetiredChromosome> taken;
+  population->TakeRetired(population->GetInsertionCount(), taken);
+  ASSERT_EQ(taken.size(), 1u);
+  EXPECT_EQ(taken[0].entry, nullptr);
+  EXPECT_EQ(taken[0].producer, -1);
+  population->Replace(1, Make(40), 1);
+  population->Sort();
+  taken.clear();
+  population->TakeRetired(population->GetInsertionCount(), taken);
+  ASSERT_EQ(taken.size(), 1u);
+  EXPECT_EQ(taken[0].entry, entry);
+  EXPECT_EQ(taken[0].producer, 1);
+  EXPECT_TRUE(taken[0].chromosome.IsNull());  // still in the entry, for the producer to release
+  EXPECT_EQ(entry->GetChromosome().GetRawPtr(), child.GetRawPtr());
+
+  // Recycled, the entry lets its chromosome go and is the next one its producer
+  // prepares, and no other's.
+  population->RecycleEntry(taken[0].entry);
+  EXPECT_EQ(child.GetReferenceCount(), 1);
+  GaChromosomePtr other = Make(5);
+  EXPECT_NE(population->PrepareEntry(0, other, 5), entry);
+  EXPECT_EQ(population->PrepareEntry(1, other, 5), entry);
+  EXPECT_EQ(entry->GetInsertionNumber(), 0);
+  population->SetDeferredRelease(false);
+}
+
+TEST_F(PopulationTest, PreparedEntriesRejectMisuse) {
+  auto population = PopulationOf({10, 20});
+  population->ReserveProducers(1);
+  GaChromosomePtr child = Make(15);
+  EXPECT_THROW(population->PrepareEntry(1, child, 0), std::out_of_range);   // no pool
+  EXPECT_THROW(population->PrepareEntry(-1, child, 0), std::out_of_range);
+  EXPECT_THROW(population->PrepareEntry(0, GaChromosomePtr(), 0), std::invalid_argument);
+  GaScaledChromosome* entry = population->PrepareEntry(0, child, 0);
+  EXPECT_THROW(population->Insert(2, entry, child), std::out_of_range);
+  EXPECT_THROW(population->Insert(0, entry, Make(15)), std::invalid_argument);  // another chromosome
+  EXPECT_THROW(population->Insert(0, nullptr, child), std::invalid_argument);
+  population->Insert(0, entry, child);
+  EXPECT_THROW(population->Insert(1, entry, child), std::invalid_argument);  // already in
+  EXPECT_THROW(population->RecycleEntry(&const_cast<GaScaledChromosome&>(population->GetAt(1))),
+               std::invalid_argument);  // the population's own
+  EXPECT_EQ(Values(*population), (std::vector<int32_t>{15, 10}));
+}
+
 TEST_F(PopulationTest, InitializeRefillsAndResetsTheGeneration) {
   GaPopulation population(&prototype, MakeConfiguration());
   population.NextGeneration();
