@@ -50,10 +50,8 @@ CReckoraDlg::CReckoraDlg(Game::Clock& clock, const Game::CalendarPort& calendar,
   dailyView_ = new DailyView(*this, chrome_->Menu().DailyAction(), chrome_->StatusLine(), match_);
 
   solver_ = makeSolver(ports_->CpuStatus(), ports_->Solutions(), ports_->Plot());
-  Game::GameControls controls = ports_->Controls(matchView_, pauseView_);
-  controls.practiceView = practiceView_;
-  controls.cpuStatus = &ports_->CpuStatus();
-  driver_ = std::make_unique<Game::GameDriver>(controls, *solver_, clock, match_);
+  driver_ = std::make_unique<Game::GameDriver>(ports_->Controls(matchView_, pauseView_, practiceView_), *solver_,
+                                               clock, match_);
   pauseView_->Attach(driver_.get());
   practiceView_->Attach(driver_.get());
   ports_->DialogHost().SetGameEndedHandler([this] { OnGameEnded(); });

@@ -8,12 +8,9 @@
 #include <QStatusBar>
 #include <QWidget>
 
+#include "app/StatusNotice.h"
+
 namespace App {
-namespace {
-
-constexpr int kNoticeMs = 10000;
-
-}  // namespace
 
 DailyView::DailyView(QWidget& window, QAction& dailyItem, QStatusBar& statusLine, Game::Scoreboard& match)
     : QObject(&window), window_(window), item_(dailyItem), status_(statusLine), match_(match),
@@ -51,15 +48,15 @@ void DailyView::GameBegun() {
 void DailyView::Choose(bool daily) {
   match_.ChooseDailyNext(daily);
   if (!daily) {
-    status_.showMessage(tr("The next game is an ordinary one"), kNoticeMs);
+    ShowNotice(status_, tr("The next game is an ordinary one"));
     return;
   }
   // Today's puzzle counts once: already, or with the game under way if it is that puzzle.
   const Game::Date today = match_.Today();
   if (match_.Daily().Counted(today) || match_.PlayedDaily() == today) {
-    status_.showMessage(tr("Next game: today's puzzle again, not counted"), kNoticeMs);
+    ShowNotice(status_, tr("Next game: today's puzzle again, not counted"));
   } else {
-    status_.showMessage(tr("Next game: %1").arg(DailyTitle(today)), kNoticeMs);
+    ShowNotice(status_, tr("Next game: %1").arg(DailyTitle(today)));
   }
 }
 

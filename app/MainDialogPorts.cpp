@@ -24,7 +24,8 @@ MainDialogPorts::MainDialogPorts(const MainDialogLayout& layout, QLabel& gameSta
   }
 }
 
-Game::GameControls MainDialogPorts::Controls(Game::MatchViewPort* matchView, Game::PausePort* pauseView) {
+Game::GameControls MainDialogPorts::Controls(Game::MatchViewPort* matchView, Game::PausePort* pauseView,
+                                             Game::PracticePort* practiceView) {
   Game::GameControls controls;
   for (std::size_t i = 0; i < numberButtons_.size(); ++i) controls.numberButtons[i] = numberButtons_[i].get();
   controls.progressBar = &time_;
@@ -36,6 +37,8 @@ Game::GameControls MainDialogPorts::Controls(Game::MatchViewPort* matchView, Gam
   controls.matchView = matchView;
   controls.gameStatus = &gameStatus_;
   controls.pauseView = pauseView;
+  controls.practiceView = practiceView;
+  controls.cpuStatus = &cpuStatus_;
   return controls;
 }
 

@@ -28,8 +28,10 @@ class MainDialogPorts {
   MainDialogPorts(const MainDialogPorts&) = delete;
   MainDialogPorts& operator=(const MainDialogPorts&) = delete;
 
-  // The controls that the game drives; matchView and pauseView may be null.
-  Game::GameControls Controls(Game::MatchViewPort* matchView, Game::PausePort* pauseView = nullptr);
+  // The controls that the game drives, with the computer's status line; the views
+  // may be null.
+  Game::GameControls Controls(Game::MatchViewPort* matchView, Game::PausePort* pauseView = nullptr,
+                              Game::PracticePort* practiceView = nullptr);
 
   // The computer player's.
   Game::LabelPort& CpuStatus() { return cpuStatus_; }

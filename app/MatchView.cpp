@@ -10,13 +10,9 @@
 
 #include "app/MainMenu.h"
 #include "app/StatisticsWindow.h"
+#include "app/StatusNotice.h"
 
 namespace App {
-namespace {
-
-constexpr int kNoticeMs = 10000;
-
-}  // namespace
 
 MatchView::MatchView(QWidget& window, MainMenu& menu, QStatusBar& statusLine, Game::Scoreboard& match,
                      QString settingsFile)
@@ -59,7 +55,7 @@ void MatchView::ChooseStrength(Game::StrengthLevel level) {
   if (saved && match_.ChosenLevel() != match_.PlayedLevel()) {
     // For a while: the score line names the strength from now on, and the status
     // line's own text (what the game waits for) comes back.
-    status_.showMessage(tr("%1 from the next game").arg(StrengthTitle(level)), kNoticeMs);
+    ShowNotice(status_, tr("%1 from the next game").arg(StrengthTitle(level)));
   }
 }
 

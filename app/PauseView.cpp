@@ -53,8 +53,7 @@ void PauseView::Toggle() {
   if (!driver_) return;
   pausedForHelp_ = false;
   if (driver_->Paused()) {
-    driver_->Resume();
-    if (focusBeforePause_ && focusBeforePause_->isEnabled()) focusBeforePause_->setFocus(Qt::OtherFocusReason);
+    Resume();
   } else {
     focusBeforePause_ = window_.focusWidget();
     driver_->Pause();
@@ -84,10 +83,14 @@ void PauseView::HelpClosed(QObject* gone) {
   if (!openHelp_.empty() || !pausedForHelp_) return;
   pausedForHelp_ = false;
   if (driver_ && driver_->Paused()) {
-    driver_->Resume();
-    if (focusBeforePause_ && focusBeforePause_->isEnabled()) focusBeforePause_->setFocus(Qt::OtherFocusReason);
+    Resume();
     Show();
   }
+}
+
+void PauseView::Resume() {
+  driver_->Resume();
+  if (focusBeforePause_ && focusBeforePause_->isEnabled()) focusBeforePause_->setFocus(Qt::OtherFocusReason);
 }
 
 void PauseView::Show() {

@@ -54,6 +54,8 @@ class PauseView : public QObject, public Game::PausePort {
 
  private:
   void Show();
+  // Resumes the game and gives the focus back to where it was when the game paused.
+  void Resume();
   void HelpClosed(QObject* gone);
 
   QDialog& window_;

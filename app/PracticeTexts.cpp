@@ -24,6 +24,12 @@ QString LoneNumberLine(int32_t value) {
   return Translate(QT_TRANSLATE_NOOP("App::PracticeTexts", "%1 on its own is the best possible answer")).arg(value);
 }
 
+// How far the best possible answer is from the target.
+QString BestDistanceLine(int32_t away) {
+  return away == 0 ? Translate(QT_TRANSLATE_NOOP("App::PracticeTexts", "The best possible reaches the target"))
+                   : Translate(QT_TRANSLATE_NOOP("App::PracticeTexts", "The best possible is %1 away")).arg(away);
+}
+
 }  // namespace
 
 QString StepText(const Game::SolutionStep& step) {
@@ -39,11 +45,7 @@ QStringList HintLines(const Game::PracticeHint& hint) {
   }
   QStringList lines;
   for (const Game::SolutionStep& step : hint.shown) lines << StepText(step);
-  if (hint.complete) {
-    const int32_t away = Game::Distance(hint.bestValue, hint.target);
-    lines << (away == 0 ? Translate(QT_TRANSLATE_NOOP("App::PracticeTexts", "The best possible reaches the target"))
-                        : Translate(QT_TRANSLATE_NOOP("App::PracticeTexts", "The best possible is %1 away")).arg(away));
-  }
+  if (hint.complete) lines << BestDistanceLine(Game::Distance(hint.bestValue, hint.target));
   return lines;
 }
 
@@ -81,10 +83,7 @@ QString PracticeBestLine(const Game::PracticeVerdict& verdict) {
     return verdict.distance == 0 ? QString()
                                  : Translate(QT_TRANSLATE_NOOP("App::PracticeTexts", "No answer comes nearer"));
   }
-  return verdict.bestDistance == 0
-             ? Translate(QT_TRANSLATE_NOOP("App::PracticeTexts", "The best possible reaches the target"))
-             : Translate(QT_TRANSLATE_NOOP("App::PracticeTexts", "The best possible is %1 away"))
-                   .arg(verdict.bestDistance);
+  return BestDistanceLine(verdict.bestDistance);
 }
 
 QStringList BestAnswerLines(const Game::PracticeVerdict& verdict) {

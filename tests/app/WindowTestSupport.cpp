@@ -12,11 +12,27 @@
 
 #include "app/ControlIds.h"
 #include "app/GameResultsDialog.h"
+#include "app/KeyGuardedDialog.h"
 #include "app/PracticeResultsDialog.h"
 #include "app/QtSettingsStore.h"
 #include "game/Countdown.h"
 
 namespace App {
+namespace {
+
+// Once the dialog's own event loop runs: ends its key guard, runs the test's hook (as
+// it is then) and clicks the answer.
+void AnswerInItsLoop(KeyGuardedDialog* dialog, const std::function<void()>* beforeAnswer, QPushButton* answer) {
+  QTimer::singleShot(0, dialog, [dialog, beforeAnswer, answer] {
+    dialog->EndKeyGuard();
+    if (*beforeAnswer) {
+      (*beforeAnswer)();
+    }
+    answer->click();
+  });
+}
+
+}  // namespace
 
 void RemoveApplicationSettings() {
   QFile::remove(QtSettingsStore::DefaultFileName());
@@ -65,14 +81,7 @@ bool ResultsWatcher::eventFilter(QObject* watched, QEvent* event) {
   }
   seen.timeLeft = timeBar_ == nullptr ? -1 : timeBar_->value();
   seen_.push_back(seen);
-  const int answer = answerYes_ ? kIdYes : kIdNo;
-  QTimer::singleShot(0, dialog, [this, dialog, answer] {
-    dialog->EndKeyGuard();
-    if (beforeAnswer) {
-      beforeAnswer();
-    }
-    dialog->findChild<QPushButton*>(ControlName(answer))->click();
-  });
+  AnswerInItsLoop(dialog, &beforeAnswer, dialog->findChild<QPushButton*>(ControlName(answerYes_ ? kIdYes : kIdNo)));
   return false;
 }
 
@@ -91,13 +100,7 @@ bool PracticeResultsWatcher::eventFilter(QObject* watched, QEvent* event) {
   const auto* best = dialog->findChild<QLabel*>(QStringLiteral("practiceBestLine"));
   seen_.emplace_back(headline == nullptr ? QStringLiteral("<missing>") : headline->text(),
                      best == nullptr ? QString() : best->text());
-  QTimer::singleShot(0, dialog, [this, dialog] {
-    dialog->EndKeyGuard();
-    if (beforeAnswer) {
-      beforeAnswer();
-    }
-    (anotherDraw_ ? dialog->AnotherDraw() : dialog->LeavePractice()).click();
-  });
+  AnswerInItsLoop(dialog, &beforeAnswer, &(anotherDraw_ ? dialog->AnotherDraw() : dialog->LeavePractice()));
   return false;
 }
 
