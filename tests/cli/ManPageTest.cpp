@@ -78,7 +78,8 @@ std::vector<std::string> BlockMatches(const std::string& help, const std::string
 
 // The long options a help text lists in its "Options:" block, as "--name".
 std::set<std::string> LongOptions(const std::string& help) {
-  const std::vector<std::string> options = BlockMatches(help, "Options:", std::regex(R"(^\s+(?:-\w,)?(--[a-z][a-z-]*))"));
+  const std::vector<std::string> options =
+      BlockMatches(help, "Options:", std::regex(R"(^\s+(?:-\w,)?(--[a-z][a-z-]*))"));
   return {options.begin(), options.end()};
 }
 
