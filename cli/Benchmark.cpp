@@ -39,6 +39,9 @@ nlohmann::json OrNull(const std::optional<double>& value) {
 
 std::string Cell(const std::optional<double>& value) { return value ? FormatMs(*value) : "-"; }
 
+// Generations per second, rounded to a whole number; "-" without a figure.
+std::string RateCell(const std::optional<double>& rate) { return rate ? std::to_string(std::llround(*rate)) : "-"; }
+
 }  // namespace
 
 std::optional<double> NearestRank(std::vector<double> values, double p) {
@@ -140,14 +143,8 @@ void PrintBenchTable(std::ostream& out, const std::vector<DrawResult>& results, 
       << "ga_ms_p99                     " << Cell(summary.searchMsP99) << "\n"
       << "ga_ms_max                     " << Cell(summary.searchMsMax) << "\n"
       << "exhaustive_ms_median          " << Cell(summary.exhaustiveMsMedian) << "\n"
-      << "generations_per_second_median "
-      << (summary.generationsPerSecondMedian ? std::to_string(std::llround(*summary.generationsPerSecondMedian))
-                                             : std::string("-"))
-      << "\n"
-      << "generations_per_second_overall "
-      << (summary.generationsPerSecondOverall ? std::to_string(std::llround(*summary.generationsPerSecondOverall))
-                                              : std::string("-"))
-      << "\n";
+      << "generations_per_second_median " << RateCell(summary.generationsPerSecondMedian) << "\n"
+      << "generations_per_second_overall " << RateCell(summary.generationsPerSecondOverall) << "\n";
   out << std::right;
 }
 

@@ -27,14 +27,12 @@ struct DailyOptions {
 };
 
 int RunDaily(const DailyOptions& options, std::ostream& out, std::ostream& err) {
-  std::optional<Game::Date> date = Game::SystemCalendar().Today();
-  if (options.date) {
-    date = Game::ParseIsoDate(*options.date);
-    if (!date) {
-      err << "reckora-cli daily: --date must be a date YYYY-MM-DD from 0001-01-01 to 9999-12-31: \"" << *options.date
-          << "\"\n";
-      return 2;
-    }
+  const std::optional<Game::Date> date =
+      options.date ? Game::ParseIsoDate(*options.date) : Game::SystemCalendar().Today();
+  if (!date) {
+    err << "reckora-cli daily: --date must be a date YYYY-MM-DD from 0001-01-01 to 9999-12-31: \"" << *options.date
+        << "\"\n";
+    return 2;
   }
   const Game::DrawnNumbers drawn = Game::DailyDraw(*date);
   const Game::SixNumbers numbers = Game::NumbersOf(drawn);

@@ -59,38 +59,33 @@ std::string SynopsisOf(const std::vector<std::string>& synopsis, const std::stri
   return "";
 }
 
-// The long options a help text lists in its "Options:" block, as "--name".
-std::set<std::string> LongOptions(const std::string& help) {
-  std::set<std::string> options;
-  const std::regex option(R"(^\s+(?:-\w,)?(--[a-z][a-z-]*))");
-  bool inOptions = false;
+// The first group of each line that `pattern` finds in a help text's block: the
+// lines after the line `title` up to an empty line or the next block's title.
+std::vector<std::string> BlockMatches(const std::string& help, const std::string& title, const std::regex& pattern) {
+  std::vector<std::string> found;
+  bool inside = false;
   for (const std::string& line : Lines(help)) {
-    if (line == "Options:") {
-      inOptions = true;
+    if (line == title) {
+      inside = true;
     } else if (line.empty() || line.back() == ':') {
-      inOptions = false;
-    } else if (std::smatch match; inOptions && std::regex_search(line, match, option)) {
-      options.insert(match[1]);
+      inside = false;
+    } else if (std::smatch match; inside && std::regex_search(line, match, pattern)) {
+      found.push_back(match[1]);
     }
   }
-  return options;
+  return found;
+}
+
+// The long options a help text lists in its "Options:" block, as "--name".
+std::set<std::string> LongOptions(const std::string& help) {
+  const std::vector<std::string> options =
+      BlockMatches(help, "Options:", std::regex(R"(^\s+(?:-\w,)?(--[a-z][a-z-]*))"));
+  return {options.begin(), options.end()};
 }
 
 // The commands the program's help lists in its "Subcommands:" block.
 std::vector<std::string> Commands(const std::string& help) {
-  std::vector<std::string> commands;
-  const std::regex command(R"(^\s+([a-z]+)\s)");
-  bool inCommands = false;
-  for (const std::string& line : Lines(help)) {
-    if (line == "Subcommands:") {
-      inCommands = true;
-    } else if (line.empty()) {
-      inCommands = false;
-    } else if (std::smatch match; inCommands && std::regex_search(line, match, command)) {
-      commands.push_back(match[1]);
-    }
-  }
-  return commands;
+  return BlockMatches(help, "Subcommands:", std::regex(R"(^\s+([a-z]+)\s)"));
 }
 
 // Whether an OPTIONS entry (".TP" and then the option's line) names the option.
@@ -109,10 +104,11 @@ TEST(ManPageTest, ListsEveryCommandOfTheHelp) {
   ASSERT_EQ(help.status, 0);
   const std::vector<std::string> commands = Commands(help.out);
   EXPECT_EQ(commands, (std::vector<std::string>{"eval", "best", "solve", "bench", "daily"})) << help.out;
+  const std::vector<std::string> synopsis = Section(kPage, "SYNOPSIS");
   const std::vector<std::string> described = Section(kPage, "COMMANDS");
   for (const std::string& command : commands) {
     SCOPED_TRACE(command);
-    EXPECT_NE(SynopsisOf(Section(kPage, "SYNOPSIS"), command), "");
+    EXPECT_NE(SynopsisOf(synopsis, command), "");
     EXPECT_NE(std::find(described.begin(), described.end(), ".B " + command), described.end());
   }
 }
@@ -122,8 +118,9 @@ TEST(ManPageTest, DescribesEveryLongOptionOfTheProgramsHelp) {
   ASSERT_EQ(help.status, 0);
   const std::set<std::string> options = LongOptions(help.out);
   EXPECT_EQ(options, (std::set<std::string>{"--help", "--version"}));
+  const std::vector<std::string> described = Section(kPage, "OPTIONS");
   for (const std::string& option : options) {
-    EXPECT_TRUE(HasOptionEntry(Section(kPage, "OPTIONS"), option)) << option;
+    EXPECT_TRUE(HasOptionEntry(described, option)) << option;
   }
 }
 
