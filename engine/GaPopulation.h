@@ -28,7 +28,6 @@ class alignas(64) GaScaledChromosome {
   // The chromosome's GetGenesHash, taken when it was put in.
   uint64_t GetGenesHash() const { return key_.hash; }
   GaChromosomeKey GetKey() const { return key_; }
-  const GaChromosomeKey& Key() const { return key_; }
 
  private:
   friend class GaPopulation;
@@ -153,6 +152,12 @@ class GaPopulation {
   alignas(64) std::vector<float> fitness_;
   std::vector<int64_t> insertion_;
   std::vector<GaScaledChromosome*> entries_;
+  // The full sort's scratch, kept so that sorting a large population in a step
+  // allocates nothing.
+  std::vector<std::size_t> sortOrder_;
+  std::vector<float> sortedFitness_;
+  std::vector<int64_t> sortedInsertion_;
+  std::vector<GaScaledChromosome*> sortedEntries_;
   // Retired entries with the insertion number at which each left, kept here rather
   // than in the entry, so that retiring writes nothing into an entry that the other
   // workers may be reading; the pool the entry came from, so that taking it reads
