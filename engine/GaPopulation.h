@@ -92,11 +92,12 @@ class GaPopulation {
 
   // Entries that a producer prepares outside the population's lock. ReserveProducers
   // makes a pool of entries for each producer from 0 to count - 1 (never while a
-  // producer uses its pool; std::invalid_argument for more than 255 producers). Only producer's own thread calls PrepareEntry and
-  // RecycleEntry for its pool, so they take no lock: PrepareEntry fills an entry for a
-  // chromosome (its fitness current) from the pool; Insert, under the lock, puts it in
-  // at a position in place of the member there, like Replace; RecycleEntry gives back an
-  // entry that never went in, or one handed back by TakeRetired.
+  // producer uses its pool; std::invalid_argument for more than 255 producers). Only
+  // the producer's own thread calls PrepareEntry and RecycleEntry for its pool, so they
+  // take no lock: PrepareEntry fills an entry for a chromosome (its fitness current)
+  // from the pool; Insert, under the lock, puts it in at a position in place of the
+  // member there, like Replace; RecycleEntry gives back an entry that never went in, or
+  // one handed back by TakeRetired.
   void ReserveProducers(int32_t count);
   GaScaledChromosome* PrepareEntry(int32_t producer, const GaChromosomePtr& chromosome, uint64_t genesHash);
   void Insert(int32_t position, GaScaledChromosome* entry, GaChromosomePtr chromosome);
