@@ -3,6 +3,7 @@
 #pragma once
 // Coupling: the offspring of one step, made from the selected parents.
 
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -58,6 +59,8 @@ struct GaChromosomeKey {
   uint64_t hash;
 };
 bool GaSameChromosome(const GaChromosomeKey& a, const GaChromosomeKey& b);
+// The fitness part of that test: equal, or both NaN.
+inline bool GaSameFitness(float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 
 class GaCouplingOperation : public GaOperation {
  public:

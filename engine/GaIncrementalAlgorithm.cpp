@@ -3,7 +3,6 @@
 #include "engine/GaIncrementalAlgorithm.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <stdexcept>
 
@@ -243,8 +242,7 @@ void GaIncrementalAlgorithm::DropLateDuplicatesLocked(Worker& worker) {
     for (std::size_t j = 0; j < worker.late.size() && !duplicate; ++j) {
       // The fitness from the population's array first: the member's entry, on a line
       // that another worker wrote, is read only when the fitness is the same.
-      const float fitness = population_->GetFitnessAt(worker.late[j]);
-      if (!(fitness == key.fitness || (std::isnan(fitness) && std::isnan(key.fitness)))) continue;
+      if (!GaSameFitness(population_->GetFitnessAt(worker.late[j]), key.fitness)) continue;
       duplicate = GaSameChromosome(key, population_->GetKeyAt(worker.late[j]));
     }
     if (duplicate) {

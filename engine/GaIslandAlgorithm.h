@@ -47,8 +47,9 @@ class GaMigrationParams : public GaCloneableParameters<GaMigrationParams> {
 //   a pause reach every island.
 // - The stagnation operation (if any) is applied to each island on its own, with its own
 //   count. Should a restart that keeps nothing let the best member of the run go, it
-//   comes back at the end of the run, in place of a worst member. After it, the local search (if any) on a new best of the island, then the
-//   migrants: those sent to the island go in, and the island sends its own when due.
+//   comes back at the end of the run, in place of a worst member. After it, the local
+//   search (if any) on a new best of the island, then the migrants: those sent to the
+//   island go in, and the island sends its own when due.
 class GaIslandAlgorithm : public GaBaseAlgorithm {
  public:
   // One island per population; the populations are not owned and must outlive the

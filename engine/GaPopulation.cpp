@@ -148,20 +148,21 @@ void GaPopulation::Sort() {
   // A step changes only a few positions, so insertion sort is quick on small
   // populations; the order is total, so both sorts give the same result.
   if (count > 64) {
-    std::vector<std::size_t> order(count);
+    std::vector<std::size_t>& order = sortOrder_;
+    order.resize(count);
     for (std::size_t i = 0; i < count; ++i) order[i] = i;
     std::sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) { return Before(a, b); });
-    std::vector<float> fitness(count);
-    std::vector<int64_t> insertion(count);
-    std::vector<GaScaledChromosome*> entries(count);
+    sortedFitness_.resize(count);
+    sortedInsertion_.resize(count);
+    sortedEntries_.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
-      fitness[i] = fitness_[order[i]];
-      insertion[i] = insertion_[order[i]];
-      entries[i] = entries_[order[i]];
+      sortedFitness_[i] = fitness_[order[i]];
+      sortedInsertion_[i] = insertion_[order[i]];
+      sortedEntries_[i] = entries_[order[i]];
     }
-    fitness_.swap(fitness);
-    insertion_.swap(insertion);
-    entries_.swap(entries);
+    fitness_.swap(sortedFitness_);
+    insertion_.swap(sortedInsertion_);
+    entries_.swap(sortedEntries_);
     return;
   }
   for (std::size_t i = 1; i < count; ++i) {

@@ -28,7 +28,6 @@ class alignas(64) GaScaledChromosome {
   // The chromosome's GetGenesHash, taken when it was put in.
   uint64_t GetGenesHash() const { return key_.hash; }
   GaChromosomeKey GetKey() const { return key_; }
-  const GaChromosomeKey& Key() const { return key_; }
 
  private:
   friend class GaPopulation;
@@ -93,11 +92,12 @@ class GaPopulation {
 
   // Entries that a producer prepares outside the population's lock. ReserveProducers
   // makes a pool of entries for each producer from 0 to count - 1 (never while a
-  // producer uses its pool; std::invalid_argument for more than 255 producers). Only producer's own thread calls PrepareEntry and
-  // RecycleEntry for its pool, so they take no lock: PrepareEntry fills an entry for a
-  // chromosome (its fitness current) from the pool; Insert, under the lock, puts it in
-  // at a position in place of the member there, like Replace; RecycleEntry gives back an
-  // entry that never went in, or one handed back by TakeRetired.
+  // producer uses its pool; std::invalid_argument for more than 255 producers). Only
+  // the producer's own thread calls PrepareEntry and RecycleEntry for its pool, so they
+  // take no lock: PrepareEntry fills an entry for a chromosome (its fitness current)
+  // from the pool; Insert, under the lock, puts it in at a position in place of the
+  // member there, like Replace; RecycleEntry gives back an entry that never went in, or
+  // one handed back by TakeRetired.
   void ReserveProducers(int32_t count);
   GaScaledChromosome* PrepareEntry(int32_t producer, const GaChromosomePtr& chromosome, uint64_t genesHash);
   void Insert(int32_t position, GaScaledChromosome* entry, GaChromosomePtr chromosome);
@@ -153,6 +153,12 @@ class GaPopulation {
   alignas(64) std::vector<float> fitness_;
   std::vector<int64_t> insertion_;
   std::vector<GaScaledChromosome*> entries_;
+  // The full sort's scratch, kept so that sorting a large population in a step
+  // allocates nothing.
+  std::vector<std::size_t> sortOrder_;
+  std::vector<float> sortedFitness_;
+  std::vector<int64_t> sortedInsertion_;
+  std::vector<GaScaledChromosome*> sortedEntries_;
   // Retired entries with the insertion number at which each left, kept here rather
   // than in the entry, so that retiring writes nothing into an entry that the other
   // workers may be reading; the pool the entry came from, so that taking it reads

@@ -81,9 +81,8 @@ TEST(PausableClockTest, StandsStillWhilePausedAndCountsOnlyTheRunningTime) {
 // inside a notification.
 class GenerationLog : public GaObserver {
  public:
-  void OnStatisticsChanged(const GaStatistics& statistics, const GaAlgorithm& algorithm) override {
+  void OnStatisticsChanged(const GaStatistics& statistics, const GaAlgorithm&) override {
     generations.push_back(statistics.currentGeneration);
-    (void)algorithm;
     if (onGeneration) onGeneration(statistics.currentGeneration);
   }
   void OnBestChromosomeChanged(const GaChromosome&, const GaAlgorithm&) override {}

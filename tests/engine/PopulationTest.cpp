@@ -58,6 +58,32 @@ TEST_F(PopulationTest, ReplaceThenSortKeepsOrderAndRanksNewerFirstAmongEqualFitn
   EXPECT_EQ(config.alive.load(), 4 + 1);  // replaced members released at once
 }
 
+// Small populations sort by insertion, large ones by a full sort; both give the total
+// order (best first, newer first among equal fitness), sort after sort.
+TEST_F(PopulationTest, SmallAndLargePopulationsSortToTheSameTotalOrder) {
+  for (const int32_t size : {8, 100}) {
+    SCOPED_TRACE(size);
+    std::vector<int32_t> values;
+    for (int32_t i = 0; i < size; ++i) values.push_back(i % 5);  // many ties
+    auto population = PopulationOf(values);
+    for (int32_t round = 0; round < 3; ++round) {
+      for (int32_t i = 0; i < size; i += 3) population->Replace(i, Make((i + round) % 7));
+      population->Sort();
+      for (int32_t i = 0; i < size; ++i) {
+        const GaScaledChromosome& member = population->GetAt(i);
+        EXPECT_EQ(population->GetFitnessAt(i), member.GetFitnessForComparison()) << i;
+        EXPECT_EQ(population->GetInsertionNumberAt(i), member.GetInsertionNumber()) << i;
+        if (i == 0) continue;
+        const float before = population->GetFitnessAt(i - 1);
+        EXPECT_GE(before, population->GetFitnessAt(i)) << i;
+        if (before == population->GetFitnessAt(i)) {
+          EXPECT_GT(population->GetInsertionNumberAt(i - 1), population->GetInsertionNumberAt(i)) << i;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(PopulationTest, RejectsBadArguments) {
   auto population = PopulationOf({1, 2});
   EXPECT_THROW(population->Replace(2, Make(5)), std::out_of_range);
