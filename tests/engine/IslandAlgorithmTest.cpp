@@ -248,7 +248,6 @@ TEST_F(IslandAlgorithmTest, PauseAndStopReachEveryIsland) {
     if (std::chrono::steady_clock::now() > deadline) Stuck("every island to stop in the pause");
   EXPECT_TRUE(algorithm->IsPauseRequested());
   const int32_t paused = algorithm->CurrentStatistics().currentGeneration;
-  EXPECT_EQ(algorithm->CurrentStatistics().currentGeneration, paused);
   algorithm->StopSolving();
   JoinBounded(*algorithm, "the paused islands to end on the stop");
   EXPECT_EQ(algorithm->CurrentStatistics().currentGeneration, paused) << "a step after the pause";
