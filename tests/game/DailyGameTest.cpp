@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
 #include "game/DailyPuzzle.h"
@@ -16,14 +15,13 @@
 
 namespace {
 
-using namespace std::chrono;
 using TestSupport::FakeCalendar;
 using TestSupport::GameRig;
 using TestSupport::ScriptedAnswer;
 using TestSupport::ScriptedSolver;
 
 constexpr Game::Date kDay = FakeCalendar::kChristmas;
-constexpr Game::Date kNextDay{year(2026), December, day(26)};
+constexpr Game::Date kNextDay = FakeCalendar::kDayAfterChristmas;
 // The puzzles of those two days, by the fixed rule.
 constexpr Game::DrawnNumbers kDayDraw{8, 3, 1, 2, 20, 50, 987};
 constexpr Game::DrawnNumbers kNextDayDraw{2, 8, 7, 4, 10, 75, 955};

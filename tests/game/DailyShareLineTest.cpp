@@ -5,19 +5,18 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
 #include "PlayedGame.h"
 #include "game/Verdict.h"
+#include "support/FakeCalendar.h"
 
 namespace {
 
-using namespace std::chrono;
 using TestSupport::PlayedGame;
 
-constexpr Game::Date kDay{year(2026), December, day(25)};
+constexpr Game::Date kDay = TestSupport::FakeCalendar::kChristmas;
 
 TEST(DailyShareLine, TellsTheOutcomeWithoutTheNumbersOrTheExpressions) {
   struct Case {
