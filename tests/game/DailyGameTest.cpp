@@ -11,6 +11,7 @@
 #include "game/DailyPuzzle.h"
 #include "game/GameDriver.h"
 #include "support/GameRig.h"
+#include "support/RealTimeLimit.h"
 #include "support/ScriptedSolver.h"
 
 namespace {
@@ -62,6 +63,8 @@ TEST_F(DailyGameTest, ShowsTheDaysNumbersAtOnceAndLeavesTheAlternationAsItWas) {
   // The day's puzzle: its numbers shown as an automatic draw shows them.
   const uint32_t start = clock.NowMs();
   clock.StepTo(start + 5'000, 2);
+  // The search has returned: the Done below then ends the game with the next step.
+  TestSupport::WaitUntil([&] { return rig.State().cpuFinished.load(); }, "the search has returned");
   EXPECT_EQ(rig.ButtonTexts(), Texts(kDayDraw));
   for (const auto& button : rig.buttons) {
     EXPECT_TRUE(button->Visible());
