@@ -26,7 +26,7 @@ constexpr Field kFields[] = {
 
 DailyRecord::DailyRecord(SettingsStorePort& store) : store_(store) {
   for (const Field& field : kFields) {
-    figures_.*field.member = std::max<int64_t>(0, store_.ReadNumber(field.key).value_or(0));
+    figures_.*field.member = ReadCount(store_, field.key);
   }
   if (const std::optional<std::string> date = store_.ReadText(kLastDateKey)) figures_.lastDate = ParseIsoDate(*date);
   // A streak longer than the days played, or a best below the current, is no record.

@@ -9,18 +9,18 @@ constexpr const char* kSeparator = " \u00b7 ";
 
 std::string Away(int32_t distance) { return distance == 0 ? "exact" : std::to_string(distance) + " away"; }
 
-std::string PlayerPart(const Verdict& verdict, int32_t secondsTaken) {
+std::string PlayerPart(const Verdict& verdict) {
   if (verdict.playerMiss.kind == PlayerMiss::Kind::Mismatch) return "wrong value";
   if (!verdict.AnswerCounts() || !verdict.playerAnswered) return "no answer";
-  return Away(verdict.playerMiss.distance) + " in " + std::to_string(secondsTaken) + " s";
+  return Away(verdict.playerMiss.distance) + " in " + std::to_string(verdict.secondsTaken) + " s";
 }
 
 }  // namespace
 
-std::string DailyShareLine(const Verdict& verdict, const Date& date, int32_t secondsTaken, bool counted) {
+std::string DailyShareLine(const Verdict& verdict, const Date& date, bool counted) {
   const int32_t points = verdict.points.player;
   std::string line = "Reckora daily " + IsoDate(date);
-  line += kSeparator + PlayerPart(verdict, secondsTaken);
+  line += kSeparator + PlayerPart(verdict);
   line += kSeparator + std::to_string(points) + (points == 1 ? " point" : " points");
   line += kSeparator + std::string("CPU ") + Away(verdict.cpuMiss);
   if (!counted) line += kSeparator + std::string("not counted");

@@ -8,12 +8,11 @@
 // is pasted where players of every language read and compare it.
 //
 // The player's part: "exact in N s" or "D away in N s" for an answer that counts (N
-// the seconds taken), "wrong value" when the reported value is not the expression's,
+// the verdict's seconds taken), "wrong value" when the reported value is not the expression's,
 // "no answer" for an invalid or an empty expression. Then the player's points, and
 // the computer's answer: "CPU exact" or "CPU D away". An attempt that did not count
 // ends with "· not counted".
 
-#include <cstdint>
 #include <string>
 
 #include "game/DailyPuzzle.h"
@@ -21,6 +20,6 @@
 
 namespace Game {
 
-std::string DailyShareLine(const Verdict& verdict, const Date& date, int32_t secondsTaken, bool counted);
+std::string DailyShareLine(const Verdict& verdict, const Date& date, bool counted);
 
 }  // namespace Game

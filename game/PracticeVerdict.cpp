@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/PracticeVerdict.h"
 
+#include "game/Verdict.h"
+
 namespace Game {
 
 PracticeVerdict JudgePractice(const GameResult& result) {
@@ -19,16 +21,18 @@ PracticeVerdict JudgePractice(const GameResult& result) {
     verdict.distance = Distance(result.value, result.target);
   }
 
-  if (!result.valid) {
+  // The answer counts as in a game; an empty one is no answer, whatever was reported.
+  const PlayerMiss miss = MissOf(result);
+  if (miss.kind == PlayerMiss::Kind::Error) {
     verdict.outcome = PracticeOutcome::Error;
   } else if (result.playerText.empty()) {
     verdict.outcome = PracticeOutcome::NoAnswer;
-  } else if (result.reported != result.value) {
+  } else if (miss.kind == PlayerMiss::Kind::Mismatch) {
     verdict.outcome = PracticeOutcome::Mismatch;
   } else {
     // The exhaustive search cannot be beaten; a nearer answer would mean the best
     // given was not the best, and still counts as Best.
-    verdict.outcome = verdict.distance <= verdict.bestDistance ? PracticeOutcome::Best : PracticeOutcome::Short;
+    verdict.outcome = miss.distance <= verdict.bestDistance ? PracticeOutcome::Best : PracticeOutcome::Short;
   }
   return verdict;
 }

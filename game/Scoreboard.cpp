@@ -59,7 +59,7 @@ RecordedGame Scoreboard::RecordDaily(const Date& date, const Verdict& verdict) {
     recorded.points = verdict.points;
     match_.Add(recorded.points);
   }
-  outcome.shareLine = DailyShareLine(verdict, date, verdict.secondsTaken, outcome.counted);
+  outcome.shareLine = DailyShareLine(verdict, date, outcome.counted);
   recorded.saved = outcome.saved;
   recorded.daily = std::move(outcome);
   return recorded;

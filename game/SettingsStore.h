@@ -26,4 +26,10 @@ class SettingsStorePort {
   virtual bool Commit() = 0;
 };
 
+// A count kept in the store: one that is missing, unreadable or below zero reads as 0.
+inline int64_t ReadCount(const SettingsStorePort& store, const std::string& key) {
+  const int64_t count = store.ReadNumber(key).value_or(0);
+  return count < 0 ? 0 : count;
+}
+
 }  // namespace Game

@@ -95,7 +95,7 @@ Statistics::Statistics(SettingsStorePort& store) : store_(store) {
   for (const StrengthLevel level : kStrengthLevels) {
     LevelStatistics& figures = levels_[IndexOf(level)];
     for (const Field& field : kFields) {
-      figures.*field.member = std::max<int64_t>(0, store_.ReadNumber(Key(level, field.name)).value_or(0));
+      figures.*field.member = ReadCount(store_, Key(level, field.name));
     }
     figures.history = ReadHistory(store_.ReadText(Key(level, kHistoryName)).value_or(std::string()));
   }

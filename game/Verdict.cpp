@@ -4,6 +4,12 @@
 
 namespace Game {
 
+PlayerMiss MissOf(const GameResult& result) {
+  if (!result.valid) return {PlayerMiss::Kind::Error, 0};
+  if (result.reported != result.value) return {PlayerMiss::Kind::Mismatch, 0};
+  return {PlayerMiss::Kind::Distance, Distance(result.value, result.target)};
+}
+
 Verdict Judge(const GameResult& result) {
   const int32_t userMiss = Distance(result.value, result.target);
   const int32_t cpuMiss = Distance(result.cpuValue, result.target);
@@ -23,13 +29,7 @@ Verdict Judge(const GameResult& result) {
   verdict.secondsTaken = result.secondsTaken;
   verdict.playerAnswered = !result.playerText.empty();
 
-  if (!result.valid) {
-    verdict.playerMiss = {PlayerMiss::Kind::Error, 0};
-  } else if (result.reported != result.value) {
-    verdict.playerMiss = {PlayerMiss::Kind::Mismatch, 0};
-  } else {
-    verdict.playerMiss = {PlayerMiss::Kind::Distance, userMiss};
-  }
+  verdict.playerMiss = MissOf(result);
 
   if (!verdict.AnswerCounts()) {
     verdict.winner = Winner::Cpu;

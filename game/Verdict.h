@@ -60,6 +60,10 @@ struct Verdict {
   bool operator==(const Verdict&) const = default;
 };
 
+// "You missed by" for the player's answer of `result`: an Error when it does not
+// evaluate, a Mismatch when the reported value is not its value, its distance otherwise.
+PlayerMiss MissOf(const GameResult& result);
+
 // "Winner is" goes to the player with a counting answer nearer than the computer's,
 // or as near in a game whose numbers the player stopped. Points: 10 for the target,
 // 7 for 1 to 5 away, 5 for 6 to 10 away; only the nearer counting answer scores, both

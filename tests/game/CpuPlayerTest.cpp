@@ -46,6 +46,18 @@ constexpr DrawnNumbers kUnsolvable = {1, 1, 1, 1, 10, 15, 999};  // 600 is the b
 
 constexpr uint32_t kStartMs = 5000;
 
+// The status texts of one search: "Solving!", the generations from 0 on, one text per
+// thousandth generation in order, and "Ready!".
+void ExpectStatusTexts(const std::vector<std::string>& texts, int32_t generations) {
+  ASSERT_GE(texts.size(), 3u);
+  EXPECT_EQ(texts.front(), "CPU status: Solving!");
+  EXPECT_EQ(texts[1], "CPU status: 0 generation(s)");
+  EXPECT_EQ(texts.back(), "CPU status: Ready!");
+  for (std::size_t i = 2; i + 1 < texts.size(); ++i)
+    EXPECT_EQ(texts[i], "CPU status: " + std::to_string(1000 * (i - 1)) + " generation(s)");
+  EXPECT_EQ(texts.size() - 3, std::size_t(generations / 1000));
+}
+
 class CpuPlayerTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -95,15 +107,7 @@ TEST_F(CpuPlayerTest, ExactHitEndsTheSearchWithItsExpression) {
 TEST_F(CpuPlayerTest, StatusTextsInOrder) {
   auto player = MakePlayer();
   SolveToEnd(*player, kSolvable);
-  const std::vector<std::string> texts = label.Texts();
-  ASSERT_GE(texts.size(), 3u);
-  EXPECT_EQ(texts.front(), "CPU status: Solving!");
-  EXPECT_EQ(texts[1], "CPU status: 0 generation(s)");
-  EXPECT_EQ(texts.back(), "CPU status: Ready!");
-  // In between, one text per thousandth generation, in order.
-  for (std::size_t i = 2; i + 1 < texts.size(); ++i)
-    EXPECT_EQ(texts[i], "CPU status: " + std::to_string(1000 * (i - 1)) + " generation(s)");
-  EXPECT_EQ(texts.size() - 3, std::size_t(player->LastGenerations() / 1000));
+  ExpectStatusTexts(label.Texts(), player->LastGenerations());
 }
 
 TEST_F(CpuPlayerTest, ListBlocksNewestFirst) {
@@ -489,14 +493,8 @@ TEST_F(CpuPlayerTest, ExpertIslandsReportAsOneSearch) {
     EXPECT_EQ(EvaluateText(best.expression, numbers), best.value) << best.expression;
 
     const std::vector<std::string> all = label.Texts();
-    const std::vector<std::string> texts(all.begin() + std::ptrdiff_t(shownBefore), all.end());
-    ASSERT_GE(texts.size(), 3u);
-    EXPECT_EQ(texts.front(), "CPU status: Solving!");
-    EXPECT_EQ(texts[1], "CPU status: 0 generation(s)");
-    EXPECT_EQ(texts.back(), "CPU status: Ready!");
-    for (std::size_t i = 2; i + 1 < texts.size(); ++i)
-      EXPECT_EQ(texts[i], "CPU status: " + std::to_string(1000 * (i - 1)) + " generation(s)");
-    EXPECT_EQ(texts.size() - 3, std::size_t(player->LastGenerations() / 1000));
+    ExpectStatusTexts(std::vector<std::string>(all.begin() + std::ptrdiff_t(shownBefore), all.end()),
+                      player->LastGenerations());
 
     const std::vector<std::vector<ListRow>> allBlocks = list.Blocks();
     const std::vector<std::vector<ListRow>> blocks(allBlocks.begin() + std::ptrdiff_t(blocksBefore), allBlocks.end());

@@ -6,24 +6,23 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
 #include "game/DailyPuzzle.h"
 #include "game/GameDriver.h"
 #include "support/GameRig.h"
+#include "support/RealTimeLimit.h"
 #include "support/ScriptedSolver.h"
 
 namespace {
 
-using namespace std::chrono;
 using TestSupport::FakeCalendar;
 using TestSupport::GameRig;
 using TestSupport::ScriptedAnswer;
 using TestSupport::ScriptedSolver;
 
 constexpr Game::Date kDay = FakeCalendar::kChristmas;
-constexpr Game::Date kNextDay{year(2026), December, day(26)};
+constexpr Game::Date kNextDay = FakeCalendar::kDayAfterChristmas;
 // The puzzles of those two days, by the fixed rule.
 constexpr Game::DrawnNumbers kDayDraw{8, 3, 1, 2, 20, 50, 987};
 constexpr Game::DrawnNumbers kNextDayDraw{2, 8, 7, 4, 10, 75, 955};
@@ -64,6 +63,8 @@ TEST_F(DailyGameTest, ShowsTheDaysNumbersAtOnceAndLeavesTheAlternationAsItWas) {
   // The day's puzzle: its numbers shown as an automatic draw shows them.
   const uint32_t start = clock.NowMs();
   clock.StepTo(start + 5'000, 2);
+  // The search has returned: the Done below then ends the game with the next step.
+  TestSupport::WaitUntil([&] { return rig.State().cpuFinished.load(); }, "the search has returned");
   EXPECT_EQ(rig.ButtonTexts(), Texts(kDayDraw));
   for (const auto& button : rig.buttons) {
     EXPECT_TRUE(button->Visible());

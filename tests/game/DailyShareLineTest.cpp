@@ -5,19 +5,18 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
 #include "PlayedGame.h"
 #include "game/Verdict.h"
+#include "support/FakeCalendar.h"
 
 namespace {
 
-using namespace std::chrono;
 using TestSupport::PlayedGame;
 
-constexpr Game::Date kDay{year(2026), December, day(25)};
+constexpr Game::Date kDay = TestSupport::FakeCalendar::kChristmas;
 
 TEST(DailyShareLine, TellsTheOutcomeWithoutTheNumbersOrTheExpressions) {
   struct Case {
@@ -48,8 +47,9 @@ TEST(DailyShareLine, TellsTheOutcomeWithoutTheNumbersOrTheExpressions) {
        "Reckora daily 2026-12-25 \u00b7 exact in 9 s \u00b7 10 points \u00b7 CPU exact \u00b7 not counted"},
   };
   for (const Case& c : cases) {
-    const Game::Verdict verdict = Game::Judge(c.game.Result());
-    const std::string line = Game::DailyShareLine(verdict, kDay, c.seconds, c.counted);
+    Game::Verdict verdict = Game::Judge(c.game.Result());
+    verdict.secondsTaken = c.seconds;
+    const std::string line = Game::DailyShareLine(verdict, kDay, c.counted);
     EXPECT_EQ(line, c.line);
     // Spoiler-free: neither an expression nor the target.
     EXPECT_EQ(line.find("100"), std::string::npos) << line;

@@ -4,7 +4,6 @@
 // begins, recorded in the daily record instead of the statistics per strength.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <optional>
 
 #include "PlayedGame.h"
@@ -15,14 +14,13 @@
 
 namespace {
 
-using namespace std::chrono;
 using Game::StrengthLevel;
 using TestSupport::FakeCalendar;
 using TestSupport::MemoryStore;
 using TestSupport::PlayedGame;
 
 constexpr Game::Date kDay = FakeCalendar::kChristmas;
-constexpr Game::Date kNextDay{year(2026), December, day(26)};
+constexpr Game::Date kNextDay = FakeCalendar::kDayAfterChristmas;
 // Target 500; the computer at 503.
 const Game::Verdict kExact = Game::Judge(PlayedGame{false, true, 500, 500, "x", 503, 500}.Result());
 

@@ -13,6 +13,7 @@ namespace TestSupport {
 class FakeCalendar final : public Game::CalendarPort {
  public:
   static constexpr Game::Date kChristmas{std::chrono::year(2026), std::chrono::December, std::chrono::day(25)};
+  static constexpr Game::Date kDayAfterChristmas{std::chrono::year(2026), std::chrono::December, std::chrono::day(26)};
 
   explicit FakeCalendar(Game::Date today = kChristmas) : today_(today) {}
 

@@ -88,17 +88,19 @@ void ScriptedSolver::Solve(const Game::DrawnNumbers& numbers, Game::StrengthLeve
   if (search.throws) throw std::runtime_error("the engine could not start");
 }
 
-void ScriptedSolver::StopSolving() {
+void ScriptedSolver::Request(std::atomic<bool>& flag, std::atomic<std::size_t>& requests) {
   {
     // Under the lock, so that a search waiting on the real clock cannot miss it.
     std::lock_guard<std::mutex> lock(state_->lock);
-    state_->stop.store(true);
+    flag.store(true);
     state_->wake.store(true);
   }
-  ++state_->stopRequests;
+  ++requests;
   state_->changed.notify_all();
   if (clock_) clock_->WakeAll();
 }
+
+void ScriptedSolver::StopSolving() { Request(state_->stop, state_->stopRequests); }
 
 void ScriptedSolver::ClearStopRequest() {
   std::lock_guard<std::mutex> lock(state_->lock);
@@ -106,16 +108,7 @@ void ScriptedSolver::ClearStopRequest() {
   state_->wake.store(state_->paused.load());
 }
 
-void ScriptedSolver::PauseSolving() {
-  {
-    std::lock_guard<std::mutex> lock(state_->lock);
-    state_->paused.store(true);
-    state_->wake.store(true);
-  }
-  ++state_->pauseRequests;
-  state_->changed.notify_all();
-  if (clock_) clock_->WakeAll();
-}
+void ScriptedSolver::PauseSolving() { Request(state_->paused, state_->pauseRequests); }
 
 void ScriptedSolver::ResumeSolving() {
   {

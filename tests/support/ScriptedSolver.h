@@ -86,6 +86,8 @@ class ScriptedSolver : public Game::Solver {
   uint32_t Now() const { return clock_ ? clock_->NowMs() : 0; }
   // Runs the search; returns whether it ended by itself, and its end time.
   bool Run(const SearchScript& search, uint32_t startMs, uint32_t& endMs);
+  // A stop or pause request: sets its flag and wakes the search from its sleep.
+  void Request(std::atomic<bool>& flag, std::atomic<std::size_t>& requests);
 
   struct State {
     std::atomic<bool> stop{false};
