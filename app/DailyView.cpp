@@ -51,12 +51,10 @@ void DailyView::Choose(bool daily) {
     ShowNotice(status_, tr("The next game is an ordinary one"));
     return;
   }
-  // Today's puzzle counts once: already, or with the game under way if it is that puzzle.
-  const Game::Date today = match_.Today();
-  if (match_.Daily().Counted(today) || match_.PlayedDaily() == today) {
+  if (!match_.TodaysPuzzleWouldCount()) {
     ShowNotice(status_, tr("Next game: today's puzzle again, not counted"));
   } else {
-    ShowNotice(status_, tr("Next game: %1").arg(DailyTitle(today)));
+    ShowNotice(status_, tr("Next game: %1").arg(DailyTitle(match_.Today())));
   }
 }
 

@@ -43,6 +43,11 @@ StrengthLevel Scoreboard::BeginGame() {
   return played_;
 }
 
+bool Scoreboard::TodaysPuzzleWouldCount() const {
+  const Date today = Today();
+  return !daily_.Counted(today) && playedDaily_ != today;
+}
+
 RecordedGame Scoreboard::RecordGame(const Verdict& verdict) {
   if (playedDaily_) return RecordDaily(*playedDaily_, verdict);
   RecordedGame recorded;

@@ -60,6 +60,9 @@ class Scoreboard {
   std::optional<Date> PlayedDaily() const { return playedDaily_; }
   // Today's local date.
   Date Today() const { return calendar_.Today(); }
+  // Whether a daily game begun now would count: today's puzzle is neither counted
+  // already nor the game under way, whose end will count it.
+  bool TodaysPuzzleWouldCount() const;
   const DailyRecord& Daily() const { return daily_; }
 
   // A game whose results are shown: its points go to the match, its figures to the

@@ -134,7 +134,7 @@
 <context>
     <name>App::DailyView</name>
     <message>
-        <location filename="../app/DailyView.cpp" line="+24"/>
+        <location filename="../app/DailyView.cpp" line="+21"/>
         <source>This game is the day&apos;s puzzle</source>
         <translation>Dieses Spiel ist das Rätsel des Tages</translation>
     </message>
@@ -154,7 +154,7 @@
         <translation>Das nächste Spiel ist ein gewöhnliches</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>Next game: today&apos;s puzzle again, not counted</source>
         <translation>Nächstes Spiel: Tagesrätsel, zählt nicht</translation>
     </message>
@@ -536,7 +536,7 @@
 <context>
     <name>App::MatchView</name>
     <message>
-        <location filename="../app/MatchView.cpp" line="+36"/>
+        <location filename="../app/MatchView.cpp" line="+32"/>
         <source>This game&apos;s statistics</source>
         <translation>Die Statistik dieses Spiels</translation>
     </message>
@@ -705,24 +705,22 @@
         <translation>%1 allein ist die bestmögliche Antwort</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+19"/>
         <source>Hint (H) shows the next step of a best possible answer, Reveal all of it.</source>
         <translation>Tipp (H) zeigt den nächsten Schritt einer bestmöglichen Antwort, Auflösen die ganze.</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+41"/>
+        <location line="-14"/>
         <source>The best possible reaches the target</source>
         <translation>Die bestmögliche Antwort erreicht das Ziel</translation>
     </message>
     <message>
-        <location line="-40"/>
-        <location line="+41"/>
+        <location line="+1"/>
         <source>The best possible is %1 away</source>
         <translation>Die bestmögliche Antwort liegt %1 daneben</translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location line="+27"/>
         <source>Exact — %1 reaches %2</source>
         <translation>Genau — %1 ergibt %2</translation>
     </message>

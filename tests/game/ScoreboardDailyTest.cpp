@@ -48,6 +48,18 @@ TEST_F(ScoreboardDaily, TheChoiceIsTakenByTheNextGameAlone) {
   EXPECT_EQ(board.PlayedDaily(), std::nullopt);
 }
 
+TEST_F(ScoreboardDaily, TodaysPuzzleWouldCountUntilItIsUnderWayOrCounted) {
+  EXPECT_TRUE(board.TodaysPuzzleWouldCount());
+  board.ChooseDailyNext(true);
+  board.BeginGame();  // today's puzzle under way: a second one would not count
+  EXPECT_FALSE(board.TodaysPuzzleWouldCount());
+  board.RecordGame(kExact);
+  board.BeginGame();  // an ordinary game; today's puzzle is counted now
+  EXPECT_FALSE(board.TodaysPuzzleWouldCount());
+  calendar.SetToday(kNextDay);
+  EXPECT_TRUE(board.TodaysPuzzleWouldCount());
+}
+
 TEST_F(ScoreboardDaily, ADailyGameGoesToTheDailyRecordAndTheMatchNotToTheStatistics) {
   board.ChooseDailyNext(true);
   board.BeginGame();
