@@ -110,6 +110,7 @@ bool CloseScenario::eventFilter(QObject* watched, QEvent* event) {
   }
   auto* widget = qobject_cast<QWidget*>(watched);
   if (widget == nullptr) return false;
+  if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return) enterInFlight_ = false;
 
   if (type == QEvent::Show && plan_.state == State::AutomaticDraw && !stateReached_ && gamesAnswered_ == 0 &&
       widget->objectName() == ControlName(App::kIdNumber0) && FindWindow() && widget->window() == main_ &&
@@ -228,6 +229,7 @@ void CloseScenario::SendRequest() {
       // window itself.
       if (target == main_) {
         (solutionsCheck_->isHidden() ? static_cast<QWidget*>(main_) : solutionsCheck_)->setFocus(Qt::OtherFocusReason);
+        enterInFlight_ = true;
       }
       x_.EnterKey(window);
       break;
@@ -267,7 +269,7 @@ void CloseScenario::Play() {
     rollingIndex_ = rolling;
     rollingSince_.start();
   }
-  if (rolling >= 0 && !numbers_[rolling]->text().isEmpty() && rollingSince_.elapsed() >= 150) {
+  if (rolling >= 0 && !enterInFlight_ && !numbers_[rolling]->text().isEmpty() && rollingSince_.elapsed() >= 150) {
     QTest::mouseClick(numbers_[rolling], Qt::LeftButton);
     rollingSince_.start();
   }

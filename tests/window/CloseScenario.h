@@ -112,6 +112,10 @@ class CloseScenario : public QObject {
   bool pauseSent_ = false;
   bool practiceChosen_ = false;
   bool stateReached_ = false;
+  // An Enter sent to the main window and not yet delivered: the rolling button is not
+  // clicked meanwhile, since a click would take the focus that Enter must not find on
+  // a push button.
+  bool enterInFlight_ = false;
   std::size_t requestsSent_ = 0;
   QElapsedTimer sinceRequest_;
 };
