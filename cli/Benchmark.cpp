@@ -18,6 +18,7 @@
 #include "engine/GaRandom.h"
 #include "game/CpuPlayer.h"
 #include "game/SteadyClock.h"
+#include "parsing/Distance.h"
 
 namespace Cli {
 
@@ -27,10 +28,6 @@ using Steady = std::chrono::steady_clock;
 
 double MsBetween(Steady::time_point from, Steady::time_point to) {
   return std::chrono::duration<double, std::milli>(to - from).count();
-}
-
-int64_t DistanceOf(int32_t value, int32_t target) {
-  return value > target ? int64_t{value} - target : int64_t{target} - value;
 }
 
 nlohmann::json OrNull(const std::optional<double>& value) {
@@ -79,7 +76,7 @@ std::vector<DrawResult> RunBenchmark(const BenchOptions& options, std::ostream& 
     const Steady::time_point searchStart = Steady::now();
     player.Solve(result.drawn, options.level, criteria, OptimumStopCriteriaParams(clock.NowMs(), limitMs, result.optimum.distance));
     result.found = player.Best();
-    result.foundDistance = DistanceOf(result.found.value, target);
+    result.foundDistance = Parsing::Distance(result.found.value, target);
     result.reached = result.foundDistance <= result.optimum.distance;
     result.searchMs = MsBetween(searchStart, status.Ended());
     result.generations = player.LastGenerations();

@@ -21,6 +21,7 @@
 #include "engine/GaRandom.h"
 #include "game/CpuPlayer.h"
 #include "game/SteadyClock.h"
+#include "parsing/Distance.h"
 
 namespace Cli {
 
@@ -98,8 +99,7 @@ int RunSolve(const SolveOptions& options, std::ostream& out, std::ostream& err) 
   report.expression = best.expression;
   report.value = best.value;
   report.target = (*drawn)[Game::kTargetIndex];
-  report.distance = report.value > report.target ? int64_t{report.value} - report.target
-                                                 : int64_t{report.target} - report.value;
+  report.distance = Parsing::Distance(report.value, report.target);
   report.generations = player.LastGenerations();
   report.elapsedMs = std::chrono::duration<double, std::milli>(stop - start).count();
   PrintAnswer(out, report, options.json);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "game/DrawnNumbers.h"
@@ -25,10 +26,17 @@ struct GameResult {
   // From the countdown's start to the player's Done, or the whole time without one:
   // the player's time less what the countdown had left at Done, in whole seconds.
   int32_t secondsTaken = 0;
+
+  // The player's expression's value, when it evaluated.
+  std::optional<int32_t> Evaluated() const { return valid ? std::optional<int32_t>(value) : std::nullopt; }
+  // The player typed an expression: an empty one is no answer, and so no distance, for
+  // the statistics.
+  bool Answered() const { return !playerText.empty(); }
+
+  bool operator==(const GameResult&) const = default;
 };
 
-// |a - b|, computed wide so that no pair of 32-bit values overflows, and capped at
-// the largest 32-bit value.
+// The distance |a - b| (Parsing::Distance), capped at the largest 32-bit value.
 int32_t Distance(int32_t a, int32_t b);
 
 }  // namespace Game

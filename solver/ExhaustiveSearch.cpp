@@ -7,17 +7,19 @@
 #include <limits>
 #include <span>
 
+#include "parsing/Distance.h"
+
 namespace Exhaustive {
 
 namespace {
+
+using Parsing::Distance;
 
 constexpr int kFullSet = 63;
 constexpr int64_t kLargest = std::numeric_limits<int32_t>::max();
 constexpr std::size_t kInitialSlotBits = 10;
 
 constexpr uint32_t kBlock = 16;
-
-int64_t Distance(int64_t value, int64_t target) { return value > target ? value - target : target - value; }
 
 // larger / smaller when the division is exact, otherwise larger itself (an operand,
 // which the caller passes over); both from 1 to 2^31 - 1, inverse is 1.0 / smaller.
