@@ -4,11 +4,16 @@
 // Fitness of an expression chromosome: 1 / (d + 1) for the distance d between the
 // value of its tree and the target, so 1 is a hit and higher is better.
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/GaGeneticOperations.h"
 
 namespace RKA {
+
+// The fitness of an expression at the distance d from the target: 1 / (d + 1), taken in
+// double precision and stored as a float.
+float FitnessOfDistance(int64_t distance);
 
 class RkaFitnessOperation : public GaFitnessOperation {
  public:

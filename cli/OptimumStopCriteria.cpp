@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/OptimumStopCriteria.h"
 
+#include "chromosome/RkaFitnessOperation.h"
+
 namespace Cli {
 
 std::unique_ptr<GaParameters> OptimumStopCriteria::CreateDefaultParams() const {
@@ -17,11 +19,7 @@ bool OptimumStopCriteria::Apply(const GaAlgorithm& algorithm, const GaStopCriter
   const auto& own = static_cast<const OptimumStopCriteriaParams&>(parameters);
   if (clock_.NowMs() - own.startMs >= own.limitMs) return true;
   // Fitness values are 1 / (d + 1) as floats, which fall as d grows.
-  return algorithm.CurrentStatistics().bestFitness >= FitnessOfDistance(own.optimumDistance);
-}
-
-float OptimumStopCriteria::FitnessOfDistance(int64_t distance) {
-  return static_cast<float>(1.0 / (static_cast<double>(distance) + 1.0));
+  return algorithm.CurrentStatistics().bestFitness >= RKA::FitnessOfDistance(own.optimumDistance);
 }
 
 }  // namespace Cli

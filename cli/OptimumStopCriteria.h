@@ -32,11 +32,8 @@ class OptimumStopCriteria : public GaStopCriteria {
   // OptimumStopCriteriaParams with a limit above 0 and a distance of 0 or more.
   bool AcceptsParams(const GaParameters* parameters) const override;
   // True once limitMs have passed since startMs, or once the best fitness is that of
-  // the optimum distance (the fitness of distance d is 1 / (d + 1)).
+  // the optimum distance (RKA::FitnessOfDistance).
   bool Apply(const GaAlgorithm& algorithm, const GaStopCriteriaParams& parameters) const override;
-
-  // The fitness the search gives an expression at the distance.
-  static float FitnessOfDistance(int64_t distance);
 
  private:
   const GaClock& clock_;

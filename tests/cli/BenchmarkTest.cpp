@@ -11,6 +11,7 @@
 
 #include "cli/CliTestRun.h"
 #include "solver/ExhaustiveSearch.h"
+#include "chromosome/RkaFitnessOperation.h"
 #include "cli/OptimumStopCriteria.h"
 #include "game/PuzzleDraw.h"
 #include "engine/GaRandom.h"
@@ -95,8 +96,8 @@ TEST(BenchmarkTest, StopsAtTheOptimumOrAtTheTimeLimit) {
   EXPECT_TRUE(criteria.AcceptsParams(&params));
   const Cli::OptimumStopCriteriaParams noTime(0, 0, 2);
   EXPECT_FALSE(criteria.AcceptsParams(&noTime));
-  EXPECT_EQ(Cli::OptimumStopCriteria::FitnessOfDistance(0), 1.0f);
-  EXPECT_EQ(Cli::OptimumStopCriteria::FitnessOfDistance(1), 0.5f);
+  EXPECT_EQ(RKA::FitnessOfDistance(0), 1.0f);
+  EXPECT_EQ(RKA::FitnessOfDistance(1), 0.5f);
 }
 
 // The draws depend on the seed alone, so the exhaustive counts are known in advance.
