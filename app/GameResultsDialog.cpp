@@ -224,20 +224,20 @@ void GameResultsDialog::ShowItems() {
     edit->setText(text);
     edit->setCursorPosition(0);  // a long expression shows its start
   };
-  set(kIdResultTarget, Decimal(verdict_.target));
-  set(kIdResultReported, Decimal(verdict_.reported));
-  set(kIdResultEvaluated, EvaluatedText(verdict_.evaluated));
-  set(kIdResultCpuExpression, QString::fromStdString(verdict_.cpuExpression));
-  set(kIdResultCpuResult, Decimal(verdict_.cpuResult));
+  set(kIdResultTarget, Decimal(verdict_.game.target));
+  set(kIdResultReported, Decimal(verdict_.game.reported));
+  set(kIdResultEvaluated, EvaluatedText(verdict_.game.Evaluated()));
+  set(kIdResultCpuExpression, QString::fromStdString(verdict_.game.cpuText));
+  set(kIdResultCpuResult, Decimal(verdict_.game.cpuValue));
   set(kIdResultPlayerMiss, PlayerMissText(verdict_.playerMiss));
   set(kIdResultCpuMiss, Decimal(verdict_.cpuMiss));
   set(kIdResultWinner, WinnerText(verdict_.winner));
-  set(kIdResultPlayerExpression, QString::fromStdU16String(verdict_.playerExpression));
+  set(kIdResultPlayerExpression, QString::fromStdU16String(verdict_.game.playerText));
   QStringList numbers;
-  for (const int32_t number : verdict_.numbers) numbers << Decimal(number);
+  for (const int32_t number : verdict_.game.numbers) numbers << Decimal(number);
   set(kIdResultNumbers, numbers.join(QLatin1Char(' ')));
-  set(kIdResultBestExpression, QString::fromStdString(verdict_.bestExpression));
-  set(kIdResultBestValue, Decimal(verdict_.bestValue));
+  set(kIdResultBestExpression, QString::fromStdString(verdict_.game.bestText));
+  set(kIdResultBestValue, Decimal(verdict_.game.bestValue));
   set(kIdResultPlayerPoints, Decimal(verdict_.points.player));
   set(kIdResultCpuPoints, Decimal(verdict_.points.cpu));
 }

@@ -45,15 +45,15 @@ PracticeResultsDialog::PracticeResultsDialog(const Game::PracticeVerdict& verdic
 
   auto* form = new QFormLayout;
   QStringList numbers;
-  for (const int32_t number : verdict.numbers) numbers << QString::number(number);
+  for (const int32_t number : verdict.game.numbers) numbers << QString::number(number);
   form->addRow(tr("Numbers"), Value(numbers.join(QLatin1Char(' ')), tr("Numbers"), this));
-  form->addRow(tr("Target"), Value(QString::number(verdict.target), tr("Target"), this));
-  const QString typed = QString::fromStdU16String(verdict.playerExpression);
+  form->addRow(tr("Target"), Value(QString::number(verdict.game.target), tr("Target"), this));
+  const QString typed = QString::fromStdU16String(verdict.game.playerText);
   form->addRow(tr("Your expression"),
                Value(typed.isEmpty() ? QString(QChar(0x2013)) : typed, tr("Your expression"), this));
   form->addRow(
       tr("Best possible answer"),
-      Value(QStringLiteral("%1 = %2").arg(QString::fromStdString(verdict.bestExpression)).arg(verdict.bestValue),
+      Value(QStringLiteral("%1 = %2").arg(QString::fromStdString(verdict.game.bestText)).arg(verdict.game.bestValue),
             tr("Best possible answer"), this));
   auto* steps = Value(BestAnswerLines(verdict).join(QLatin1Char('\n')), tr("Step by step"), this);
   steps->setObjectName(QStringLiteral("practiceSteps"));

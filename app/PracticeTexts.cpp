@@ -50,13 +50,13 @@ QStringList HintLines(const Game::PracticeHint& hint) {
 }
 
 QString PracticeHeadline(const Game::PracticeVerdict& verdict) {
-  const QString typed = QString::fromStdU16String(verdict.playerExpression);
+  const QString typed = QString::fromStdU16String(verdict.game.playerText);
   switch (verdict.outcome) {
     case Game::PracticeOutcome::Best:
       if (verdict.distance == 0) {
         return Translate(QT_TRANSLATE_NOOP("App::PracticeTexts", "Exact — %1 reaches %2"))
             .arg(typed)
-            .arg(verdict.target);
+            .arg(verdict.game.target);
       }
       return Translate(QT_TRANSLATE_NOOP("App::PracticeTexts", "As near as possible — %1 is %2 away"))
           .arg(typed)
@@ -65,15 +65,15 @@ QString PracticeHeadline(const Game::PracticeVerdict& verdict) {
       return Translate(QT_TRANSLATE_NOOP("App::PracticeTexts", "%1 away — %2 gives %3"))
           .arg(verdict.distance)
           .arg(typed)
-          .arg(verdict.evaluated.value_or(0));
+          .arg(verdict.game.Evaluated().value_or(0));
     case Game::PracticeOutcome::NoAnswer:
       return Translate(QT_TRANSLATE_NOOP("App::PracticeTexts", "No answer"));
     case Game::PracticeOutcome::Error:
       return Translate(QT_TRANSLATE_NOOP("App::PracticeTexts", "Your expression has an error"));
     case Game::PracticeOutcome::Mismatch:
       return Translate(QT_TRANSLATE_NOOP("App::PracticeTexts", "Your expression gives %1, not the reported %2"))
-          .arg(verdict.evaluated.value_or(0))
-          .arg(verdict.reported);
+          .arg(verdict.game.Evaluated().value_or(0))
+          .arg(verdict.game.reported);
   }
   return {};
 }
@@ -87,7 +87,7 @@ QString PracticeBestLine(const Game::PracticeVerdict& verdict) {
 }
 
 QStringList BestAnswerLines(const Game::PracticeVerdict& verdict) {
-  if (verdict.bestSteps.empty()) return {LoneNumberLine(verdict.bestValue)};
+  if (verdict.bestSteps.empty()) return {LoneNumberLine(verdict.game.bestValue)};
   QStringList lines;
   for (const Game::SolutionStep& step : verdict.bestSteps) lines << StepText(step);
   return lines;

@@ -11,8 +11,8 @@ std::string Away(int32_t distance) { return distance == 0 ? "exact" : std::to_st
 
 std::string PlayerPart(const Verdict& verdict) {
   if (verdict.playerMiss.kind == PlayerMiss::Kind::Mismatch) return "wrong value";
-  if (!verdict.AnswerCounts() || !verdict.playerAnswered) return "no answer";
-  return Away(verdict.playerMiss.distance) + " in " + std::to_string(verdict.secondsTaken) + " s";
+  if (!verdict.AnswerCounts() || !verdict.game.Answered()) return "no answer";
+  return Away(verdict.playerMiss.distance) + " in " + std::to_string(verdict.game.secondsTaken) + " s";
 }
 
 }  // namespace

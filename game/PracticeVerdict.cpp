@@ -8,24 +8,16 @@ namespace Game {
 
 PracticeVerdict JudgePractice(const GameResult& result) {
   PracticeVerdict verdict;
-  verdict.target = result.target;
-  verdict.numbers = result.numbers;
-  verdict.playerExpression = result.playerText;
-  verdict.reported = result.reported;
-  verdict.bestExpression = result.bestText;
-  verdict.bestValue = result.bestValue;
+  verdict.game = result;
   verdict.bestDistance = Distance(result.bestValue, result.target);
   verdict.bestSteps = SolutionSteps(result.bestText).value_or(std::vector<SolutionStep>{});
-  if (result.valid) {
-    verdict.evaluated = result.value;
-    verdict.distance = Distance(result.value, result.target);
-  }
+  if (result.valid) verdict.distance = Distance(result.value, result.target);
 
   // The answer counts as in a game; an empty one is no answer, whatever was reported.
   const PlayerMiss miss = MissOf(result);
   if (miss.kind == PlayerMiss::Kind::Error) {
     verdict.outcome = PracticeOutcome::Error;
-  } else if (result.playerText.empty()) {
+  } else if (!result.Answered()) {
     verdict.outcome = PracticeOutcome::NoAnswer;
   } else if (miss.kind == PlayerMiss::Kind::Mismatch) {
     verdict.outcome = PracticeOutcome::Mismatch;

@@ -5,8 +5,6 @@
 // with no computer to beat and nothing recorded.
 
 #include <cstdint>
-#include <optional>
-#include <string>
 #include <vector>
 
 #include "game/GameResult.h"
@@ -24,14 +22,11 @@ enum class PracticeOutcome {
 
 struct PracticeVerdict {
   PracticeOutcome outcome = PracticeOutcome::NoAnswer;
-  int32_t target = 0;
-  SixNumbers numbers{};
-  std::u16string playerExpression;   // as typed, trimmed
-  std::optional<int32_t> evaluated;  // the expression's value, when it evaluates
-  int32_t reported = 0;
+  // What was judged: the target and the numbers, the player's expression (as typed,
+  // trimmed), its value and the reported one, the best possible answer (fully
+  // parenthesised). The computer's fields are empty in practice.
+  GameResult game;
   int32_t distance = 0;        // of the evaluated value from the target; 0 without one
-  std::string bestExpression;  // the best possible answer, fully parenthesised
-  int32_t bestValue = 0;
   int32_t bestDistance = 0;
   std::vector<SolutionStep> bestSteps;  // the best answer worked out; none for a lone number
 

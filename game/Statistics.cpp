@@ -116,7 +116,7 @@ bool Statistics::Record(StrengthLevel level, const Verdict& verdict) {
     ++figures.lost;
     figures.currentStreak = 0;
   }
-  if (verdict.AnswerCounts() && verdict.playerAnswered) {
+  if (verdict.AnswerCounts() && verdict.game.Answered()) {
     const int32_t distance = verdict.playerMiss.distance;
     if (distance == 0) ++figures.exact;
     figures.distanceSum += distance;

@@ -15,20 +15,8 @@ Verdict Judge(const GameResult& result) {
   const int32_t cpuMiss = Distance(result.cpuValue, result.target);
 
   Verdict verdict;
-  verdict.target = result.target;
-  verdict.numbers = result.numbers;
-  verdict.reported = result.reported;
-  if (result.valid) verdict.evaluated = result.value;
-  verdict.cpuExpression = result.cpuText;
-  verdict.cpuResult = result.cpuValue;
+  verdict.game = result;
   verdict.cpuMiss = cpuMiss;
-  verdict.playerExpression = result.playerText;
-  verdict.bestExpression = result.bestText;
-  verdict.bestValue = result.bestValue;
-  verdict.playerDrew = result.playerDrew;
-  verdict.secondsTaken = result.secondsTaken;
-  verdict.playerAnswered = !result.playerText.empty();
-
   verdict.playerMiss = MissOf(result);
 
   if (!verdict.AnswerCounts()) {

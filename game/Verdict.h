@@ -1,13 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Reckora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The verdict of one game, decided once when it ends: the eight values of the results
-// dialog with "Winner is", the player's expression, the best possible answer and both
-// sides' points. The results dialog shows it and the match records it; neither judges.
+// The verdict of one game, decided once when it ends: the game's result with what the
+// judgement adds to it (the misses, "Winner is", both sides' points). The results
+// dialog shows it and the match records it; neither judges.
 
 #include <cstdint>
 #include <optional>
-#include <string>
 
 #include "game/DailyOutcome.h"
 #include "game/GameResult.h"
@@ -27,26 +26,16 @@ struct PlayerMiss {
 };
 
 struct Verdict {
-  // The results dialog's eight values.
-  int32_t target = 0;
-  int32_t reported = 0;
-  std::optional<int32_t> evaluated;  // the expression's value; none: "Error!"
-  std::string cpuExpression;
-  int32_t cpuResult = 0;
+  // What was judged, as the game thread collected it: the target and the drawn numbers,
+  // the reported value, the player's expression (as typed, trimmed) and its value, the
+  // computer's expression and result, the best possible answer, the time taken.
+  GameResult game;
+
+  // The judged values of the results dialog, beside those it shows from `game`.
   PlayerMiss playerMiss;
   int32_t cpuMiss = 0;
   Winner winner = Winner::Cpu;
-
-  SixNumbers numbers{};             // the drawn numbers, beside the target
-  std::u16string playerExpression;  // as typed, trimmed
-  std::string bestExpression;       // the best possible answer
-  int32_t bestValue = 0;
   GamePoints points;
-  // The player typed an expression: an empty one is no answer, and so no distance, for
-  // the statistics.
-  bool playerAnswered = false;
-  bool playerDrew = false;  // the player stopped this game's numbers
-  int32_t secondsTaken = 0;  // the player's time up to Done (GameResult)
   // The day's puzzle: how the attempt went into the daily record. Added when the match
   // records the game; none for an ordinary game.
   std::optional<DailyOutcome> daily;

@@ -56,10 +56,11 @@ TEST(PracticeTexts, VerdictLinesOfEveryOutcome) {
                           int32_t bestDistance) {
     PracticeVerdict v;
     v.outcome = outcome;
-    v.playerExpression = u"10/(9-7)";
-    v.evaluated = value;
-    v.reported = reported;
-    v.target = 5;
+    v.game.playerText = u"10/(9-7)";
+    v.game.valid = true;
+    v.game.value = value;
+    v.game.reported = reported;
+    v.game.target = 5;
     v.distance = distance;
     v.bestDistance = bestDistance;
     return v;
@@ -88,7 +89,7 @@ TEST(PracticeTexts, VerdictLinesOfEveryOutcome) {
 
 TEST(PracticeTexts, TheBestAnswerAsStepsOrALoneNumber) {
   PracticeVerdict verdict;
-  verdict.bestValue = 100;
+  verdict.game.bestValue = 100;
   EXPECT_EQ(BestAnswerLines(verdict), QStringList{QStringLiteral("100 on its own is the best possible answer")});
   verdict.bestSteps = {{9, '-', 7, 2}, {10, '/', 2, 5}};
   EXPECT_EQ(BestAnswerLines(verdict), (QStringList{QString::fromUtf8("9 \u2212 7 = 2"), QStringLiteral("10 / 2 = 5")}));

@@ -91,17 +91,17 @@ TEST_F(DailyGameTest, ShowsTheDaysNumbersAtOnceAndLeavesTheAlternationAsItWas) {
   EXPECT_EQ(searches[1].numbers, kDayDraw);
   const auto shown = rig.host.Results();
   ASSERT_EQ(shown.size(), 3u);
-  EXPECT_FALSE(shown[0].verdict.playerDrew);
+  EXPECT_FALSE(shown[0].verdict.game.playerDrew);
   EXPECT_FALSE(shown[0].verdict.daily.has_value());
-  EXPECT_TRUE(shown[2].verdict.playerDrew);
+  EXPECT_TRUE(shown[2].verdict.game.playerDrew);
   EXPECT_FALSE(shown[2].verdict.daily.has_value());
 
   const Game::Verdict& daily = shown[1].verdict;
-  EXPECT_FALSE(daily.playerDrew);
-  EXPECT_EQ(daily.target, 987);
-  EXPECT_EQ(daily.numbers, Game::NumbersOf(kDayDraw));
+  EXPECT_FALSE(daily.game.playerDrew);
+  EXPECT_EQ(daily.game.target, 987);
+  EXPECT_EQ(daily.game.numbers, Game::NumbersOf(kDayDraw));
   EXPECT_EQ(daily.playerMiss.distance, 0);
-  EXPECT_EQ(daily.secondsTaken, 23);
+  EXPECT_EQ(daily.game.secondsTaken, 23);
   ASSERT_TRUE(daily.daily.has_value());
   EXPECT_EQ(daily.daily->date, kDay);
   EXPECT_TRUE(daily.daily->counted);
@@ -134,14 +134,14 @@ TEST_F(DailyGameTest, ASecondAttemptThatDayIsPlayedButNotCounted) {
   const auto shown = rig.host.Results();
   ASSERT_EQ(shown.size(), 2u);
   for (const auto& each : shown) {
-    EXPECT_EQ(each.verdict.numbers, Game::NumbersOf(kDayDraw));
+    EXPECT_EQ(each.verdict.game.numbers, Game::NumbersOf(kDayDraw));
     ASSERT_TRUE(each.verdict.daily.has_value());
     EXPECT_EQ(each.verdict.daily->date, kDay);
   }
   EXPECT_TRUE(shown[0].verdict.daily->counted);
   EXPECT_FALSE(shown[1].verdict.daily->counted);
   // Nothing typed, no Done: no answer, after the whole minute.
-  EXPECT_EQ(shown[1].verdict.secondsTaken, 60);
+  EXPECT_EQ(shown[1].verdict.game.secondsTaken, 60);
   EXPECT_EQ(shown[1].verdict.daily->shareLine,
             "Reckora daily 2026-12-25 \u00b7 no answer \u00b7 0 points \u00b7 CPU exact \u00b7 not counted");
   EXPECT_EQ(rig.match.Daily().Figures().daysPlayed, 1);
@@ -167,10 +167,10 @@ TEST_F(DailyGameTest, AtMidnightTheGameUnderWayKeepsItsDayAndTheNextIsTheNewDays
 
   const auto shown = rig.host.Results();
   ASSERT_EQ(shown.size(), 2u);
-  EXPECT_EQ(shown[0].verdict.numbers, Game::NumbersOf(kDayDraw));
+  EXPECT_EQ(shown[0].verdict.game.numbers, Game::NumbersOf(kDayDraw));
   EXPECT_EQ(shown[0].verdict.daily->date, kDay);
   EXPECT_TRUE(shown[0].verdict.daily->counted);
-  EXPECT_EQ(shown[1].verdict.numbers, Game::NumbersOf(kNextDayDraw));
+  EXPECT_EQ(shown[1].verdict.game.numbers, Game::NumbersOf(kNextDayDraw));
   EXPECT_EQ(shown[1].verdict.daily->date, kNextDay);
   EXPECT_TRUE(shown[1].verdict.daily->counted);
   EXPECT_EQ(shown[1].verdict.daily->record.currentStreak, 2);

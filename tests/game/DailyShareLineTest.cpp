@@ -48,7 +48,7 @@ TEST(DailyShareLine, TellsTheOutcomeWithoutTheNumbersOrTheExpressions) {
   };
   for (const Case& c : cases) {
     Game::Verdict verdict = Game::Judge(c.game.Result());
-    verdict.secondsTaken = c.seconds;
+    verdict.game.secondsTaken = c.seconds;
     const std::string line = Game::DailyShareLine(verdict, kDay, c.counted);
     EXPECT_EQ(line, c.line);
     // Spoiler-free: neither an expression nor the target.

@@ -45,7 +45,7 @@ class DoneHandshakeTest : public ::testing::Test {
     const auto shown = rig.host.Results();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].timeMs, 5'000u);
-    EXPECT_EQ(shown[0].verdict.cpuResult, 480);
+    EXPECT_EQ(shown[0].verdict.game.cpuValue, 480);
     EXPECT_FALSE(rig.expression.Enabled());
   }
 

@@ -35,8 +35,8 @@ TEST(FailingSearch, TheGameGoesOnAndDoneEndsIt) {
   const auto shown = rig.host.Results();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].timeMs, 1'000u);
-  EXPECT_EQ(shown[0].verdict.cpuResult, 7);
-  EXPECT_EQ(shown[0].verdict.cpuExpression, "7");
+  EXPECT_EQ(shown[0].verdict.game.cpuValue, 7);
+  EXPECT_EQ(shown[0].verdict.game.cpuText, "7");
   rig.Shutdown();
 }
 

@@ -81,13 +81,13 @@ TEST_P(GameWithoutDone, EndsAfterTheSixtiethStepWithTheBarEmpty) {
   const Game::DrawnNumbers numbers = rig.State().drawer.Numbers();
   ExpectDrawnNumbersShown(numbers);
   const Game::Verdict& verdict = shown[0].verdict;
-  EXPECT_EQ(verdict.target, numbers[Game::kTargetIndex]);
-  EXPECT_EQ(verdict.numbers, Game::NumbersOf(numbers));
-  EXPECT_EQ(verdict.evaluated, 0);  // the empty expression
-  EXPECT_EQ(verdict.reported, 0);
-  EXPECT_EQ(verdict.cpuResult, 497);
-  EXPECT_EQ(verdict.cpuExpression, "((100*5)-3)");
-  EXPECT_FALSE(verdict.playerDrew);
+  EXPECT_EQ(verdict.game.target, numbers[Game::kTargetIndex]);
+  EXPECT_EQ(verdict.game.numbers, Game::NumbersOf(numbers));
+  EXPECT_EQ(verdict.game.Evaluated(), 0);  // the empty expression
+  EXPECT_EQ(verdict.game.reported, 0);
+  EXPECT_EQ(verdict.game.cpuValue, 497);
+  EXPECT_EQ(verdict.game.cpuText, "((100*5)-3)");
+  EXPECT_FALSE(verdict.game.playerDrew);
 
   const auto searches = solver.Searches();
   ASSERT_EQ(searches.size(), 1u);
@@ -135,20 +135,20 @@ TEST_F(GameFlowTest, DoneWhileTheSearchRunsEndsTheGameWhenTheSearchReturns) {
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].timeMs, 59'000u);
   EXPECT_EQ(rig.bar.Position(), 1);
-  EXPECT_EQ(shown[0].verdict.evaluated, sum);
-  EXPECT_EQ(shown[0].verdict.reported, sum);
-  EXPECT_EQ(shown[0].verdict.cpuResult, 480);
+  EXPECT_EQ(shown[0].verdict.game.Evaluated(), sum);
+  EXPECT_EQ(shown[0].verdict.game.reported, sum);
+  EXPECT_EQ(shown[0].verdict.game.cpuValue, 480);
   EXPECT_FALSE(solver.Searches()[0].stopped);
 
   // The player's expression as typed, and the best possible answer for these numbers:
   // an expression the player could have typed, at least as near as both answers.
   const Game::DrawnNumbers numbers = rig.State().drawer.Numbers();
   const Game::Verdict& verdict = shown[0].verdict;
-  EXPECT_EQ(verdict.playerExpression, Widen(std::to_string(numbers[0]) + "+" + std::to_string(numbers[1])));
-  ASSERT_FALSE(verdict.bestExpression.empty());
-  EXPECT_EQ(Parsing::Evaluate(verdict.bestExpression, Game::NumbersOf(numbers)), verdict.bestValue);
-  EXPECT_LE(Game::Distance(verdict.bestValue, verdict.target), Game::Distance(sum, verdict.target));
-  EXPECT_LE(Game::Distance(verdict.bestValue, verdict.target), Game::Distance(480, verdict.target));
+  EXPECT_EQ(verdict.game.playerText, Widen(std::to_string(numbers[0]) + "+" + std::to_string(numbers[1])));
+  ASSERT_FALSE(verdict.game.bestText.empty());
+  EXPECT_EQ(Parsing::Evaluate(verdict.game.bestText, Game::NumbersOf(numbers)), verdict.game.bestValue);
+  EXPECT_LE(Game::Distance(verdict.game.bestValue, verdict.game.target), Game::Distance(sum, verdict.game.target));
+  EXPECT_LE(Game::Distance(verdict.game.bestValue, verdict.game.target), Game::Distance(480, verdict.game.target));
 }
 
 TEST_F(GameFlowTest, DoneAfterTheSearchReturnedEndsTheGameWithinASecond) {
@@ -211,7 +211,7 @@ TEST_F(GameFlowTest, CountdownStartsOnlyAfterTheSeventhButtonIsStopped) {
   const auto shown = rig.host.Results();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].timeMs, start + 60'000);
-  EXPECT_TRUE(shown[0].verdict.playerDrew);
+  EXPECT_TRUE(shown[0].verdict.game.playerDrew);
 }
 
 TEST_F(GameFlowTest, CloseRequestDuringTheCountdownStopsTheSearchAndClosesWithoutResults) {
@@ -303,15 +303,15 @@ TEST_F(GameFlowTest, YesStartsAGameWithTheOtherDrawingModeAndNoCloses) {
 
   const auto shown = rig.host.Results();
   ASSERT_EQ(shown.size(), 3u);
-  EXPECT_FALSE(shown[0].verdict.playerDrew);
-  EXPECT_TRUE(shown[1].verdict.playerDrew);
-  EXPECT_FALSE(shown[2].verdict.playerDrew);
-  EXPECT_EQ(shown[0].verdict.cpuExpression, "g1");
-  EXPECT_EQ(shown[1].verdict.cpuExpression, "g2");
-  EXPECT_EQ(shown[2].verdict.cpuExpression, "g3");
+  EXPECT_FALSE(shown[0].verdict.game.playerDrew);
+  EXPECT_TRUE(shown[1].verdict.game.playerDrew);
+  EXPECT_FALSE(shown[2].verdict.game.playerDrew);
+  EXPECT_EQ(shown[0].verdict.game.cpuText, "g1");
+  EXPECT_EQ(shown[1].verdict.game.cpuText, "g2");
+  EXPECT_EQ(shown[2].verdict.game.cpuText, "g3");
   EXPECT_EQ(shown[2].timeMs, start3 + 60'000);
-  EXPECT_EQ(shown[0].verdict.target, first[Game::kTargetIndex]);
-  EXPECT_EQ(shown[1].verdict.target, second[Game::kTargetIndex]);
+  EXPECT_EQ(shown[0].verdict.game.target, first[Game::kTargetIndex]);
+  EXPECT_EQ(shown[1].verdict.game.target, second[Game::kTargetIndex]);
   // Only the player-stopped draw focused the buttons, once each.
   for (int i = 0; i < Game::kButtonCount; ++i) EXPECT_EQ(rig.buttons[i]->FocusCount(), 1) << i;
 
@@ -338,9 +338,9 @@ TEST_F(GameFlowTest, SearchStillRunningWhenTheCountdownEndsIsStoppedAndItsOwnRes
 
   const auto shown = rig.host.Results();
   ASSERT_EQ(shown.size(), 2u);
-  EXPECT_EQ(shown[0].verdict.cpuResult, 111);
-  EXPECT_EQ(shown[1].verdict.cpuResult, 222);
-  EXPECT_EQ(shown[1].verdict.cpuExpression, "second");
+  EXPECT_EQ(shown[0].verdict.game.cpuValue, 111);
+  EXPECT_EQ(shown[1].verdict.game.cpuValue, 222);
+  EXPECT_EQ(shown[1].verdict.game.cpuText, "second");
   EXPECT_EQ(shown[1].timeMs, start + 60'000);
   const auto searches = solver.Searches();
   ASSERT_EQ(searches.size(), 2u);

@@ -77,7 +77,7 @@ TEST_F(GamePauseTest, TheTimeLeftAndTheSearchStandStillAcrossAPause) {
   const auto shown = rig.host.Results();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].timeMs, 90'000u);
-  EXPECT_EQ(shown[0].verdict.cpuResult, 480);
+  EXPECT_EQ(shown[0].verdict.game.cpuValue, 480);
 
   const auto searches = solver.Searches();
   ASSERT_EQ(searches.size(), 1u);

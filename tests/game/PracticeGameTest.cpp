@@ -115,9 +115,9 @@ TEST_F(PracticeGameTest, DoneJudgesTheAnswerAgainstTheBestPossible) {
   WaitForPracticeResults(1);
   const Game::PracticeVerdict first = rig.practiceView.Results()[0];
   EXPECT_EQ(first.outcome, PracticeOutcome::Best);
-  EXPECT_EQ(first.target, target);
-  EXPECT_EQ(first.evaluated, bestValue);
-  EXPECT_EQ(first.bestExpression, best);
+  EXPECT_EQ(first.game.target, target);
+  EXPECT_EQ(first.game.Evaluated(), bestValue);
+  EXPECT_EQ(first.game.bestText, best);
   EXPECT_EQ(first.bestDistance, first.distance);
   EXPECT_EQ(first.bestSteps, Game::SolutionSteps(best).value());
 
@@ -221,8 +221,8 @@ TEST_F(PracticeGameTest, ChosenDuringAGameItIsPlayedOutAndLeavingRestoresTheAlte
   ASSERT_EQ(solver.Searches().size(), 2u);
   const auto shown = rig.host.Results();
   ASSERT_EQ(shown.size(), 2u);
-  EXPECT_FALSE(shown[0].verdict.playerDrew);
-  EXPECT_TRUE(shown[1].verdict.playerDrew);
+  EXPECT_FALSE(shown[0].verdict.game.playerDrew);
+  EXPECT_TRUE(shown[1].verdict.game.playerDrew);
   EXPECT_EQ(rig.matchView.Recorded().size(), 2u);
   EXPECT_EQ(rig.match.Stats().Of(rig.match.ChosenLevel()).played, 2);
 }

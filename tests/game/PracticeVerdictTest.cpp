@@ -59,10 +59,10 @@ TEST(PracticeVerdict, JudgesTheAnswerAgainstTheBestPossible) {
     EXPECT_EQ(verdict.distance, row.valid ? row.distance : 0) << row.name;
     EXPECT_EQ(verdict.bestDistance, row.bestDistance) << row.name;
     EXPECT_EQ(verdict.Exact(), row.exact) << row.name;
-    EXPECT_EQ(verdict.evaluated, row.valid ? std::optional<int32_t>(row.value) : std::nullopt) << row.name;
-    EXPECT_EQ(verdict.playerExpression, std::u16string(row.typed)) << row.name;
-    EXPECT_EQ(verdict.bestExpression, row.best) << row.name;
-    EXPECT_EQ(verdict.numbers, result.numbers) << row.name;
+    EXPECT_EQ(verdict.game.Evaluated(), row.valid ? std::optional<int32_t>(row.value) : std::nullopt) << row.name;
+    EXPECT_EQ(verdict.game.playerText, std::u16string(row.typed)) << row.name;
+    EXPECT_EQ(verdict.game.bestText, row.best) << row.name;
+    EXPECT_EQ(verdict.game.numbers, result.numbers) << row.name;
   }
 }
 

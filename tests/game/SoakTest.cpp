@@ -368,21 +368,21 @@ class SoakRun {
     for (std::size_t i = 0; i < shown.size(); ++i) {
       const Game::Verdict& result = shown[i].verdict;
       const Game::DrawnNumbers& numbers = endedNumbers_[i];
-      EXPECT_EQ(result.playerDrew, firstPlayerDraws_ != (i % 2 == 1)) << where << ", game " << i;
-      EXPECT_EQ(result.target, numbers[Game::kTargetIndex]) << where << ", game " << i;
-      EXPECT_GE(result.target, 101) << where;
-      EXPECT_LE(result.target, 999) << where;
+      EXPECT_EQ(result.game.playerDrew, firstPlayerDraws_ != (i % 2 == 1)) << where << ", game " << i;
+      EXPECT_EQ(result.game.target, numbers[Game::kTargetIndex]) << where << ", game " << i;
+      EXPECT_GE(result.game.target, 101) << where;
+      EXPECT_LE(result.game.target, 999) << where;
       if (scripted_) {
-        EXPECT_EQ(result.cpuResult, kScriptedValueBase + int(i)) << where << ", game " << i;
+        EXPECT_EQ(result.game.cpuValue, kScriptedValueBase + int(i)) << where << ", game " << i;
       } else {
         int32_t value = -1;
         try {
-          value = Parsing::Evaluate(result.cpuExpression, Game::NumbersOf(numbers));
+          value = Parsing::Evaluate(result.game.cpuText, Game::NumbersOf(numbers));
         } catch (...) {
           ADD_FAILURE() << where << ", game " << i << ": the computer's expression does not evaluate: "
-                        << result.cpuExpression;
+                        << result.game.cpuText;
         }
-        EXPECT_EQ(value, result.cpuResult) << where << ", game " << i << ": " << result.cpuExpression;
+        EXPECT_EQ(value, result.game.cpuValue) << where << ", game " << i << ": " << result.game.cpuText;
       }
     }
 

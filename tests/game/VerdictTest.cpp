@@ -62,17 +62,17 @@ TEST(Judgement, EveryRuleAndEdgeCase) {
     SCOPED_TRACE(row.name);
     const GameResult result = row.game.Result();
     const Verdict verdict = Judge(result);
-    EXPECT_EQ(verdict.target, result.target);
-    EXPECT_EQ(verdict.reported, result.reported);
-    EXPECT_EQ(verdict.evaluated, row.evaluated);
-    EXPECT_EQ(verdict.cpuExpression, result.cpuText);
-    EXPECT_EQ(verdict.cpuResult, result.cpuValue);
+    EXPECT_EQ(verdict.game.target, result.target);
+    EXPECT_EQ(verdict.game.reported, result.reported);
+    EXPECT_EQ(verdict.game.Evaluated(), row.evaluated);
+    EXPECT_EQ(verdict.game.cpuText, result.cpuText);
+    EXPECT_EQ(verdict.game.cpuValue, result.cpuValue);
     EXPECT_EQ(verdict.playerMiss, row.playerMiss);
     EXPECT_EQ(verdict.cpuMiss, row.cpuMiss);
     EXPECT_EQ(verdict.winner, row.winner);
     EXPECT_EQ(verdict.EquallyNear(), row.equallyNear);
     EXPECT_EQ(verdict.AnswerCounts(), row.playerMiss.kind == PlayerMiss::Kind::Distance);
-    EXPECT_EQ(verdict.playerDrew, result.playerDrew);
+    EXPECT_EQ(verdict.game.playerDrew, result.playerDrew);
   }
 }
 
@@ -84,10 +84,10 @@ TEST(Verdict, CarriesTheExpressionsAsCollected) {
   result.bestValue = 101;
   result.numbers = {2, 3, 5, 5, 10, 100};
   const Verdict verdict = Judge(result);
-  EXPECT_EQ(verdict.numbers, result.numbers);
-  EXPECT_EQ(verdict.playerExpression, result.playerText);
-  EXPECT_EQ(verdict.bestExpression, "(100+1)");
-  EXPECT_EQ(verdict.bestValue, 101);
+  EXPECT_EQ(verdict.game.numbers, result.numbers);
+  EXPECT_EQ(verdict.game.playerText, result.playerText);
+  EXPECT_EQ(verdict.game.bestText, "(100+1)");
+  EXPECT_EQ(verdict.game.bestValue, 101);
 }
 
 // An empty expression is judged as the value 0, as before, but it is no answer: the
@@ -109,7 +109,7 @@ TEST(Verdict, SaysWhetherThePlayerAnswered) {
                                     << ", valid " << row.game.valid);
     const Verdict verdict = Judge(row.game.Result());
     EXPECT_EQ(verdict.AnswerCounts(), row.answerCounts);
-    EXPECT_EQ(verdict.playerAnswered, row.playerAnswered);
+    EXPECT_EQ(verdict.game.Answered(), row.playerAnswered);
   }
   // Nothing typed in a tie still scores both and names the player, as before.
   const Verdict idle = Judge(TestSupport::PlayedGame{true, true, 0, 0, "x", 10, 5, u""}.Result());
