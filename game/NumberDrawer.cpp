@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/NumberDrawer.h"
 
+#include "game/PuzzleDraw.h"
+
 #include <string>
 
 namespace Game {
@@ -92,24 +94,6 @@ void NumberDrawer::Roll() {
 }
 
 void NumberDrawer::StopRolling() { rollingStopped_.store(true); }
-
-int32_t NumberDrawer::DrawValue(int32_t index, IntegerSource& source) {
-  switch (index) {
-    case 4:
-      return 10 + 5 * source.Between(0, 2);
-    case 5:
-      return 25 * (source.Between(0, 3) + 1);
-    case kTargetIndex:
-      return source.Between(101, 999);
-    default:
-      return source.Between(1, 9);
-  }
-}
-
-int32_t NumberDrawer::DrawValue(int32_t index) {
-  EngineIntegers engine;
-  return DrawValue(index, engine);
-}
 
 DrawnNumbers NumberDrawer::Numbers() const {
   DrawnNumbers numbers;

@@ -7,14 +7,13 @@
 
 #include "game/Clock.h"
 #include "game/DrawnNumbers.h"
-#include "game/IntegerSource.h"
 #include "game/Ports.h"
 
 namespace Game {
 
 // Draws the seven values of a game and shows them on the seven number buttons:
 // all at once, or one button at a time rolling through random values until the
-// player stops it with a click.
+// player stops it with a click. The values follow the drawing rule (PuzzleDraw.h).
 //
 // Draw and Roll run on the game thread, StopCurrent on the window thread. The only
 // value they share while rolling is rollingIndex; the drawn values are written by
@@ -49,13 +48,6 @@ class NumberDrawer {
   // Ends the rolling loop at its next pass and keeps every later one from running
   // (shutdown). Any thread.
   void StopRolling();
-  // One random value for the button at index 0..6, by the drawing rule: the four
-  // small numbers from 1 to 9, then 10 + 5 x [0, 2], 25 x ([0, 3] + 1), and the target
-  // from 101 to 999. One integer of the source per value.
-  static int32_t DrawValue(int32_t index, IntegerSource& source);
-  // The same from the engine's global generator.
-  static int32_t DrawValue(int32_t index);
-
   DrawnNumbers Numbers() const;
   int32_t Value(int32_t index) const { return values_[index].load(); }
   int32_t RollingIndex() const { return rollingIndex_.load(); }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/GaRandom.h"
+#include "game/PuzzleDraw.h"
 #include "DrawerParts.h"
 #include "support/FakeControls.h"
 #include "support/TestClock.h"
@@ -60,7 +61,7 @@ TEST(NumberDrawerValues, DrawValueMapsTheExtremeDrawsOfEachIndex) {
   for (const Case& c : cases) {
     // The script throws if the draw lies outside the range the drawer asks for.
     GaScriptedDraws script({c.draw});
-    EXPECT_EQ(NumberDrawer::DrawValue(c.index), c.value) << "index " << c.index << " draw " << c.draw;
+    EXPECT_EQ(Game::DrawValue(c.index), c.value) << "index " << c.index << " draw " << c.draw;
     EXPECT_EQ(script.IntegersLeft(), 0u);
   }
 }
