@@ -4,7 +4,7 @@
 // Today's local date, for the daily puzzle: a port, so that tests choose the day and
 // step over midnight. The real one is SystemCalendar().
 
-#include "game/DailyPuzzle.h"
+#include "game/Date.h"
 
 namespace Game {
 

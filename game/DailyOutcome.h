@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "game/DailyPuzzle.h"
+#include "game/Date.h"
 
 namespace Game {
 

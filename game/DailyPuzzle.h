@@ -17,20 +17,15 @@
 //  4. The seven values follow in button order by the game's drawing rule, one
 //     integer each: four numbers from 1 to 9, then 10 + 5 x [0, 2], then
 //     25 x ([0, 3] + 1), then the target from 101 to 999.
-// Dates run from 0001-01-01 to 9999-12-31 in the proleptic Gregorian calendar.
+// Dates are those of Date.h: 0001-01-01 to 9999-12-31.
 
-#include <chrono>
 #include <cstdint>
-#include <optional>
-#include <string>
-#include <string_view>
 
+#include "game/Date.h"
 #include "game/DrawnNumbers.h"
 #include "game/IntegerSource.h"
 
 namespace Game {
-
-using Date = std::chrono::year_month_day;
 
 // The SplitMix64 generator, as step 2 above has it.
 class SplitMix64 {
@@ -56,15 +51,5 @@ class DailyIntegers final : public IntegerSource {
 uint64_t DailySeed(const Date& date);
 // The day's seven values in button order.
 DrawnNumbers DailyDraw(const Date& date);
-
-// Whether the date is one the daily puzzle has: valid, from year 1 to 9999.
-bool IsDailyDate(const Date& date);
-// "YYYY-MM-DD", exactly ten characters, a valid date of years 0001 to 9999; nothing
-// otherwise.
-std::optional<Date> ParseIsoDate(std::string_view text);
-// "YYYY-MM-DD" of a date that IsDailyDate accepts.
-std::string IsoDate(const Date& date);
-// Whether `later` is the day after `earlier`.
-bool IsNextDay(const Date& earlier, const Date& later);
 
 }  // namespace Game

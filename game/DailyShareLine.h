@@ -15,7 +15,7 @@
 
 #include <string>
 
-#include "game/DailyPuzzle.h"
+#include "game/Date.h"
 #include "game/Verdict.h"
 
 namespace Game {

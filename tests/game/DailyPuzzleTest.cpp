@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Reckora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The day's puzzle: the rule's generator and draws pinned for good, every draw of a
-// long range of dates within the drawing rules, and the dates it is read from.
+// long range of dates within the drawing rules.
 #include "game/DailyPuzzle.h"
 
 #include <gtest/gtest.h>
@@ -92,57 +92,6 @@ TEST(DailyPuzzle, NeighbouringDatesHaveDifferentDraws) {
     if (Game::DailyDraw(Date{d}) == Game::DailyDraw(Date{d + days(1)})) ++same;
   }
   EXPECT_EQ(same, 0);
-}
-
-TEST(DailyPuzzle, ReadsOnlyValidDatesWrittenYyyyMmDd) {
-  struct Case {
-    const char* text;
-    std::optional<Date> date;
-  };
-  const std::vector<Case> cases = {
-      {"2026-12-25", On(2026, 12, 25)},
-      {"2024-02-29", On(2024, 2, 29)},
-      {"0001-01-01", On(1, 1, 1)},
-      {"9999-12-31", On(9999, 12, 31)},
-      {"2000-02-29", On(2000, 2, 29)},
-      {"2100-02-29", std::nullopt},  // no leap year
-      {"2026-02-30", std::nullopt},
-      {"2026-13-01", std::nullopt},
-      {"2026-00-10", std::nullopt},
-      {"2026-12-00", std::nullopt},
-      {"0000-12-25", std::nullopt},
-      {"2026-1-25", std::nullopt},
-      {"26-12-25", std::nullopt},
-      {"20261225", std::nullopt},
-      {"2026/12/25", std::nullopt},
-      {" 2026-12-25", std::nullopt},
-      {"2026-12-25 ", std::nullopt},
-      {"+026-12-25", std::nullopt},
-      {"2026-12-2\xb9", std::nullopt},  // a byte above 127: no digit
-      {"", std::nullopt},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(Game::ParseIsoDate(c.text), c.date) << '"' << c.text << '"';
-  }
-}
-
-TEST(DailyPuzzle, WritesDatesAsTheyAreRead) {
-  for (const Date date : {On(2026, 12, 25), On(1, 1, 1), On(987, 6, 5), On(9999, 12, 31)}) {
-    const std::string text = Game::IsoDate(date);
-    EXPECT_EQ(text.size(), 10u);
-    EXPECT_EQ(Game::ParseIsoDate(text), date) << text;
-  }
-  EXPECT_EQ(Game::IsoDate(On(987, 6, 5)), "0987-06-05");
-}
-
-TEST(DailyPuzzle, TheNextDayCrossesMonthsYearsAndLeapDays) {
-  EXPECT_TRUE(Game::IsNextDay(On(2026, 12, 31), On(2027, 1, 1)));
-  EXPECT_TRUE(Game::IsNextDay(On(2024, 2, 28), On(2024, 2, 29)));
-  EXPECT_TRUE(Game::IsNextDay(On(2024, 2, 29), On(2024, 3, 1)));
-  EXPECT_TRUE(Game::IsNextDay(On(2026, 2, 28), On(2026, 3, 1)));
-  EXPECT_FALSE(Game::IsNextDay(On(2026, 12, 25), On(2026, 12, 25)));
-  EXPECT_FALSE(Game::IsNextDay(On(2026, 12, 25), On(2026, 12, 24)));
-  EXPECT_FALSE(Game::IsNextDay(On(2026, 12, 25), On(2026, 12, 27)));
 }
 
 }  // namespace
