@@ -14,7 +14,9 @@ namespace Cli {
 
 // The message that follows "--seed must be " or "--level must be ".
 inline constexpr const char* kSeedRange = "an integer from 0 to 18446744073709551615";
-inline constexpr const char* kLevelChoices = "easy, medium, standard or expert";
+// The core's level names in their order: "easy, medium, standard or expert".
+std::string LevelChoices();
+inline const std::string kLevelChoices = LevelChoices();
 
 // A plain decimal integer from 0 to 2^64 - 1, or nothing.
 std::optional<uint64_t> ParseSeed(const std::string& text);
