@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "parsing/ExpressionCheck.h"
 
-#include "parsing/Evaluator.h"
+#include "parsing/ExpressionParser.h"
 #include "parsing/ParseExceptions.h"
 
 namespace Parsing {
@@ -22,14 +22,27 @@ std::string NarrowToBytes(std::u16string_view text) {
 }
 
 CheckOutcome CheckText(std::u16string_view text, const std::array<int32_t, 6>& numbers) {
+  std::map<int32_t, int32_t> uses;
+  return CheckText(text, numbers, uses);
+}
+
+CheckOutcome CheckText(std::u16string_view text, const std::array<int32_t, 6>& numbers,
+                       std::map<int32_t, int32_t>& uses) {
+  const std::string bytes = NarrowToBytes(text);
+  ExpressionParser parser(bytes, numbers);
+  const auto outcome = [&](CheckOutcome checked) {
+    uses = parser.Uses();
+    return checked;
+  };
   try {
-    return {true, Evaluate(NarrowToBytes(text), numbers), InputProblem::None, 0};
+    const int32_t value = parser.Evaluate();
+    return outcome({true, value, InputProblem::None, 0});
   } catch (const SyntaxException& e) {
-    return {false, 0, InputProblem::Syntax, e.position};
+    return outcome({false, 0, InputProblem::Syntax, e.position});
   } catch (const ArithmeticException&) {
-    return {false, 0, InputProblem::Arithmetic, 0};
+    return outcome({false, 0, InputProblem::Arithmetic, 0});
   } catch (const InputException& e) {
-    return {false, 0, InputProblem::IllegalNumber, e.number};
+    return outcome({false, 0, InputProblem::IllegalNumber, e.number});
   }
 }
 

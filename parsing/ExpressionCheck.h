@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,9 @@ struct CheckOutcome {
 
 // Narrows the text and evaluates it over the numbers.
 CheckOutcome CheckText(std::u16string_view text, const std::array<int32_t, 6>& numbers);
+// The same, and how often the evaluation read each number (ExpressionParser::Uses).
+CheckOutcome CheckText(std::u16string_view text, const std::array<int32_t, 6>& numbers,
+                       std::map<int32_t, int32_t>& uses);
 
 // The status line of a problem in English: "Input: Correct!" or the error's line.
 std::string StatusLine(InputProblem problem, int64_t detail);

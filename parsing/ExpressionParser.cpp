@@ -110,6 +110,7 @@ void ExpressionParser::HandleToken(const Token& token) {
       break;
     case TokenKind::Integer:
       if (lastAwaitsOperator) throw SyntaxException{token.position};  // two numbers in a row
+      ++uses[token.value];
       if (--counts[token.value] < 0) throw InputException{token.value};
       entries.push_back({token.value, kNoOperator, -1});
       break;

@@ -43,6 +43,10 @@ class ExpressionParser {
   // Reads and reduces the whole text. Throws SyntaxException, InputException or
   // ArithmeticException. Call once per parser.
   int32_t Evaluate();
+  // How often each number was read: after Evaluate has returned, every use in the text;
+  // after it has thrown, the uses up to the error, one beyond the drawn count included
+  // when a number was used too often.
+  const std::map<int32_t, int32_t>& Uses() const { return uses; }
 
  private:
   // The token reader. PeekChar gives the character at the read position as 0 to 255,
@@ -62,6 +66,7 @@ class ExpressionParser {
   std::size_t readPosition = 0;
   std::size_t maxTextLength;
   std::map<int32_t, int32_t> counts;
+  std::map<int32_t, int32_t> uses;
   std::vector<ParseEntry> entries;
   int32_t depth = 0;
 };
