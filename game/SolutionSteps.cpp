@@ -5,6 +5,8 @@
 #include <charconv>
 #include <limits>
 
+#include "solver/ExhaustiveSearch.h"
+
 namespace Game {
 namespace {
 
@@ -101,6 +103,14 @@ class StepReader {
 
 std::optional<std::vector<SolutionStep>> SolutionSteps(std::string_view expression) {
   return StepReader(expression).ReadAll();
+}
+
+WorkedSolution WorkOut(const DrawnNumbers& drawn) {
+  const Exhaustive::BestAnswer best = Exhaustive::FindBestAnswer(NumbersOf(drawn), drawn[kTargetIndex]);
+  // The search prints only exact operations on values within 32 bits, which always
+  // read as steps.
+  return {best.expression, best.value, best.distance,
+          SolutionSteps(best.expression).value_or(std::vector<SolutionStep>{})};
 }
 
 std::string EnglishStep(const SolutionStep& step) {

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/DrawnNumbers.h"
+
 namespace Game {
 
 struct SolutionStep {
@@ -28,6 +30,21 @@ struct SolutionStep {
 // not of that form, or an operation in it is not exact (a remainder, a division by
 // zero) or leaves 32 bits.
 std::optional<std::vector<SolutionStep>> SolutionSteps(std::string_view expression);
+
+// The best possible answer to a draw, worked out: the exhaustive search's answer and
+// its steps.
+struct WorkedSolution {
+  std::string expression;  // fully parenthesised; a lone number has none
+  int32_t value = 0;
+  int64_t distance = 0;  // |target - value|
+  std::vector<SolutionStep> steps;  // none for a lone number
+
+  bool operator==(const WorkedSolution&) const = default;
+};
+
+// Any six numbers from 0 to 2^31 - 1 and a target from 0 up; the draws of the game,
+// the day's puzzle and the player's own draws all are.
+WorkedSolution WorkOut(const DrawnNumbers& drawn);
 
 // "9 - 7 = 2", as the player would type the operation.
 std::string EnglishStep(const SolutionStep& step);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Reckora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// reckora-cli daily prints the puzzle that the game draws for the date, and with
-// --best the best possible answer that the results would show.
+// reckora-cli daily prints the puzzle that the game draws for the date, with --best
+// the best possible answer that the results would show, and with --steps its steps.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +10,7 @@
 
 #include "cli/CliTestRun.h"
 #include "game/DailyPuzzle.h"
+#include "game/SolutionSteps.h"
 #include "game/SystemCalendar.h"
 #include "solver/ExhaustiveSearch.h"
 
@@ -52,6 +53,27 @@ TEST(DailyCommandTest, PrintsTheBestAnswerAsLines) {
   EXPECT_EQ(result.out, "date        2026-12-25\nnumbers     8 3 1 2 20 50\ntarget      987\nexpression  " +
                             best.expression + "\nvalue       " + std::to_string(best.value) + "\ndistance    " +
                             std::to_string(best.distance) + "\n");
+}
+
+// --steps: the best answer, then one line per step (the steps the practice hints give).
+TEST(DailyCommandTest, PrintsTheBestAnswerWorkedOutStepByStep) {
+  const CliResult result = RunReckoraCli({"daily", "--date", "2026-12-25", "--steps"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out,
+            "date        2026-12-25\nnumbers     8 3 1 2 20 50\ntarget      987\n"
+            "expression  ( ( 50-3 )*( 1+20 ) )\nvalue       987\ndistance    0\n"
+            "step        50 - 3 = 47\nstep        1 + 20 = 21\nstep        47 * 21 = 987\n");
+
+  const CliResult json = RunReckoraCli({"daily", "--date", "2027-01-01", "--steps", "--json"});
+  ASSERT_EQ(json.status, 0) << json.err;
+  const nlohmann::json object = nlohmann::json::parse(json.out);
+  const Game::WorkedSolution solution = Game::WorkOut(Game::DailyDraw(*Game::ParseIsoDate("2027-01-01")));
+  ASSERT_FALSE(solution.steps.empty());
+  std::vector<std::string> steps;
+  for (const Game::SolutionStep& step : solution.steps) steps.push_back(Game::EnglishStep(step));
+  EXPECT_EQ(object.at("steps"), steps);
+  EXPECT_EQ(object.at("expression"), solution.expression);
+  EXPECT_EQ(object.size(), 7u);
 }
 
 TEST(DailyCommandTest, WithoutADateItIsTodaysPuzzle) {

@@ -8,13 +8,17 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "StepsCheck.h"
+#include "game/DailyPuzzle.h"
 #include "game/SolutionSteps.h"
+#include "parsing/Distance.h"
 #include "solver/ExhaustiveSearch.h"
 
 namespace {
@@ -22,6 +26,7 @@ namespace {
 using Game::SolutionStep;
 using Game::SolutionSteps;
 using Steps = std::vector<SolutionStep>;
+using GameTesting::CheckSteps;
 
 TEST(SolutionSteps, OfAnswersAsTheSearchPrintsThem) {
   const struct {
@@ -56,49 +61,6 @@ TEST(SolutionSteps, EnglishStepReadsAsTypedWithItsResult) {
   EXPECT_EQ(Game::EnglishStep({75, '*', 10, 750}), "75 * 10 = 750");
 }
 
-// Checks the steps of one answer against the numbers: returns what is wrong, or "".
-std::string CheckSteps(const Steps& steps, const std::array<int32_t, 6>& numbers, int32_t bestValue) {
-  std::vector<int64_t> available(numbers.begin(), numbers.end());
-  const auto take = [&](int64_t value) {
-    const auto found = std::find(available.begin(), available.end(), value);
-    if (found == available.end()) return false;
-    available.erase(found);
-    return true;
-  };
-  for (const SolutionStep& step : steps) {
-    if (!take(step.left)) return "operand " + std::to_string(step.left) + " not at hand";
-    if (!take(step.right)) return "operand " + std::to_string(step.right) + " not at hand";
-    int64_t result = 0;
-    switch (step.op) {
-      case '+':
-        result = int64_t{step.left} + step.right;
-        break;
-      case '-':
-        result = int64_t{step.left} - step.right;
-        break;
-      case '*':
-        result = int64_t{step.left} * step.right;
-        break;
-      case '/':
-        if (step.right == 0 || step.left % step.right != 0) return "a division that is not exact";
-        result = step.left / step.right;
-        break;
-      default:
-        return "an unknown operator";
-    }
-    if (result != step.result) return "a wrong result";
-    if (result < 0) return "a negative intermediate value";
-    available.push_back(result);
-  }
-  if (steps.empty()) {
-    // A lone number: the best value is one of the drawn numbers.
-    if (!take(bestValue)) return "a lone answer that is not a drawn number";
-  } else if (steps.back().result != bestValue) {
-    return "the last step does not reach the best value";
-  }
-  return "";
-}
-
 TEST(SolutionSteps, OfEveryBestAnswerAreValidStepsThatReachItsValue) {
   std::mt19937 random(20260601);
   const auto in = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
@@ -121,6 +83,22 @@ TEST(SolutionSteps, OfEveryBestAnswerAreValidStepsThatReachItsValue) {
   // The draws cover both ends: lone numbers and answers over all six.
   EXPECT_GT(loneNumbers, 0);
   EXPECT_EQ(longest, 5);
+}
+
+// The worked solution of every day's puzzle of a year, as the archive and
+// "reckora-cli daily --steps" show it.
+TEST(SolutionSteps, EveryDayOfAYearWorksOutToItsBestValue) {
+  const Game::Date first{std::chrono::year(2026), std::chrono::January, std::chrono::day(1)};
+  int days = 0;
+  for (Game::Date date = first; date.year() == first.year(); date = Game::AddDays(date, 1), ++days) {
+    const Game::DrawnNumbers drawn = Game::DailyDraw(date);
+    const Game::WorkedSolution solution = Game::WorkOut(drawn);
+    const std::string day = Game::IsoDate(date);
+    ASSERT_EQ(CheckSteps(solution.steps, Game::NumbersOf(drawn), solution.value), "") << day;
+    EXPECT_EQ(solution.distance, Parsing::Distance(solution.value, drawn[Game::kTargetIndex])) << day;
+    EXPECT_EQ(std::optional<Steps>(solution.steps), SolutionSteps(solution.expression)) << day;
+  }
+  EXPECT_EQ(days, 365);
 }
 
 TEST(SolutionSteps, TheCheckCatchesStepsThatBreakTheRules) {
