@@ -17,9 +17,10 @@ std::string PlayerPart(const Verdict& verdict) {
 
 }  // namespace
 
-std::string DailyShareLine(const Verdict& verdict, const Date& date, bool counted) {
+std::string DailyShareLine(const Verdict& verdict, const Date& date, bool counted, DailyPlay play) {
   const int32_t points = verdict.points.player;
   std::string line = "Reckora daily " + IsoDate(date);
+  if (play == DailyPlay::Archive) line += " (archive)";
   line += kSeparator + PlayerPart(verdict);
   line += kSeparator + std::to_string(points) + (points == 1 ? " point" : " points");
   line += kSeparator + std::string("CPU ") + Away(verdict.cpuMiss);

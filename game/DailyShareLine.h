@@ -11,7 +11,8 @@
 // the verdict's seconds taken), "wrong value" when the reported value is not the expression's,
 // "no answer" for an invalid or an empty expression. Then the player's points, and
 // the computer's answer: "CPU exact" or "CPU D away". An attempt that did not count
-// ends with "· not counted".
+// ends with "· not counted". A day played from the puzzle archive has "(archive)"
+// after its date: "Reckora daily 2026-12-03 (archive) · ...".
 
 #include <string>
 
@@ -20,6 +21,9 @@
 
 namespace Game {
 
-std::string DailyShareLine(const Verdict& verdict, const Date& date, bool counted);
+enum class DailyPlay { Today, Archive };
+
+std::string DailyShareLine(const Verdict& verdict, const Date& date, bool counted,
+                           DailyPlay play = DailyPlay::Today);
 
 }  // namespace Game

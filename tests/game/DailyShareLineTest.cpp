@@ -57,4 +57,17 @@ TEST(DailyShareLine, TellsTheOutcomeWithoutTheNumbersOrTheExpressions) {
   }
 }
 
+// A day played from the puzzle archive says so after its date, counted or not.
+TEST(DailyShareLine, AnArchiveDayIsMarked) {
+  Game::Verdict verdict = Game::Judge(PlayedGame{false, true, 500, 500, "x", 501, 500}.Result());
+  verdict.game.secondsTaken = 23;
+  EXPECT_EQ(Game::DailyShareLine(verdict, kDay, true, Game::DailyPlay::Archive),
+            "Reckora daily 2026-12-25 (archive) \u00b7 exact in 23 s \u00b7 10 points \u00b7 CPU 1 away");
+  EXPECT_EQ(Game::DailyShareLine(verdict, kDay, false, Game::DailyPlay::Archive),
+            "Reckora daily 2026-12-25 (archive) \u00b7 exact in 23 s \u00b7 10 points \u00b7 CPU 1 away"
+            " \u00b7 not counted");
+  EXPECT_EQ(Game::DailyShareLine(verdict, kDay, true, Game::DailyPlay::Today),
+            Game::DailyShareLine(verdict, kDay, true));
+}
+
 }  // namespace
