@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 
+#include "DayVerdicts.h"
 #include "PlayedGame.h"
 #include "game/DailyRecord.h"
 #include "game/Verdict.h"
@@ -24,15 +25,12 @@ using Game::ArchiveRecord;
 using Game::ArchiveTally;
 using Game::Date;
 using TestSupport::MemoryStore;
-using TestSupport::PlayedGame;
+using GameTesting::On;
+using GameTesting::kExact;
+using GameTesting::kNear;
+using GameTesting::kLost;
 
-constexpr Date On(int y, unsigned m, unsigned d) { return Date{year(y), month(m), day(d)}; }
 constexpr Date kToday = On(2027, 1, 3);
-
-// Target 500, the computer at 503: the player scores 10, 7 and 0.
-const Game::Verdict kExact = Game::Judge(PlayedGame{false, true, 500, 500, "x", 503, 500}.Result());
-const Game::Verdict kNear = Game::Judge(PlayedGame{false, true, 498, 498, "x", 503, 500}.Result());
-const Game::Verdict kLost = Game::Judge(PlayedGame{false, false, 0, 0, "x", 503, 500}.Result());
 
 TEST(ArchiveRecord, OffersEveryDateFromTheFirstUpToToday) {
   const struct {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "DayVerdicts.h"
 #include "PlayedGame.h"
 #include "game/Verdict.h"
 #include "support/MemoryStore.h"
@@ -22,15 +23,12 @@ using Game::DailyFigures;
 using Game::DailyRecord;
 using Game::Date;
 using TestSupport::MemoryStore;
-using TestSupport::PlayedGame;
+using GameTesting::On;
+using GameTesting::kExact;
+using GameTesting::kNear;
+using GameTesting::kLost;
 
-constexpr Date On(int y, unsigned m, unsigned d) { return Date{year(y), month(m), day(d)}; }
 constexpr Date kDay = On(2026, 12, 25);
-
-// Target 500, the computer at 503: the player scores 10, 7 and 0.
-const Game::Verdict kExact = Game::Judge(PlayedGame{false, true, 500, 500, "x", 503, 500}.Result());
-const Game::Verdict kNear = Game::Judge(PlayedGame{false, true, 498, 498, "x", 503, 500}.Result());
-const Game::Verdict kLost = Game::Judge(PlayedGame{false, false, 0, 0, "x", 503, 500}.Result());
 
 TEST(DailyRecord, AFreshStoreHasPlayedNoDay) {
   MemoryStore store;
