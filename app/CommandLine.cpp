@@ -7,6 +7,8 @@
 #include <cstdio>
 
 #include "ReckoraVersion.h"
+#include "game/ArchiveRecord.h"
+#include "game/SystemCalendar.h"
 
 namespace App {
 namespace {
@@ -45,12 +47,135 @@ void AddQtOptions(QCommandLineParser& parser) {
 }
 
 StartAction Failure(const QString& message) {
-  return {StartAction::Kind::Fail, QStringLiteral("reckora: %1").arg(message), 2};
+  return {StartAction::Kind::Fail, QStringLiteral("reckora: %1").arg(message), 2, {}};
+}
+
+// The command line's texts; the sources are marked for the translation catalogue.
+QString Tr(const char* source) { return QCoreApplication::translate("App::CommandLine", source); }
+
+QString Iso(const Game::Date& date) { return QString::fromStdString(Game::IsoDate(date)); }
+
+struct FirstGameOptions {
+  QCommandLineOption daily{QStringLiteral("daily"),
+                           Tr(QT_TRANSLATE_NOOP("App::CommandLine",
+                                                "Start with a day's puzzle: today's, or that of the date given "
+                                                "after it, YYYY-MM-DD, from the archive."))};
+  QCommandLineOption numbers{QStringLiteral("numbers"),
+                             Tr(QT_TRANSLATE_NOOP("App::CommandLine",
+                                                  "Start with your own numbers: six, each from 1 to 100, "
+                                                  "separated by commas.")),
+                             QStringLiteral("list")};
+  QCommandLineOption target{
+      QStringLiteral("target"),
+      Tr(QT_TRANSLATE_NOOP("App::CommandLine", "The target of your own numbers, from 100 to 999.")),
+      QStringLiteral("number")};
+  QCommandLineOption practice{QStringLiteral("practice"),
+                              Tr(QT_TRANSLATE_NOOP("App::CommandLine",
+                                                   "Play your own numbers as practice: no clock and no computer, "
+                                                   "with hints."))};
+
+  void AddTo(QCommandLineParser& parser) const {
+    parser.addOption(daily);
+    parser.addOption(numbers);
+    parser.addOption(target);
+    parser.addOption(practice);
+    parser.addPositionalArgument(QStringLiteral("date"),
+                                 Tr(QT_TRANSLATE_NOOP("App::CommandLine", "With --daily: the date of the puzzle.")),
+                                 QStringLiteral("[YYYY-MM-DD]"));
+  }
+};
+
+StartAction DailyGame(const QStringList& positional, const Game::Date& today) {
+  StartAction action;
+  if (positional.isEmpty()) {
+    action.firstGame.kind = Game::FirstGame::Kind::Daily;
+    return action;
+  }
+  const QString text = positional.constFirst();
+  const std::optional<Game::Date> date = Game::ParseIsoDate(text.toStdString());
+  if (!date) {
+    return Failure(Tr(QT_TRANSLATE_NOOP("App::CommandLine", "--daily: '%1' is not a date YYYY-MM-DD.")).arg(text));
+  }
+  if (!Game::ArchiveRecord::Offered(*date, today)) {
+    return Failure(
+        Tr(QT_TRANSLATE_NOOP("App::CommandLine", "--daily: the archive has the puzzles from %1 to today, %2, not %3."))
+            .arg(Iso(Game::kFirstArchiveDate), Iso(today), text));
+  }
+  action.firstGame.kind = Game::FirstGame::Kind::Archive;
+  action.firstGame.date = *date;
+  return action;
+}
+
+StartAction OwnGame(const QString& numbers, const QString& target, bool practice) {
+  const Game::OwnDrawCheck check = Game::CheckOwnDraw(std::string_view(numbers.toStdString()), target.toStdString());
+  if (check.problem) {
+    const bool ofTarget = check.problem->kind == Game::OwnDrawProblemKind::TargetNotWhole ||
+                          check.problem->kind == Game::OwnDrawProblemKind::TargetOutOfRange;
+    return Failure(QStringLiteral("%1: %2").arg(ofTarget ? QStringLiteral("--target") : QStringLiteral("--numbers"),
+                                                OwnDrawProblemText(*check.problem)));
+  }
+  StartAction action;
+  action.firstGame.kind = Game::FirstGame::Kind::OwnNumbers;
+  action.firstGame.numbers = check.drawn;
+  action.firstGame.practice = practice;
+  return action;
+}
+
+// The first game the options ask for, or the failure that says what is wrong.
+StartAction ReadFirstGame(const QCommandLineParser& parser, const FirstGameOptions& options, const Game::Date& today) {
+  const QStringList positional = parser.positionalArguments();
+  const bool daily = parser.isSet(options.daily);
+  const bool own = parser.isSet(options.numbers);
+  // Only --daily takes an argument, and only one.
+  if (positional.size() > (daily ? 1 : 0)) {
+    return Failure(Tr(QT_TRANSLATE_NOOP("App::CommandLine", "Unexpected argument '%1'."))
+                       .arg(positional.at(daily ? 1 : 0)));
+  }
+  if (daily && own) {
+    return Failure(Tr(QT_TRANSLATE_NOOP("App::CommandLine", "--daily and --numbers cannot be used together.")));
+  }
+  if (own && !parser.isSet(options.target)) {
+    return Failure(Tr(QT_TRANSLATE_NOOP("App::CommandLine", "--numbers needs --target.")));
+  }
+  if (!own && parser.isSet(options.target)) {
+    return Failure(Tr(QT_TRANSLATE_NOOP("App::CommandLine", "--target needs --numbers.")));
+  }
+  if (!own && parser.isSet(options.practice)) {
+    return Failure(Tr(QT_TRANSLATE_NOOP("App::CommandLine", "--practice needs --numbers.")));
+  }
+  if (daily) return DailyGame(positional, today);
+  if (own) return OwnGame(parser.value(options.numbers), parser.value(options.target), parser.isSet(options.practice));
+  return {};
 }
 
 }  // namespace
 
+QString OwnDrawProblemText(const Game::OwnDrawProblem& problem) {
+  switch (problem.kind) {
+    case Game::OwnDrawProblemKind::NumberCount:
+      return Tr(QT_TRANSLATE_NOOP("App::CommandLine", "Six numbers are needed, not %1.")).arg(problem.number);
+    case Game::OwnDrawProblemKind::NumberNotWhole:
+      return Tr(QT_TRANSLATE_NOOP("App::CommandLine", "Number %1 is not a whole number.")).arg(problem.number);
+    case Game::OwnDrawProblemKind::NumberOutOfRange:
+      return Tr(QT_TRANSLATE_NOOP("App::CommandLine", "Number %1 must be from %2 to %3."))
+          .arg(problem.number)
+          .arg(Game::kOwnNumberMin)
+          .arg(Game::kOwnNumberMax);
+    case Game::OwnDrawProblemKind::TargetNotWhole:
+      return Tr(QT_TRANSLATE_NOOP("App::CommandLine", "The target is not a whole number."));
+    case Game::OwnDrawProblemKind::TargetOutOfRange:
+      return Tr(QT_TRANSLATE_NOOP("App::CommandLine", "The target must be from %1 to %2."))
+          .arg(Game::kOwnTargetMin)
+          .arg(Game::kOwnTargetMax);
+  }
+  return {};
+}
+
 StartAction ReadCommandLine(const QStringList& arguments, QtOptions qtOptions) {
+  return ReadCommandLine(arguments, qtOptions, Game::SystemCalendar().Today());
+}
+
+StartAction ReadCommandLine(const QStringList& arguments, QtOptions qtOptions, const Game::Date& today) {
   QCommandLineParser parser;
   // "-reverse" is one option, not -r -e -v...
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -58,6 +183,8 @@ StartAction ReadCommandLine(const QStringList& arguments, QtOptions qtOptions) {
       "App::CommandLine", "A numbers puzzle: reach the target with the six drawn numbers before the computer does."));
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
+  const FirstGameOptions firstGame;
+  firstGame.AddTo(parser);
   if (qtOptions == QtOptions::Present) AddQtOptions(parser);
 
   const bool parsed = parser.parse(arguments);
@@ -70,19 +197,15 @@ StartAction ReadCommandLine(const QStringList& arguments, QtOptions qtOptions) {
                                           "-qwindowgeometry, are accepted as well.") +
               QLatin1Char('\n');
     }
-    return {StartAction::Kind::Print, text, 0};
+    return {StartAction::Kind::Print, text, 0, {}};
   }
   if (parser.isSet(version)) {
-    return {StartAction::Kind::Print, QStringLiteral("reckora %1\n").arg(QString::fromUtf8(Reckora::kVersion)), 0};
+    return {StartAction::Kind::Print, QStringLiteral("reckora %1\n").arg(QString::fromUtf8(Reckora::kVersion)), 0, {}};
   }
   if (!parsed) {
     return Failure(parser.errorText());
   }
-  if (!parser.positionalArguments().isEmpty()) {
-    return Failure(QCoreApplication::translate("App::CommandLine", "Unexpected argument '%1'.")
-                       .arg(parser.positionalArguments().constFirst()));
-  }
-  return {};
+  return ReadFirstGame(parser, firstGame, today);
 }
 
 int Finish(const StartAction& action) {

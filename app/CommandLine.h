@@ -1,12 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Reckora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The game's command line: --help, --version and Qt's standard options. Reading it
-// decides what to do; nothing here starts the game or prints.
+// The game's command line: --help, --version, the first game's options (--daily
+// [YYYY-MM-DD], --numbers LIST --target N [--practice]) and Qt's standard options.
+// Reading it decides what to do; nothing here starts the game or prints.
 
 #include <QString>
 #include <QStringList>
 #include <optional>
+
+#include "game/Date.h"
+#include "game/FirstGame.h"
+#include "game/OwnDraw.h"
 
 namespace App {
 
@@ -15,6 +20,7 @@ struct StartAction {
   Kind kind = Kind::Play;
   QString text;  // Print: for standard output; Fail: the one-line message for standard error
   int exitStatus = 0;
+  Game::FirstGame firstGame;  // Play: what the first game is to be
 };
 
 // Whether Qt's own options are still among the arguments: before the QApplication
@@ -22,8 +28,14 @@ struct StartAction {
 // display); after it, Qt has taken them out.
 enum class QtOptions { Present, Removed };
 
-// The arguments start with the program's name.
+// The arguments start with the program's name. An archive date (--daily YYYY-MM-DD)
+// must lie from 2026-01-01 up to `today`; without it, the system's local date.
 StartAction ReadCommandLine(const QStringList& arguments, QtOptions qtOptions = QtOptions::Removed);
+StartAction ReadCommandLine(const QStringList& arguments, QtOptions qtOptions, const Game::Date& today);
+
+// What is wrong with an own draw, in the player's language: "Number 3 must be from 1
+// to 100." and the like, one sentence.
+QString OwnDrawProblemText(const Game::OwnDrawProblem& problem);
 
 // Writes a Print or Fail action's text and returns its exit status.
 int Finish(const StartAction& action);

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QFile>
+#include <QRegularExpression>
+#include <chrono>
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "ReckoraVersion.h"
 #include "app/CommandLine.h"
@@ -158,6 +162,127 @@ TEST(CommandLine, MainEndsWithTheStatusAndWritesToTheRightStream) {
       EXPECT_EQ(answered.err, "");
     }
   }
+}
+
+constexpr Game::Date kToday{std::chrono::year(2027), std::chrono::January, std::chrono::day(3)};
+
+StartAction ReadOn(QStringList arguments, QtOptions qtOptions = QtOptions::Removed) {
+  arguments.prepend(QStringLiteral("reckora"));
+  return ReadCommandLine(arguments, qtOptions, kToday);
+}
+
+Game::FirstGame Archive(int y, unsigned m, unsigned d) {
+  Game::FirstGame game;
+  game.kind = Game::FirstGame::Kind::Archive;
+  game.date = Game::Date{std::chrono::year(y), std::chrono::month(m), std::chrono::day(d)};
+  return game;
+}
+
+Game::FirstGame Own(const Game::DrawnNumbers& numbers, bool practice) {
+  Game::FirstGame game;
+  game.kind = Game::FirstGame::Kind::OwnNumbers;
+  game.numbers = numbers;
+  game.practice = practice;
+  return game;
+}
+
+TEST(CommandLine, TheFirstGamesOptionsGiveTheGameToStartWith) {
+  using FirstKind = Game::FirstGame::Kind;
+  const struct {
+    QStringList arguments;
+    Game::FirstGame game;
+  } cases[] = {
+      {{}, {}},
+      {{"--daily"}, {FirstKind::Daily}},
+      {{"--daily", "2026-12-03"}, Archive(2026, 12, 3)},
+      {{"2026-12-03", "--daily"}, Archive(2026, 12, 3)},
+      {{"--daily", "2026-01-01"}, Archive(2026, 1, 1)},
+      {{"--daily", "2027-01-03"}, Archive(2027, 1, 3)},  // today, named: by the archive's rules
+      {{"--numbers", "25,50,75,100,3,6", "--target", "952"}, Own({25, 50, 75, 100, 3, 6, 952}, false)},
+      {{"--numbers=25,50,75,100,3,6", "--target=952", "--practice"}, Own({25, 50, 75, 100, 3, 6, 952}, true)},
+      {{"--practice", "--target", "100", "--numbers", "7,7,7,1,100,99"}, Own({7, 7, 7, 1, 100, 99, 100}, true)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    const StartAction action = ReadOn(c.arguments);
+    EXPECT_EQ(action.kind, Kind::Play) << action.text.toStdString();
+    EXPECT_EQ(action.exitStatus, 0);
+    EXPECT_EQ(action.firstGame, c.game);
+  }
+  // Beside Qt's options, before Qt has taken them.
+  EXPECT_EQ(ReadOn({"-style", "fusion", "--daily", "2026-12-03"}, QtOptions::Present).firstGame, Archive(2026, 12, 3));
+}
+
+TEST(CommandLine, BadFirstGameOptionsSayWhatIsWrongInOneLine) {
+  const struct {
+    QStringList arguments;
+    const char* message;
+  } cases[] = {
+      {{"--daily", "2026-13-01"}, "reckora: --daily: '2026-13-01' is not a date YYYY-MM-DD."},
+      {{"--daily", "25.12.2026"}, "reckora: --daily: '25.12.2026' is not a date YYYY-MM-DD."},
+      {{"--daily", ""}, "reckora: --daily: '' is not a date YYYY-MM-DD."},
+      {{"--daily", "2027-01-04"},
+       "reckora: --daily: the archive has the puzzles from 2026-01-01 to today, 2027-01-03, not 2027-01-04."},
+      {{"--daily", "2025-12-31"},
+       "reckora: --daily: the archive has the puzzles from 2026-01-01 to today, 2027-01-03, not 2025-12-31."},
+      {{"--daily", "2026-12-03", "2026-12-04"}, "reckora: Unexpected argument '2026-12-04'."},
+      {{"2026-12-03"}, "reckora: Unexpected argument '2026-12-03'."},
+      {{"--daily=2026-12-03"}, "reckora: Unexpected value after '--daily'."},
+      {{"--numbers", "25,50,75,100,3,6"}, "reckora: --numbers needs --target."},
+      {{"--target", "952"}, "reckora: --target needs --numbers."},
+      {{"--practice"}, "reckora: --practice needs --numbers."},
+      {{"--daily", "--practice"}, "reckora: --practice needs --numbers."},
+      {{"--daily", "--numbers", "1,2,3,4,5,6", "--target", "100"},
+       "reckora: --daily and --numbers cannot be used together."},
+      {{"--numbers", "25,50,75,100,3", "--target", "952"}, "reckora: --numbers: Six numbers are needed, not 5."},
+      {{"--numbers", "25,50,x,100,3,6", "--target", "952"}, "reckora: --numbers: Number 3 is not a whole number."},
+      {{"--numbers", "25,50,75,101,3,6", "--target", "952"}, "reckora: --numbers: Number 4 must be from 1 to 100."},
+      {{"--numbers", "25,50,75,100,3,6", "--target", "95"}, "reckora: --target: The target must be from 100 to 999."},
+      {{"--numbers", "25,50,75,100,3,6", "--target", "1e3"}, "reckora: --target: The target is not a whole number."},
+      {{"--numbers", "25,50,75,100,3,6", "--target"}, "reckora: Missing value after '--target'."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    const StartAction action = ReadOn(c.arguments);
+    EXPECT_EQ(action.kind, Kind::Fail);
+    EXPECT_EQ(action.exitStatus, 2);
+    EXPECT_EQ(action.text.toStdString(), c.message);
+  }
+}
+
+TEST(CommandLine, OwnDrawProblemsInEnglish) {
+  using ProblemKind = Game::OwnDrawProblemKind;
+  const std::pair<Game::OwnDrawProblem, const char*> rows[] = {
+      {{ProblemKind::NumberCount, 0}, "Six numbers are needed, not 0."},
+      {{ProblemKind::NumberCount, 7}, "Six numbers are needed, not 7."},
+      {{ProblemKind::NumberNotWhole, 2}, "Number 2 is not a whole number."},
+      {{ProblemKind::NumberOutOfRange, 6}, "Number 6 must be from 1 to 100."},
+      {{ProblemKind::TargetNotWhole, 0}, "The target is not a whole number."},
+      {{ProblemKind::TargetOutOfRange, 0}, "The target must be from 100 to 999."},
+  };
+  for (const auto& [problem, text] : rows) EXPECT_EQ(OwnDrawProblemText(problem).toStdString(), text);
+}
+
+// The man page's OPTIONS name every option that --help lists.
+TEST(CommandLine, TheManPageHasEveryOptionOfTheHelp) {
+  QFile page(QStringLiteral(RECKORA_MAN_PAGE));
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << RECKORA_MAN_PAGE;
+  QString text = QString::fromUtf8(page.readAll()).replace(QStringLiteral("\\-"), QStringLiteral("-"));
+  const QString options = text.section(QStringLiteral(".SH OPTIONS"), 1).section(QStringLiteral(".SH "), 0, 0);
+  const QString synopsis = text.section(QStringLiteral(".SH SYNOPSIS"), 1).section(QStringLiteral(".SH "), 0, 0);
+  const QString help = Read({"--help"}).text;
+  const QRegularExpression option(QStringLiteral("^  (?:-\\w, )?(--[a-z-]+)"), QRegularExpression::MultilineOption);
+  int found = 0;
+  for (auto match = option.globalMatch(help); match.hasNext(); ++found) {
+    const QString name = match.next().captured(1);
+    EXPECT_TRUE(options.contains(name)) << name.toStdString();
+    if (name != QStringLiteral("--help") && name != QStringLiteral("--help-all") &&
+        name != QStringLiteral("--version")) {
+      EXPECT_TRUE(synopsis.contains(name)) << name.toStdString();
+    }
+  }
+  EXPECT_EQ(found, 7);
+  EXPECT_TRUE(synopsis.contains(QStringLiteral("YYYY-MM-DD")));
 }
 
 TEST(CommandLine, BeforeQtHasTakenItsOptionsTheyAreKnownWithTheirValues) {
