@@ -40,17 +40,97 @@
 <context>
     <name>App::CommandLine</name>
     <message>
-        <location filename="../app/CommandLine.cpp" line="+57"/>
+        <location filename="../app/CommandLine.cpp" line="+60"/>
+        <source>Start with a day&apos;s puzzle: today&apos;s, or that of the date given after it, YYYY-MM-DD, from the archive.</source>
+        <translation>Mit einem Tagesrätsel beginnen: dem heutigen oder dem des danach angegebenen Datums, JJJJ-MM-TT, aus dem Archiv.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Start with your own numbers: six, each from 1 to 100, separated by commas.</source>
+        <translation>Mit eigenen Zahlen beginnen: sechs, jede von 1 bis 100, durch Kommas getrennt.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The target of your own numbers, from 100 to 999.</source>
+        <translation>Die Zielzahl der eigenen Zahlen, von 100 bis 999.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Play your own numbers as practice: no clock and no computer, with hints.</source>
+        <translation>Die eigenen Zahlen als Übung spielen: ohne Uhr und ohne Computer, mit Tipps.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>With --daily: the date of the puzzle.</source>
+        <translation>Mit --daily: das Datum des Rätsels.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>--daily: &apos;%1&apos; is not a date YYYY-MM-DD.</source>
+        <translation>--daily: „%1“ ist kein Datum JJJJ-MM-TT.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>--daily: the archive has the puzzles from %1 to today, %2, not %3.</source>
+        <translation>--daily: Das Archiv hat die Rätsel vom %1 bis heute, %2, nicht %3.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>--daily and --numbers cannot be used together.</source>
+        <translation>--daily und --numbers können nicht zusammen verwendet werden.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--numbers needs --target.</source>
+        <translation>--numbers braucht --target.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--target needs --numbers.</source>
+        <translation>--target braucht --numbers.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--practice needs --numbers.</source>
+        <translation>--practice braucht --numbers.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Six numbers are needed, not %1.</source>
+        <translation>Es werden sechs Zahlen gebraucht, nicht %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Number %1 is not a whole number.</source>
+        <translation>Zahl %1 ist keine ganze Zahl.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Number %1 must be from %2 to %3.</source>
+        <translation>Zahl %1 muss zwischen %2 und %3 liegen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The target is not a whole number.</source>
+        <translation>Die Zielzahl ist keine ganze Zahl.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The target must be from %1 to %2.</source>
+        <translation>Die Zielzahl muss zwischen %1 und %2 liegen.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>A numbers puzzle: reach the target with the six drawn numbers before the computer does.</source>
         <translation>Ein Zahlenrätsel: Erreiche die Zielzahl mit den sechs gezogenen Zahlen vor dem Computer.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>Qt&apos;s standard options, such as -platform, -style, -reverse and -qwindowgeometry, are accepted as well.</source>
         <translation>Die Standardoptionen von Qt wie -platform, -style, -reverse und -qwindowgeometry werden ebenfalls angenommen.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="-64"/>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
