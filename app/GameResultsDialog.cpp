@@ -129,8 +129,8 @@ QStringList WidestValues() {
 }  // namespace
 
 GameResultsDialog::GameResultsDialog(const Game::Verdict& verdict, QWidget* parent,
-                                     std::chrono::milliseconds keyGuard)
-    : KeyGuardedDialog(parent, keyGuard), verdict_(verdict) {
+                                     std::unique_ptr<KeyRestTimer> restTimer)
+    : KeyGuardedDialog(parent, std::move(restTimer)), verdict_(verdict) {
   setWindowTitle(tr("Game Results"));
   BuildControls();
   ShowItems();

@@ -7,10 +7,10 @@
 // record and offers Copy result.
 // exec() returns Accepted for "Yes" (Enter) and Rejected for "No" (Escape).
 //
-// For its first half second on the screen the dialog takes no keyboard input and its
-// buttons are disabled (KeyGuardedDialog); the guard's time is given.
+// It takes a key only once the keyboard has rested (KeyGuardedDialog); the rest's timer
+// may be given.
 
-#include <chrono>
+#include <memory>
 
 #include "app/KeyGuardedDialog.h"
 #include "game/Verdict.h"
@@ -24,7 +24,7 @@ class GameResultsDialog : public KeyGuardedDialog {
 
  public:
   explicit GameResultsDialog(const Game::Verdict& verdict, QWidget* parent = nullptr,
-                             std::chrono::milliseconds keyGuard = kKeyGuard);
+                             std::unique_ptr<KeyRestTimer> restTimer = nullptr);
 
  private:
   void BuildControls();

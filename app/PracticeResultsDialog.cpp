@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "app/PracticeTexts.h"
 
@@ -24,8 +25,8 @@ QLabel* Value(const QString& text, const QString& name, QWidget* parent) {
 }  // namespace
 
 PracticeResultsDialog::PracticeResultsDialog(const Game::PracticeVerdict& verdict, QWidget* parent,
-                                             std::chrono::milliseconds keyGuard)
-    : KeyGuardedDialog(parent, keyGuard) {
+                                             std::unique_ptr<KeyRestTimer> restTimer)
+    : KeyGuardedDialog(parent, std::move(restTimer)) {
   setWindowTitle(tr("Practice Result"));
   auto* layout = new QVBoxLayout(this);
 

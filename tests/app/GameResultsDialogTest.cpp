@@ -225,54 +225,6 @@ TEST(GameResultsDialogFit, MismatchAndTenDigitValuesFitTheirBoxes) {
   }
 }
 
-TEST(GameResultsDialogKeyGuard, KeysDoNothingUntilTheGuardIsOverThenEnterIsYes) {
-  GameResultsDialog dialog(Game::Judge(Result(true, 495, 495, 480, 497)));
-  auto* yes = dialog.findChild<QPushButton*>(ControlName(kIdYes));
-  auto* no = dialog.findChild<QPushButton*>(ControlName(kIdNo));
-  auto* timer = dialog.findChild<QTimer*>(QStringLiteral("keyGuard"));
-  ASSERT_NE(timer, nullptr);
-  bool finished = false;
-  QObject::connect(&dialog, &QDialog::finished, [&] { finished = true; });
-
-  dialog.show();
-  EXPECT_TRUE(dialog.KeyGuarded());
-  EXPECT_TRUE(timer->isActive());
-  EXPECT_EQ(timer->interval(), 500);
-  EXPECT_FALSE(yes->isEnabled());
-  EXPECT_FALSE(no->isEnabled());
-  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Space, Qt::Key_Y}) {
-    QTest::keyClick(&dialog, key);
-    QTest::keyClick(dialog.focusWidget() != nullptr ? dialog.focusWidget() : &dialog, key);
-  }
-  QCoreApplication::processEvents();
-  EXPECT_FALSE(finished);
-  EXPECT_TRUE(dialog.isVisible());
-
-  // The timer's end: the keys typed before it are gone, and the next answers.
-  dialog.EndKeyGuard();
-  EXPECT_FALSE(dialog.KeyGuarded());
-  EXPECT_FALSE(timer->isActive());
-  EXPECT_TRUE(yes->isEnabled());
-  EXPECT_TRUE(no->isEnabled());
-  QCoreApplication::processEvents();
-  EXPECT_FALSE(finished);
-  QTest::keyClick(&dialog, Qt::Key_Return);
-  EXPECT_TRUE(finished);
-  EXPECT_EQ(dialog.result(), QDialog::Accepted);
-}
-
-TEST(GameResultsDialogKeyGuard, TheTimerEndsIt) {
-  // A guard of one millisecond, so that the real timer runs without a real wait.
-  GameResultsDialog dialog(Game::Judge(Result(true, 495, 495, 480, 497)), nullptr, std::chrono::milliseconds(1));
-  QTimer::singleShot(0, &dialog, [&] {
-    EXPECT_TRUE(dialog.KeyGuarded());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.KeyGuarded(); }, 5000));
-    QTest::keyClick(&dialog, Qt::Key_Escape);
-  });
-  QTimer::singleShot(10000, &dialog, [&] { dialog.done(-1); });
-  EXPECT_EQ(dialog.exec(), QDialog::Rejected);
-}
-
 struct AnswerCase {
   const char* name;
   std::function<void(GameResultsDialog&)> answer;
