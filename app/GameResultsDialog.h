@@ -29,6 +29,8 @@ class GameResultsDialog : public KeyGuardedDialog {
  private:
   void BuildControls();
   void ShowItems();
+  // A line that says why the result is what it is, under the winner.
+  void AddExplanation(const QString& text);
 
   const Game::Verdict verdict_;
   QPushButton* yes_ = nullptr;

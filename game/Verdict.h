@@ -11,6 +11,7 @@
 
 #include "game/DailyOutcome.h"
 #include "game/GameResult.h"
+#include "game/Message.h"
 #include "game/Points.h"
 
 namespace Game {
@@ -47,6 +48,9 @@ struct Verdict {
   bool playerAnswered = false;
   bool playerDrew = false;  // the player stopped this game's numbers
   int32_t secondsTaken = 0;  // the player's time up to Done (GameResult)
+  // Why the result is what it is where its figures do not say it: the input status line
+  // of an expression that is "Error!", or the rule that names the winner of a tie.
+  std::optional<Message> explanation;
   // The day's puzzle: how the attempt went into the daily record. Added when the match
   // records the game; none for an ordinary game.
   std::optional<DailyOutcome> daily;
