@@ -75,7 +75,7 @@
     <message>
         <location line="+6"/>
         <source>CPU status: Ready!</source>
-        <translation>CPU-Status: Fertig!</translation>
+        <translation>CPU-Status: Suche beendet!</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -84,6 +84,16 @@
     </message>
     <message>
         <location line="+4"/>
+        <source>Equally near: the statistics count a draw. A tie names the CPU when the numbers were drawn for you.</source>
+        <translation>Gleich nah: Die Statistik zählt ein Unentschieden. Bei Gleichstand ist die CPU Gewinner, wenn die Zahlen für dich gezogen wurden.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Equally near: the statistics count a draw. A tie names YOU when you stopped the numbers.</source>
+        <translation>Gleich nah: Die Statistik zählt ein Unentschieden. Bei Gleichstand bist DU Gewinner, wenn du die Zahlen angehalten hast.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Practice: the computer is not playing</source>
         <translation>Übung: Der Computer spielt nicht mit</translation>
     </message>
@@ -98,7 +108,12 @@
         <translation>Falsch!</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="+19"/>
+        <source>Why &quot;Error!&quot;: %1</source>
+        <translation>Warum „Fehler!“: %1</translation>
+    </message>
+    <message>
+        <location line="-24"/>
         <source>CPU</source>
         <translation>CPU</translation>
     </message>
@@ -108,7 +123,7 @@
         <translation>DU</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-33"/>
         <source>Input: Syntax error at (%1)!</source>
         <translation>Eingabe: Syntaxfehler bei (%1)!</translation>
     </message>
@@ -167,7 +182,7 @@
 <context>
     <name>App::GameResultsDialog</name>
     <message>
-        <location filename="../app/GameResultsDialog.cpp" line="+89"/>
+        <location filename="../app/GameResultsDialog.cpp" line="+95"/>
         <source>Do you want to play another game?</source>
         <translation>Möchtest du noch ein Spiel spielen?</translation>
     </message>
@@ -277,7 +292,7 @@
         <translation>Spielergebnis</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+59"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
@@ -639,7 +654,7 @@
 <context>
     <name>App::PracticeResultsDialog</name>
     <message>
-        <location filename="../app/PracticeResultsDialog.cpp" line="+29"/>
+        <location filename="../app/PracticeResultsDialog.cpp" line="+30"/>
         <source>Practice Result</source>
         <translation>Übungsergebnis</translation>
     </message>

@@ -66,7 +66,8 @@ std::vector<MessageCase> Messages() {
       {Input(u"999"), "Eingabe: Unzulässige Zahl verwendet (999)!"},
       {Input(u"99999999999"), "Eingabe: Unzulässige Zahl verwendet (2147483647)!"},
       {{MessageKind::CpuSolving, 0}, "CPU-Status: Rechnet!"},
-      {{MessageKind::CpuReady, 0}, "CPU-Status: Fertig!"},
+      // Not "Fertig", which is the Done button's word beside it.
+      {{MessageKind::CpuReady, 0}, "CPU-Status: Suche beendet!"},
       {{MessageKind::CpuGenerations, 0}, "CPU-Status: 0 Generationen"},
       {{MessageKind::CpuGenerations, 1}, "CPU-Status: 1 Generation"},
       {{MessageKind::CpuGenerations, 1234}, "CPU-Status: 1234 Generationen"},
@@ -75,6 +76,12 @@ std::vector<MessageCase> Messages() {
       {{MessageKind::GenerationHeading, 17}, "---- Generation 17 ----"},
       {{MessageKind::WaitingForComputer, 34}, "Warte auf den Computer… 34 s"},
       {{MessageKind::NoMessage, 0}, ""},
+      {{MessageKind::TieNamesCpu, 0},
+       "Gleich nah: Die Statistik zählt ein Unentschieden. Bei Gleichstand ist die CPU Gewinner, wenn die Zahlen für "
+       "dich gezogen wurden."},
+      {{MessageKind::TieNamesPlayer, 0},
+       "Gleich nah: Die Statistik zählt ein Unentschieden. Bei Gleichstand bist DU Gewinner, wenn du die Zahlen "
+       "angehalten hast."},
       {{MessageKind::PracticeNoComputer, 0}, "Übung: Der Computer spielt nicht mit"},
   };
 }
@@ -129,6 +136,8 @@ const VerdictTextCase kVerdictTexts[] = {
     {[] { return EvaluatedText(std::nullopt); }, "Error!", "Fehler!"},
     {ErrorText, "Error!", "Fehler!"},
     {MismatchText, "Mismatch!", "Falsch!"},
+    {[] { return ExplanationText({MessageKind::InputSyntaxError, 6}); }, "Why \"Error!\": Input: Syntax error at (6)!",
+     "Warum „Fehler!“: Eingabe: Syntaxfehler bei (6)!"},
 };
 
 TEST(CoreTexts, TheVerdictsValuesInEnglishAndInGerman) {
