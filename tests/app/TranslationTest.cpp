@@ -13,6 +13,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QTreeWidget>
 #include <tuple>
 #include <array>
@@ -184,7 +185,7 @@ TEST(Translation, TheMainWindowInGerman) {
   auto* score = statusLine->findChild<QLabel*>(QStringLiteral("matchScore"));
   ASSERT_NE(score, nullptr);
   EXPECT_EQ(score->text(), QStringLiteral("Standard \u00b7 Du 0 \u00b7 CPU 0"));
-  EXPECT_EQ(score->accessibleName(), QStringLiteral("Spielstand: Du 0, CPU 0"));
+  EXPECT_EQ(score->accessibleName(), QStringLiteral("Spielstand bei Standard: Du 0, CPU 0"));
 
   dialog.show();
   auto* edit = qobject_cast<CMathEdit*>(find(kIdExpressionEdit));
@@ -199,10 +200,12 @@ TEST(Translation, TheMainWindowInGerman) {
 
   // The About box names the licence in German.
   dialog.findChild<QAction*>(QStringLiteral("aboutAction"))->trigger();
-  auto* about = dialog.findChild<QMessageBox*>(QStringLiteral("about"));
+  auto* about = dialog.findChild<QDialog*>(QStringLiteral("about"));
   ASSERT_NE(about, nullptr);
-  EXPECT_TRUE(about->text().contains(QStringLiteral("Freie Software unter der GNU General Public License")))
-      << about->text().toStdString();
+  auto* aboutText = about->findChild<QTextBrowser*>(QStringLiteral("noteText"));
+  ASSERT_NE(aboutText, nullptr);
+  EXPECT_TRUE(aboutText->toPlainText().contains(QStringLiteral("Freie Software unter der GNU General Public License")))
+      << aboutText->toPlainText().toStdString();
 }
 
 TEST(Translation, TheResultsDialogInGerman) {
