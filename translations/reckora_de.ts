@@ -577,11 +577,11 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Match score: You %1, CPU %2</source>
-        <translation>Spielstand: Du %1, CPU %2</translation>
+        <source>Match score at %1: You %2, CPU %3</source>
+        <translation>Spielstand bei %1: Du %2, CPU %3</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>%1 could not be saved</source>
         <translation>%1 konnte nicht gespeichert werden</translation>
     </message>
@@ -986,7 +986,7 @@
 <context>
     <name>App::WindowChrome</name>
     <message>
-        <location filename="../app/WindowChrome.cpp" line="+42"/>
+        <location filename="../app/WindowChrome.cpp" line="+83"/>
         <source>Status line</source>
         <translation>Statuszeile</translation>
     </message>
@@ -1007,11 +1007,21 @@
     </message>
     <message>
         <location line="+12"/>
+        <source>&lt;p&gt;&lt;b&gt;Rolling numbers&lt;/b&gt;: when the numbers roll, stop each with a click, &lt;b&gt;Enter&lt;/b&gt; or &lt;b&gt;Space&lt;/b&gt;, one after the other, the target last.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Rollende Zahlen&lt;/b&gt;: Wenn die Zahlen rollen, hältst du jede mit einem Klick, mit &lt;b&gt;Enter&lt;/b&gt; oder der &lt;b&gt;Leertaste&lt;/b&gt; an, eine nach der anderen, die Zielzahl zuletzt.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>&lt;p&gt;&lt;b&gt;Game → Daily puzzle&lt;/b&gt; (Ctrl+D) makes the next game the day&apos;s puzzle: the same numbers for everyone on the same date. The day&apos;s first attempt counts in a record of its own, and &lt;b&gt;Copy result&lt;/b&gt; shares it without giving the numbers away.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Game → Practice&lt;/b&gt; plays draws without the clock and without the computer, and records nothing. &lt;b&gt;H&lt;/b&gt; shows the next step of a best possible answer, &lt;b&gt;Reveal&lt;/b&gt; all of it.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Spiel → Tagesrätsel&lt;/b&gt; (Strg+D) macht das nächste Spiel zum Rätsel des Tages: dieselben Zahlen für alle am selben Datum. Der erste Versuch des Tages zählt in einer eigenen Wertung, und &lt;b&gt;Ergebnis kopieren&lt;/b&gt; teilt ihn, ohne die Zahlen zu verraten.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Spiel → Üben&lt;/b&gt; spielt Ziehungen ohne Uhr und ohne den Computer und zeichnet nichts auf. &lt;b&gt;H&lt;/b&gt; zeigt den nächsten Schritt einer bestmöglichen Antwort, &lt;b&gt;Auflösen&lt;/b&gt; die ganze.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+5"/>
+        <source>&lt;p&gt;&lt;b&gt;Game → Statistics&lt;/b&gt; counts your games at each strength. Your &lt;b&gt;streak&lt;/b&gt; is the games you won in a row: a draw keeps it, a loss ends it. The daily puzzle&apos;s streak is the days in a row whose first attempt you finished.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Spiel → Statistik&lt;/b&gt; zählt deine Spiele bei jeder Stärke. Deine &lt;b&gt;Serie&lt;/b&gt; sind die Spiele, die du nacheinander gewonnen hast: Ein Unentschieden lässt sie stehen, eine Niederlage beendet sie. Die Serie des Tagesrätsels sind die Tage nacheinander, an denen du den ersten Versuch beendet hast.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>About Reckora</source>
         <translation>Über Reckora</translation>
     </message>
