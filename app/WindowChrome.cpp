@@ -13,7 +13,9 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "ReckoraVersion.h"
 #include "app/DialogUnits.h"
@@ -23,6 +25,12 @@
 
 namespace App {
 namespace {
+
+// How QStatusBar places the text of a message: a few pixels from its left edge, and a
+// few short of its right edge or of the first permanent widget shown.
+constexpr int kNoticeLeftPx = 6;
+constexpr int kNoticeRightPx = 12;
+constexpr int kNoticeGapPx = 2;
 
 // A small window of text beside the main window, not modal: the game goes on. Its
 // text scrolls inside it, so that the window and its Close button fit any screen.
@@ -90,6 +98,39 @@ WindowChrome::WindowChrome(QWidget& window, Game::StrengthLevel level, std::func
   gameStatus_->setObjectName(QStringLiteral("gameStatus"));
   gameStatus_->setAccessibleDescription(tr("What the game waits for"));
   status_->addWidget(gameStatus_, 1);
+  connect(status_, &QStatusBar::messageChanged, this, &WindowChrome::NoticeChanged);
+}
+
+void WindowChrome::NoticeChanged(const QString& notice) {
+  // The line paints a notice itself, in no child a screen reader could read: the
+  // line is named by it while it shows, and the change of name announces it.
+  const QString name = notice.isEmpty() ? tr("Status line") : notice;
+  if (status_->accessibleName() != name) status_->setAccessibleName(name);
+
+  for (const QPointer<QWidget>& widget : std::exchange(madeWay_, {})) {
+    if (widget) widget->setMaximumWidth(QWIDGETSIZE_MAX);
+  }
+  if (notice.isEmpty() || status_->fontMetrics().horizontalAdvance(notice) <= NoticeRoom()) return;
+  // Too long to stand beside the score (and the day's mark): they make way for it
+  // while it shows, and come back with the line's own text. Narrowed to nothing, not
+  // hidden, so that whether they show stays their views' to say.
+  for (QWidget* widget : status_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (widget != gameStatus_) {
+      madeWay_.emplace_back(widget);
+      widget->setMaximumWidth(0);
+    }
+  }
+  status_->layout()->activate();
+}
+
+int WindowChrome::NoticeRoom() const {
+  // Where the line paints a notice: from a few pixels in to just left of the first
+  // widget it keeps shown on its right.
+  int right = status_->width() - kNoticeRightPx;
+  for (const QWidget* widget : status_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (widget != gameStatus_ && !widget->isHidden()) right = std::min(right, widget->x() - kNoticeGapPx);
+  }
+  return right - kNoticeLeftPx;
 }
 
 WindowChrome::~WindowChrome() = default;
