@@ -170,7 +170,7 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>Next game: today&apos;s puzzle again, not counted</source>
+        <source>Next game: today&apos;s puzzle, not counted</source>
         <translation>Nächstes Spiel: Tagesrätsel, zählt nicht</translation>
     </message>
     <message>
