@@ -49,6 +49,12 @@ QStringList HintLines(const Game::PracticeHint& hint) {
   return lines;
 }
 
+QString StepsName(const QStringList& lines) {
+  const QString band = Translate(QT_TRANSLATE_NOOP("App::PracticeTexts", "Steps of a best possible answer"));
+  if (lines.isEmpty()) return band;
+  return Translate(QT_TRANSLATE_NOOP("App::PracticeTexts", "%1: %2")).arg(band, lines.join(QStringLiteral("; ")));
+}
+
 QString PracticeHeadline(const Game::PracticeVerdict& verdict) {
   const QString typed = QString::fromStdU16String(verdict.playerExpression);
   switch (verdict.outcome) {

@@ -85,7 +85,7 @@ PracticeView::PracticeView(QDialog& window, const MainDialogLayout& layout, QAct
 
   steps_ = new QLabel(&window);
   steps_->setObjectName(QStringLiteral("practiceSteps"));
-  steps_->setAccessibleName(tr("Steps of a best possible answer"));
+  steps_->setAccessibleName(StepsName({}));
   steps_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   steps_->setWordWrap(true);
   steps_->setFrameShape(QFrame::StyledPanel);
@@ -140,7 +140,11 @@ void PracticeView::Show() {
     layout_.searchPlot->Clear();
   }
   ShowBand(practising);
-  steps_->setText(practising ? HintLines(driver_->Hint()).join(QLatin1Char('\n')) : QString());
+  const QStringList lines = practising ? HintLines(driver_->Hint()) : QStringList();
+  steps_->setText(lines.join(QLatin1Char('\n')));
+  // Named by its steps: each is announced as it appears.
+  const QString name = StepsName(lines);
+  if (steps_->accessibleName() != name) steps_->setAccessibleName(name);
 }
 
 void PracticeView::ShowBand(bool shown) {
