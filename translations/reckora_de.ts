@@ -654,7 +654,12 @@
 <context>
     <name>App::PracticeResultsDialog</name>
     <message>
-        <location filename="../app/PracticeResultsDialog.cpp" line="+30"/>
+        <location filename="../app/PracticeResultsDialog.cpp" line="+23"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Practice Result</source>
         <translation>Übungsergebnis</translation>
     </message>
@@ -693,21 +698,21 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>Another draw</source>
-        <translation>Neue Zahlen</translation>
+        <source>&amp;Another draw</source>
+        <translation>&amp;Neue Zahlen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>&amp;Leave practice</source>
+        <translation>Übung &amp;beenden</translation>
+    </message>
+    <message>
+        <location line="-1"/>
         <source>Draws new numbers to practise on</source>
         <translation>Zieht neue Zahlen zum Üben</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Leave practice</source>
-        <translation>Übung beenden</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Goes back to games against the computer</source>
         <translation>Zurück zu Spielen gegen den Computer</translation>
     </message>
@@ -722,7 +727,7 @@
     <message>
         <location line="+19"/>
         <source>Hint (H) shows the next step of a best possible answer, Reveal all of it.</source>
-        <translation>Tipp (H) zeigt den nächsten Schritt einer bestmöglichen Antwort, Auflösen die ganze.</translation>
+        <translation>Hinweis (H) zeigt den nächsten Schritt einer bestmöglichen Antwort, Auflösen die ganze.</translation>
     </message>
     <message>
         <location line="-14"/>
@@ -735,7 +740,17 @@
         <translation>Die bestmögliche Antwort liegt %1 daneben</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+23"/>
+        <source>Steps of a best possible answer</source>
+        <translation>Schritte einer bestmöglichen Antwort</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Exact — %1 reaches %2</source>
         <translation>Genau — %1 ergibt %2</translation>
     </message>
@@ -775,12 +790,12 @@
     <message>
         <location filename="../app/PracticeView.cpp" line="+46"/>
         <source>H&amp;int</source>
-        <translation>&amp;Tipp</translation>
+        <translation>&amp;Hinweis</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hint</source>
-        <translation>Tipp</translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -804,12 +819,7 @@
         <translation>Zeigt eine bestmögliche Antwort ganz, Schritt für Schritt</translation>
     </message>
     <message>
-        <location line="+33"/>
-        <source>Steps of a best possible answer</source>
-        <translation>Schritte einer bestmöglichen Antwort</translation>
-    </message>
-    <message>
-        <location line="+31"/>
+        <location line="+64"/>
         <source>Practice begins after this game</source>
         <translation>Die Übung beginnt nach diesem Spiel</translation>
     </message>
@@ -986,17 +996,18 @@
 <context>
     <name>App::WindowChrome</name>
     <message>
-        <location filename="../app/WindowChrome.cpp" line="+83"/>
+        <location filename="../app/WindowChrome.cpp" line="+91"/>
+        <location line="+16"/>
         <source>Status line</source>
         <translation>Statuszeile</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-8"/>
         <source>What the game waits for</source>
         <translation>Worauf das Spiel wartet</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+50"/>
         <source>How to play</source>
         <translation>Spielregeln</translation>
     </message>
