@@ -8,7 +8,12 @@
 
 #include <QChart>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
+#include <QLocale>
+#include <QScatterSeries>
+#include <QTest>
+#include <cmath>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QValueAxis>
@@ -119,7 +124,44 @@ TEST_F(StatisticsWindowTest, PlotsBothSidesPointsAndTheirAveragesOverTenGames) {
   EXPECT_EQ(legend, QStringList({"Your points", "CPU's points", "Your average of 10 games",
                                  "CPU's average of 10 games"}));
   EXPECT_EQ(plot_->accessibleName(), QStringLiteral("Points per game"));
-  EXPECT_EQ(plot_->accessibleDescription(), QStringLiteral("Your points and the CPU's in each of the last 12 game(s)"));
+  // In words, for a screen reader: the games shown and where the averages end.
+  EXPECT_EQ(plot_->accessibleDescription(),
+            QStringLiteral("12 game(s) shown; average of the last 10: you 4.4, the CPU %1 points")
+                .arg(QLocale().toString(cpuAverage.back().y(), 'f', 1)));
+}
+
+// Where both sides scored the same, the two dots show in the legend's two colours:
+// the player's dot inside the computer's ring, neither blended with the other.
+TEST_F(StatisticsWindowTest, DotsOfTheSamePointsShowBothLegendColours) {
+  // The second game's dots at 10, away from the averages (5 there).
+  ASSERT_NO_FATAL_FAILURE(Open({{"standard", "0:0 10:10"}}));
+  window_->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+  const QImage image = plot_->grab().toImage();
+  QAbstractSeries* player = nullptr;
+  QAbstractSeries* cpu = nullptr;
+  for (QAbstractSeries* series : plot_->chart()->series()) {
+    if (series->objectName() == QLatin1String("playerPoints")) player = series;
+    if (series->objectName() == QLatin1String("cpuPoints")) cpu = series;
+  }
+  ASSERT_NE(player, nullptr);
+  ASSERT_NE(cpu, nullptr);
+  const auto* playerDots = static_cast<QScatterSeries*>(player);
+  const auto* cpuDots = static_cast<QScatterSeries*>(cpu);
+  const QPoint centre = plot_->mapFromScene(plot_->chart()->mapToPosition(QPointF(2, 10), player));
+  const auto colourAt = [&](QPoint at) { return QColor(image.pixel(at)); };
+  const QColor playerColour = playerDots->color();
+  const QColor cpuColour = cpuDots->pen().color();
+  EXPECT_EQ(playerColour.alpha(), 255);
+  EXPECT_EQ(cpuColour.alpha(), 255);
+  EXPECT_EQ(colourAt(centre), playerColour) << colourAt(centre).name().toStdString();
+  // Half way through the ring's width, on its right.
+  const qreal ringMiddle = (cpuDots->markerSize() - cpuDots->pen().widthF()) / 2;
+  const QPoint ring = centre + QPoint(int(std::lround(ringMiddle)), 0);
+  EXPECT_EQ(colourAt(ring), cpuColour) << colourAt(ring).name().toStdString();
+  // The legend draws the same two.
+  for (QLegendMarker* marker : plot_->chart()->legend()->markers(player)) EXPECT_EQ(marker->brush().color(), playerColour);
+  for (QLegendMarker* marker : plot_->chart()->legend()->markers(cpu)) EXPECT_EQ(marker->pen().color(), cpuColour);
 }
 
 // The level chooser switches the plot; a level without games keeps its axes, empty,
