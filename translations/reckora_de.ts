@@ -603,7 +603,7 @@
 <context>
     <name>App::PointsPlot</name>
     <message>
-        <location filename="../app/PointsPlot.cpp" line="+60"/>
+        <location filename="../app/PointsPlot.cpp" line="+73"/>
         <source>No games yet at this strength</source>
         <translation>Noch keine Spiele bei dieser Stärke</translation>
     </message>
@@ -633,7 +633,7 @@
         <translation>Schnitt der CPU über %1 Spiele</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
         <source>Recent games, oldest first</source>
         <translation>Letzte Spiele, ältestes zuerst</translation>
     </message>
@@ -643,11 +643,11 @@
         <translation>Punkte</translation>
     </message>
     <message numerus="yes">
-        <location line="+45"/>
-        <source>Your points and the CPU&apos;s in each of the last %n game(s)</source>
+        <location line="+47"/>
+        <source>%n game(s) shown; average of the last %1: you %2, the CPU %3 points</source>
         <translation>
-            <numerusform>Deine Punkte und die der CPU im letzten Spiel</numerusform>
-            <numerusform>Deine Punkte und die der CPU in jedem der letzten %n Spiele</numerusform>
+            <numerusform>%n Spiel gezeigt; Schnitt der letzten %1: du %2, die CPU %3 Punkte</numerusform>
+            <numerusform>%n Spiele gezeigt; Schnitt der letzten %1: du %2, die CPU %3 Punkte</numerusform>
         </translation>
     </message>
 </context>
@@ -827,7 +827,7 @@
 <context>
     <name>App::SearchPlot</name>
     <message>
-        <location filename="../app/SearchPlot.cpp" line="+69"/>
+        <location filename="../app/SearchPlot.cpp" line="+70"/>
         <source>Fitness of the search</source>
         <translation>Fitness der Suche</translation>
     </message>
@@ -843,15 +843,29 @@
     </message>
     <message>
         <location line="+5"/>
-        <location line="+32"/>
-        <location line="+22"/>
+        <location line="+33"/>
+        <location line="+23"/>
         <source>Generations</source>
         <translation>Generationen</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-35"/>
+        <location line="+13"/>
+        <source>No search yet</source>
+        <translation>Noch keine Suche</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Generations (thousands)</source>
         <translation>Generationen (Tausend)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+12"/>
+        <source>After %n generation(s): best fitness %1, mean %2</source>
+        <translation>
+            <numerusform>Nach %n Generation: beste Fitness %1, Mittel %2</numerusform>
+            <numerusform>Nach %n Generationen: beste Fitness %1, Mittel %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
