@@ -43,7 +43,8 @@ PracticeView::PracticeView(QDialog& window, const MainDialogLayout& layout, QAct
   const QRect done = layout_.doneButton->geometry();
   const int gap = units.ToPixelsX(kButtonGapDlu);
 
-  hint_ = new QPushButton(tr("H&int"), &window);
+  // No mnemonic: its key is H itself, which Alt+H (Help) is not.
+  hint_ = new QPushButton(tr("Hint"), &window);
   hint_->setObjectName(QStringLiteral("hintButton"));
   hint_->setAccessibleName(tr("Hint"));
   hint_->setAccessibleDescription(tr("Shows the next step of a best possible answer (H)"));

@@ -4,7 +4,11 @@
 // practice result's values with their labels; and the result's keys.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QKeySequence>
+#include <QMap>
+#include <QMenuBar>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -13,6 +17,7 @@
 #include "AccessibilityEvents.h"
 #include "MainDialogFixture.h"
 #include "VirtualKeyRestTimer.h"
+#include "app/AppTranslations.h"
 #include "app/PracticeResultsDialog.h"
 #include "game/GameResult.h"
 #include "game/PracticeVerdict.h"
@@ -44,6 +49,48 @@ TEST_F(PracticeHintAccessibility, EachStepIsAnnouncedAsItAppears) {
     ASSERT_LT(shown, 10) << "Hint never ends";
   }
 }
+
+// In a practice draw, in English and in German: every underlined letter of the window
+// (menus, buttons, the check box) is its own, and the hint shows none but names its
+// key, H, which works without Alt.
+class PracticeWindowKeys : public MainDialogFixture, public testing::WithParamInterface<QLocale::Language> {
+ protected:
+  void SetUp() override {
+    translations_ = std::make_unique<AppTranslations>(QLocale(GetParam()));
+    MainDialogFixture::SetUp();
+  }
+  void TearDown() override {
+    dialog_.reset();
+    translations_.reset();
+  }
+  std::unique_ptr<AppTranslations> translations_;
+};
+
+TEST_P(PracticeWindowKeys, EveryMnemonicIsItsOwnAndTheHintNamesItsKey) {
+  ASSERT_NO_FATAL_FAILURE(OpenAndReachPractice());
+  QMap<QKeySequence, QString> taken;
+  const auto take = [&taken](const QString& text) {
+    const QKeySequence key = QKeySequence::mnemonic(text);
+    if (key.isEmpty()) return;
+    EXPECT_FALSE(taken.contains(key)) << text.toStdString() << " and " << taken.value(key).toStdString() << " share "
+                                      << key.toString().toStdString();
+    taken.insert(key, text);
+  };
+  for (QAction* menu : dialog_->findChild<QMenuBar*>()->actions()) take(menu->text());
+  for (QAbstractButton* button : dialog_->findChildren<QAbstractButton*>()) {
+    if (button->isVisible()) take(button->text());
+  }
+  auto* hint = dialog_->findChild<QPushButton*>(QStringLiteral("hintButton"));
+  EXPECT_TRUE(QKeySequence::mnemonic(hint->text()).isEmpty()) << hint->text().toStdString();
+  EXPECT_TRUE(hint->toolTip().contains(QStringLiteral("(H)"))) << hint->toolTip().toStdString();
+  auto* steps = dialog_->findChild<QLabel*>(QStringLiteral("practiceSteps"));
+  EXPECT_TRUE(steps->text().startsWith(hint->text() + QStringLiteral(" (H)"))) << steps->text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PracticeWindowKeys, testing::Values(QLocale::English, QLocale::German),
+                         [](const testing::TestParamInfo<QLocale::Language>& info) {
+                           return QLocale::languageToString(info.param).toStdString();
+                         });
 
 Game::GameResult Answered() {
   Game::GameResult result;

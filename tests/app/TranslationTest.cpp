@@ -153,16 +153,10 @@ TEST(CoreTexts, TheVerdictsValuesInEnglishAndInGerman) {
   for (const VerdictTextCase& c : kVerdictTexts) EXPECT_EQ(c.text(), QString::fromUtf8(c.german)) << c.english;
 }
 
-// A button whose key is named beside it (H, the hint's) has that key for its mnemonic in
-// German too; the practice result's buttons have theirs, apart.
-TEST(Translation, EveryMnemonicMatchesItsKeyInGerman) {
+// The practice result's buttons have mnemonics of their own in German too.
+TEST(Translation, ThePracticeResultsKeysInGerman) {
   const AppTranslations german(kGerman);
   ASSERT_TRUE(german.GameTranslated());
-  const QString hint = QCoreApplication::translate("App::PracticeView", "H&int");
-  EXPECT_EQ(QKeySequence::mnemonic(hint), QKeySequence(Qt::ALT | Qt::Key_H)) << hint.toStdString();
-  EXPECT_TRUE(QCoreApplication::translate("App::PracticeTexts",
-                                          "Hint (H) shows the next step of a best possible answer, Reveal all of it.")
-                  .startsWith(QString(hint).remove(QLatin1Char('&')) + QStringLiteral(" (H)")));
   const QKeySequence another =
       QKeySequence::mnemonic(QCoreApplication::translate("App::PracticeResultsDialog", "&Another draw"));
   const QKeySequence leave =
