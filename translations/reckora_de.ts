@@ -788,11 +788,7 @@
 <context>
     <name>App::PracticeView</name>
     <message>
-        <location filename="../app/PracticeView.cpp" line="+46"/>
-        <source>H&amp;int</source>
-        <translation>&amp;Hinweis</translation>
-    </message>
-    <message>
+        <location filename="../app/PracticeView.cpp" line="+47"/>
         <location line="+2"/>
         <source>Hint</source>
         <translation>Hinweis</translation>
