@@ -100,6 +100,7 @@ PointsPlot::PointsPlot(QWidget* parent)
   // The legend draws each series as the plot does: a dot, a ring, a line. A scatter
   // series gives its legend marker its brush only, so the ring's pen is given too.
   chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+  chart->legend()->setShowToolTips(true);  // a label the legend has to shorten, whole
   for (QLegendMarker* marker : chart->legend()->markers(cpu_)) {
     marker->setPen(cpu_->pen());
     marker->setBrush(Qt::NoBrush);

@@ -8,6 +8,10 @@
 
 #include <QChart>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QImage>
 #include <QLabel>
 #include <QLocale>
@@ -22,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppTranslations.h"
 #include "app/PointsPlot.h"
 #include "game/Statistics.h"
 #include "support/MemoryStore.h"
@@ -203,6 +208,38 @@ TEST_F(StatisticsWindowTest, TheTextWithoutGamesSitsInThePlotArea) {
   EXPECT_GE(text->width(), text->sizeHint().width());
   EXPECT_TRUE(plot_->viewport()->rect().contains(text->geometry()));
 }
+
+// The window fits the width of its screen, in English and in German, its table
+// scrolling sideways where it must; run as well at QT_FONT_DPI=144 and at
+// QT_SCALE_FACTOR=2 on a screen of 1280 by 1024 (tests/app/CMakeLists.txt).
+class StatisticsWindowFit : public StatisticsWindowTest, public testing::WithParamInterface<QLocale::Language> {};
+
+TEST_P(StatisticsWindowFit, IsNoWiderThanTheScreenAndItsFiguresCanBeReached) {
+  const AppTranslations translations{QLocale(GetParam())};
+  ASSERT_NO_FATAL_FAILURE(Open({{"standard", "10:0 0:7 7:7"}}));
+  window_->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+  const QRect available = window_->screen()->availableGeometry();
+  EXPECT_LE(window_->frameGeometry().width(), available.width());
+  auto* table = window_->findChild<QTableWidget*>(QStringLiteral("statisticsTable"));
+  ASSERT_NE(table, nullptr);
+  // Every column can be seen: whole, or by scrolling.
+  const int columns = table->horizontalHeader()->length();
+  const int shown = table->viewport()->width();
+  if (columns > shown) {
+    EXPECT_EQ(table->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    EXPECT_GE(table->horizontalScrollBar()->maximum(), columns - shown);
+  }
+  // Every row stays in sight.
+  EXPECT_GE(table->viewport()->height(), table->verticalHeader()->length());
+  EXPECT_TRUE(QRect(QPoint(0, 0), window_->size()).contains(table->geometry()));
+  EXPECT_TRUE(QRect(QPoint(0, 0), window_->size()).contains(plot_->geometry()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, StatisticsWindowFit, testing::Values(QLocale::English, QLocale::German),
+                         [](const testing::TestParamInfo<QLocale::Language>& info) {
+                           return QLocale::languageToString(info.param).toStdString();
+                         });
 
 }  // namespace
 }  // namespace App
