@@ -625,12 +625,12 @@
     <message>
         <location line="+2"/>
         <source>Your average of %1 games</source>
-        <translation>Dein Schnitt über %1 Spiele</translation>
+        <translation>Dein %1er-Schnitt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>CPU&apos;s average of %1 games</source>
-        <translation>Schnitt der CPU über %1 Spiele</translation>
+        <translation>%1er-Schnitt der CPU</translation>
     </message>
     <message>
         <location line="+18"/>
