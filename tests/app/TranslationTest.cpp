@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTest>
 #include <QTableWidget>
@@ -31,6 +32,7 @@
 #include "app/ControlIds.h"
 #include "app/CoreTexts.h"
 #include "app/GameResultsDialog.h"
+#include "app/MainMenu.h"
 #include "app/QtControlPorts.h"
 #include "app/StatisticsWindow.h"
 #include "app/WindowInvoker.h"
@@ -151,6 +153,31 @@ TEST(CoreTexts, TheVerdictsValuesInEnglishAndInGerman) {
   const AppTranslations german(kGerman);
   ASSERT_TRUE(german.GameTranslated());
   for (const VerdictTextCase& c : kVerdictTexts) EXPECT_EQ(c.text(), QString::fromUtf8(c.german)) << c.english;
+}
+
+// The main window in German uses no word for two things at once: the buttons' words
+// and the strengths' names (in the score line) stand in none of the texts shown beside
+// them, the computer's status line and the legend of its search's plot.
+TEST(Translation, NoGermanWordOfTheMainWindowMeansTwoThings) {
+  const AppTranslations german(kGerman);
+  ASSERT_TRUE(german.GameTranslated());
+  QStringList words = {QCoreApplication::translate("App::MainDialogLayout", "&Done"),
+                       QCoreApplication::translate("App::PracticeView", "Hint"),
+                       QCoreApplication::translate("App::PracticeView", "&Reveal")};
+  for (const Game::StrengthLevel level : Game::kStrengthLevels) words << StrengthTitle(level);
+  QStringList beside = {MessageText({MessageKind::CpuSolving, 0}), MessageText({MessageKind::CpuReady, 0}),
+                        MessageText({MessageKind::CpuGenerations, 5}),
+                        QCoreApplication::translate("App::SearchPlot", "Best"),
+                        QCoreApplication::translate("App::SearchPlot", "Mean")};
+  for (QString word : words) {
+    word.remove(QLatin1Char('&'));
+    ASSERT_FALSE(word.isEmpty());
+    const QRegularExpression whole(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(word)),
+                                   QRegularExpression::CaseInsensitiveOption);
+    for (const QString& text : beside) {
+      EXPECT_FALSE(whole.match(text).hasMatch()) << word.toStdString() << " in " << text.toStdString();
+    }
+  }
 }
 
 // The practice result's buttons have mnemonics of their own in German too.
