@@ -835,7 +835,7 @@
     <message>
         <location line="+1"/>
         <source>Mean</source>
-        <translation>Mittel</translation>
+        <translation>Durchschnitt</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -859,8 +859,8 @@
         <location line="+12"/>
         <source>After %n generation(s): best fitness %1, mean %2</source>
         <translation>
-            <numerusform>Nach %n Generation: beste Fitness %1, Mittel %2</numerusform>
-            <numerusform>Nach %n Generationen: beste Fitness %1, Mittel %2</numerusform>
+            <numerusform>Nach %n Generation: beste Fitness %1, Durchschnitt %2</numerusform>
+            <numerusform>Nach %n Generationen: beste Fitness %1, Durchschnitt %2</numerusform>
         </translation>
     </message>
 </context>
