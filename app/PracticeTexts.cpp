@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include "app/CoreTexts.h"
+
 namespace App {
 namespace {
 
@@ -75,6 +77,10 @@ QString PracticeHeadline(const Game::PracticeVerdict& verdict) {
     case Game::PracticeOutcome::NoAnswer:
       return Translate(QT_TRANSLATE_NOOP("App::PracticeTexts", "No answer"));
     case Game::PracticeOutcome::Error:
+      if (verdict.errorReason) {
+        return Translate(QT_TRANSLATE_NOOP("App::PracticeTexts", "Your expression has an error — %1"))
+            .arg(MessageText(*verdict.errorReason));
+      }
       return Translate(QT_TRANSLATE_NOOP("App::PracticeTexts", "Your expression has an error"));
     case Game::PracticeOutcome::Mismatch:
       return Translate(QT_TRANSLATE_NOOP("App::PracticeTexts", "Your expression gives %1, not the reported %2"))
