@@ -633,7 +633,7 @@
         <translation>%1er-Schnitt der CPU</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Recent games, oldest first</source>
         <translation>Letzte Spiele, ältestes zuerst</translation>
     </message>
@@ -720,7 +720,7 @@
 <context>
     <name>App::PracticeTexts</name>
     <message>
-        <location filename="../app/PracticeTexts.cpp" line="+24"/>
+        <location filename="../app/PracticeTexts.cpp" line="+26"/>
         <source>%1 on its own is the best possible answer</source>
         <translation>%1 allein ist die bestmögliche Antwort</translation>
     </message>
@@ -770,7 +770,12 @@
         <translation>Keine Antwort</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>Your expression has an error — %1</source>
+        <translation>Dein Ausdruck hat einen Fehler — %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Your expression has an error</source>
         <translation>Dein Ausdruck hat einen Fehler</translation>
     </message>
@@ -867,7 +872,7 @@
 <context>
     <name>App::StatisticsWindow</name>
     <message>
-        <location filename="../app/StatisticsWindow.cpp" line="+32"/>
+        <location filename="../app/StatisticsWindow.cpp" line="+35"/>
         <location line="+1"/>
         <source>Statistics</source>
         <translation>Statistik</translation>
@@ -954,12 +959,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+56"/>
+        <location line="+79"/>
         <source>Reset statistics</source>
         <translation>Statistik zurücksetzen</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-77"/>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>
@@ -969,7 +974,7 @@
         <translation>Statistik schließen</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+76"/>
         <source>Reset the statistics of every strength level to zero? This cannot be undone.</source>
         <translation>Die Statistik aller Stärkestufen auf null zurücksetzen? Das lässt sich nicht rückgängig machen.</translation>
     </message>
