@@ -44,8 +44,9 @@ QString MessageText(const Game::Message& message) {
           "App::CoreTexts",
           "Equally near: the statistics count a draw. A tie names the CPU when the numbers were drawn for you."));
     case Game::MessageKind::TieNamesPlayer:
-      return Translate(QT_TRANSLATE_NOOP(
-          "App::CoreTexts", "Equally near: the statistics count a draw. A tie names YOU when you stopped the numbers."));
+      return Translate(
+          QT_TRANSLATE_NOOP("App::CoreTexts",
+                            "Equally near: the statistics count a draw. A tie names YOU when you stopped the numbers."));
     case Game::MessageKind::PracticeNoComputer:
       return Translate(QT_TRANSLATE_NOOP("App::CoreTexts", "Practice: the computer is not playing"));
   }

@@ -20,7 +20,8 @@ namespace {
 QLabel* Value(const QString& text, const QString& name, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  label->setAccessibleName(PracticeResultsDialog::tr("%1: %2").arg(name, QString(text).replace(QLatin1Char('\n'), QStringLiteral("; "))));
+  const QString lines = QString(text).replace(QLatin1Char('\n'), QStringLiteral("; "));
+  label->setAccessibleName(PracticeResultsDialog::tr("%1: %2").arg(name, lines));
   return label;
 }
 

@@ -26,8 +26,12 @@ enum class MessageKind {
   // Why a result is what it is, beside its figures: both answers equally near, and
   // "Winner is" names the computer (numbers drawn for the player) or the player (who
   // stopped them).
-  TieNamesCpu,     // "Equally near: the statistics count a draw. A tie names the CPU when the numbers were drawn for you."
-  TieNamesPlayer,  // "Equally near: the statistics count a draw. A tie names YOU when you stopped the numbers."
+  // "Equally near: the statistics count a draw. A tie names the CPU when the numbers
+  // were drawn for you."
+  TieNamesCpu,
+  // "Equally near: the statistics count a draw. A tie names YOU when you stopped the
+  // numbers."
+  TieNamesPlayer,
   // The last kind (tests walk every kind up to it): add new kinds before it.
   PracticeNoComputer,  // "Practice: the computer is not playing"
 };

@@ -111,7 +111,8 @@ TEST(PracticeResultAccessibility, EachValueIsNamedWithItsLabel) {
   for (QLabel* label : dialog.findChildren<QLabel*>()) names << AccessibleText(label, QAccessible::Name);
   for (const char* expected : {"Numbers: 4 1 9 9 25 100", "Target: 497", "Your expression: 4 * 125 - 5",
                                "Best possible answer: (4*125) = 500"}) {
-    EXPECT_TRUE(names.contains(QString::fromUtf8(expected))) << expected << " among " << names.join(" | ").toStdString();
+    EXPECT_TRUE(names.contains(QString::fromUtf8(expected)))
+        << expected << " among " << names.join(" | ").toStdString();
   }
 }
 

@@ -165,7 +165,9 @@ TEST_F(StatisticsWindowTest, DotsOfTheSamePointsShowBothLegendColours) {
   const QPoint ring = centre + QPoint(int(std::lround(ringMiddle)), 0);
   EXPECT_EQ(colourAt(ring), cpuColour) << colourAt(ring).name().toStdString();
   // The legend draws the same two.
-  for (QLegendMarker* marker : plot_->chart()->legend()->markers(player)) EXPECT_EQ(marker->brush().color(), playerColour);
+  for (QLegendMarker* marker : plot_->chart()->legend()->markers(player)) {
+    EXPECT_EQ(marker->brush().color(), playerColour);
+  }
   for (QLegendMarker* marker : plot_->chart()->legend()->markers(cpu)) EXPECT_EQ(marker->pen().color(), cpuColour);
 }
 

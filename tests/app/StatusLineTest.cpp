@@ -92,8 +92,10 @@ TEST_P(StatusLine, EveryNoticeShowsWholeBesideTheLongestScoreAndTheDaysMark) {
   // The widest score: the longest strength's name and three-digit points.
   QString widest;
   for (const Game::StrengthLevel level : Game::kStrengthLevels) {
-    const QString score = Tr("App::MatchView", "%1 \u00b7 You %2 \u00b7 CPU %3").arg(StrengthTitle(level)).arg(888).arg(888);
-    if (score_->fontMetrics().horizontalAdvance(score) > score_->fontMetrics().horizontalAdvance(widest)) widest = score;
+    const QString score =
+        Tr("App::MatchView", "%1 \u00b7 You %2 \u00b7 CPU %3").arg(StrengthTitle(level)).arg(888).arg(888);
+    const QFontMetrics metrics = score_->fontMetrics();
+    if (metrics.horizontalAdvance(score) > metrics.horizontalAdvance(widest)) widest = score;
   }
   score_->setText(widest);
   auto* mark = dialog_->findChild<QLabel*>(QStringLiteral("dailyMark"));
