@@ -3,6 +3,8 @@
 #pragma once
 // The results dialog: shows the verdict of one game (the judgement, the player's
 // expression, the best possible answer, each side's points) and offers another game.
+// Under the winner a line says why, where the figures do not: the reason of an
+// "Error!", or the rule that names the winner of a tie.
 // For the day's puzzle it also says whether the attempt counted, shows the daily
 // record and offers Copy result.
 // exec() returns Accepted for "Yes" (Enter) and Rejected for "No" (Escape).
