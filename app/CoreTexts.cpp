@@ -39,6 +39,14 @@ QString MessageText(const Game::Message& message) {
       return Translate(QT_TRANSLATE_NOOP("App::CoreTexts", "Waiting for the computer… %1 s")).arg(number);
     case Game::MessageKind::NoMessage:
       return {};
+    case Game::MessageKind::TieNamesCpu:
+      return Translate(QT_TRANSLATE_NOOP(
+          "App::CoreTexts",
+          "Equally near: the statistics count a draw. A tie names the CPU when the numbers were drawn for you."));
+    case Game::MessageKind::TieNamesPlayer:
+      return Translate(
+          QT_TRANSLATE_NOOP("App::CoreTexts",
+                            "Equally near: the statistics count a draw. A tie names YOU when you stopped the numbers."));
     case Game::MessageKind::PracticeNoComputer:
       return Translate(QT_TRANSLATE_NOOP("App::CoreTexts", "Practice: the computer is not playing"));
   }
@@ -64,6 +72,17 @@ QString PlayerMissText(const Game::PlayerMiss& miss) {
       return MismatchText();
   }
   return {};
+}
+
+QString ExplanationText(const Game::Message& explanation) {
+  switch (explanation.kind) {
+    case Game::MessageKind::InputSyntaxError:
+    case Game::MessageKind::InputArithmetic:
+    case Game::MessageKind::InputIllegalNumber:
+      return Translate(QT_TRANSLATE_NOOP("App::CoreTexts", "Why \"Error!\": %1")).arg(MessageText(explanation));
+    default:
+      return MessageText(explanation);
+  }
 }
 
 QString EvaluatedText(const std::optional<int32_t>& value) {

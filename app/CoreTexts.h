@@ -18,6 +18,9 @@ QString MessageText(const Game::Message& message);
 QString WinnerText(Game::Winner winner);
 // "You missed by": the distance, "Error!" or "Mismatch!".
 QString PlayerMissText(const Game::PlayerMiss& miss);
+// The verdict's explanation: the input status of an expression that is "Error!"
+// ("Why "Error!": Input: ..."), or the line of a tie.
+QString ExplanationText(const Game::Message& explanation);
 // "Evaluated expression": the value, or "Error!".
 QString EvaluatedText(const std::optional<int32_t>& value);
 // The widest texts that stand in the results' column of values beside the numbers.

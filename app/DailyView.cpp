@@ -52,7 +52,7 @@ void DailyView::Choose(bool daily) {
     return;
   }
   if (!match_.TodaysPuzzleWouldCount()) {
-    ShowNotice(status_, tr("Next game: today's puzzle again, not counted"));
+    ShowNotice(status_, tr("Next game: today's puzzle, not counted"));
   } else {
     ShowNotice(status_, tr("Next game: %1").arg(DailyTitle(match_.Today())));
   }

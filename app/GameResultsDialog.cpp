@@ -30,6 +30,12 @@ constexpr int kAddedRowsDlu = 32;
 constexpr int kLowerBlockDlu = 70;  // template rows from here down move
 constexpr int Down(int y) { return y >= kLowerBlockDlu ? y + kAddedRowsDlu : y; }
 
+// The line that explains the result goes in under the winner, across the dialog.
+constexpr int kExplanationTopDlu = 126;
+constexpr int kExplanationLeftDlu = 19;
+constexpr int kExplanationGapDlu = 4;
+constexpr int kMarginDlu = 7;
+
 // Where a control goes when the column of values widens to fit its longest text:
 // the column widens to the right, a control right of it moves right, and the
 // reported value, just left of it, widens to the left with its label moving left.
@@ -129,8 +135,8 @@ QStringList WidestValues() {
 }  // namespace
 
 GameResultsDialog::GameResultsDialog(const Game::Verdict& verdict, QWidget* parent,
-                                     std::chrono::milliseconds keyGuard)
-    : KeyGuardedDialog(parent, keyGuard), verdict_(verdict) {
+                                     std::unique_ptr<KeyRestTimer> restTimer)
+    : KeyGuardedDialog(parent, std::move(restTimer)), verdict_(verdict) {
   setWindowTitle(tr("Game Results"));
   BuildControls();
   ShowItems();
@@ -141,6 +147,8 @@ GameResultsDialog::GameResultsDialog(const Game::Verdict& verdict, QWidget* pare
     setTabOrder(no_, copy_);
     guarded.push_back(copy_);
   }
+  // Under the winner, above the day's rows.
+  if (verdict_.explanation) AddExplanation(ExplanationText(*verdict_.explanation));
   GuardButtons(guarded);
 }
 
@@ -157,8 +165,9 @@ void GameResultsDialog::BuildControls() {
     edit->setAccessibleName(tr(value.accessibleName));
     edit->setGeometry(units.ToPixels(value.rect));
     edit->setAlignment((value.rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-    edit->setEnabled(false);
-    KeepTextReadableWhenDisabled(*edit);
+    // Read-only, not disabled: the values at full contrast, in any palette.
+    edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::NoFocus);
     if (value.fit == Fit::Column || value.fit == Fit::LeftOfColumn) {
       for (const QString& widest : WidestValues()) {
         columnExtra = std::max(columnExtra, LineEditWidthFor(*edit, widest) - edit->width());
@@ -216,6 +225,25 @@ void GameResultsDialog::BuildControls() {
 
   setTabOrder(yes_, no_);
   yes_->setFocus(Qt::OtherFocusReason);
+}
+
+void GameResultsDialog::AddExplanation(const QString& text) {
+  const DialogUnits units(font());
+  auto* line = new QLabel(text, this);
+  line->setObjectName(QStringLiteral("resultExplanation"));
+  line->setWordWrap(true);
+  line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  const int left = units.ToPixelsX(kExplanationLeftDlu);
+  const int width = this->width() - left - units.ToPixelsX(kMarginDlu);
+  const int height = line->heightForWidth(width);
+  const int top = units.ToPixelsY(Down(kExplanationTopDlu));
+  // Everything from here down moves down by the line and the space under it.
+  const int shift = height + units.ToPixelsY(kExplanationGapDlu);
+  for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (child != line && child->geometry().top() >= top) child->move(child->x(), child->y() + shift);
+  }
+  line->setGeometry(left, top, width, height);
+  setFixedSize(this->width(), this->height() + shift);
 }
 
 void GameResultsDialog::ShowItems() {

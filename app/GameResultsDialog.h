@@ -3,14 +3,16 @@
 #pragma once
 // The results dialog: shows the verdict of one game (the judgement, the player's
 // expression, the best possible answer, each side's points) and offers another game.
+// Under the winner a line says why, where the figures do not: the reason of an
+// "Error!", or the rule that names the winner of a tie.
 // For the day's puzzle it also says whether the attempt counted, shows the daily
 // record and offers Copy result.
 // exec() returns Accepted for "Yes" (Enter) and Rejected for "No" (Escape).
 //
-// For its first half second on the screen the dialog takes no keyboard input and its
-// buttons are disabled (KeyGuardedDialog); the guard's time is given.
+// It takes a key only once the keyboard has rested (KeyGuardedDialog); the rest's timer
+// may be given.
 
-#include <chrono>
+#include <memory>
 
 #include "app/KeyGuardedDialog.h"
 #include "game/Verdict.h"
@@ -24,11 +26,13 @@ class GameResultsDialog : public KeyGuardedDialog {
 
  public:
   explicit GameResultsDialog(const Game::Verdict& verdict, QWidget* parent = nullptr,
-                             std::chrono::milliseconds keyGuard = kKeyGuard);
+                             std::unique_ptr<KeyRestTimer> restTimer = nullptr);
 
  private:
   void BuildControls();
   void ShowItems();
+  // A line that says why the result is what it is, under the winner.
+  void AddExplanation(const QString& text);
 
   const Game::Verdict verdict_;
   QPushButton* yes_ = nullptr;

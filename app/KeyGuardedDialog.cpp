@@ -4,19 +4,17 @@
 
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QTimer>
 #include <utility>
 
 namespace App {
 
-KeyGuardedDialog::KeyGuardedDialog(QWidget* parent, std::chrono::milliseconds keyGuard)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-  keyGuard_ = new QTimer(this);
-  keyGuard_->setObjectName(QStringLiteral("keyGuard"));
-  keyGuard_->setSingleShot(true);
-  keyGuard_->setInterval(keyGuard);
-  connect(keyGuard_, &QTimer::timeout, this, &KeyGuardedDialog::EndKeyGuard);
+KeyGuardedDialog::KeyGuardedDialog(QWidget* parent, std::unique_ptr<KeyRestTimer> restTimer)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      rest_(restTimer ? std::move(restTimer) : std::make_unique<QtKeyRestTimer>(kKeyRest)) {
+  rest_->SetRested([this] { EndKeyGuard(); });
 }
+
+KeyGuardedDialog::~KeyGuardedDialog() { rest_->SetRested(nullptr); }
 
 void KeyGuardedDialog::GuardButtons(std::vector<QPushButton*> buttons) {
   buttons_ = std::move(buttons);
@@ -25,21 +23,33 @@ void KeyGuardedDialog::GuardButtons(std::vector<QPushButton*> buttons) {
 
 void KeyGuardedDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (guarded_ && !keyGuard_->isActive()) keyGuard_->start();
+  // Every key reaches the dialog or one of its controls first: each is watched.
+  installEventFilter(this);
+  for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+  if (guarded_ && !rest_->Running()) rest_->Restart();
 }
 
-void KeyGuardedDialog::keyPressEvent(QKeyEvent* event) {
-  if (guarded_) {
-    event->accept();  // neither Enter nor Escape, nor any other key, answers yet
-    return;
+bool KeyGuardedDialog::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) return QDialog::eventFilter(watched, event);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (key->key() == Qt::Key_Escape) return false;  // answers at once, held back never
+  if (!guarded_ && !key->isAutoRepeat()) return false;
+  // Held back: a press starts the rest again and goes nowhere. A shortcut (a button's
+  // mnemonic) is overridden, so that its key comes here as a press too.
+  if (type == QEvent::ShortcutOverride) {
+    event->accept();
+    return true;
   }
-  QDialog::keyPressEvent(event);
+  if (guarded_) rest_->Restart();
+  event->accept();
+  return true;
 }
 
 void KeyGuardedDialog::EndKeyGuard() {
   if (!guarded_) return;
   guarded_ = false;
-  keyGuard_->stop();
+  rest_->Stop();
   for (QPushButton* button : buttons_) button->setEnabled(true);
   if (!buttons_.empty()) buttons_.front()->setFocus(Qt::OtherFocusReason);
 }

@@ -64,7 +64,10 @@ void MatchView::ShowScore() {
   // The strength the games are played at from now on, beside the score.
   score_->setText(
       tr("%1 \u00b7 You %2 \u00b7 CPU %3").arg(StrengthTitle(match_.ChosenLevel())).arg(score.player).arg(score.cpu));
-  score_->setAccessibleName(tr("Match score: You %1, CPU %2").arg(score.player).arg(score.cpu));
+  score_->setAccessibleName(tr("Match score at %1: You %2, CPU %3")
+                                .arg(StrengthTitle(match_.ChosenLevel()))
+                                .arg(score.player)
+                                .arg(score.cpu));
   QAccessibleEvent changed(score_, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&changed);
 }

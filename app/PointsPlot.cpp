@@ -6,7 +6,9 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPen>
 #include <QScatterSeries>
 #include <QValueAxis>
@@ -23,14 +25,25 @@ namespace {
 const QColor kPlayerColour(0x1a, 0x5f, 0xb4);
 const QColor kCpuColour(0xc6, 0x46, 0x00);
 
-// A game's own points: a light dot per game, under the average; where both sides have
-// the same points the two dots blend.
-void DrawAsGames(QScatterSeries& series, QColor colour, qreal size) {
-  colour.setAlpha(140);
+// A game's own points, in the legend's colours at full strength: the player's a filled
+// dot, the computer's a ring around it, wide enough for the dot to show inside where
+// both sides have the same points; nothing blends into a colour of its own.
+void DrawAsPlayersGames(QScatterSeries& series, const QColor& colour, qreal size) {
   series.setColor(colour);
-  series.setBorderColor(Qt::transparent);
+  series.setBorderColor(colour);
   series.setMarkerShape(QScatterSeries::MarkerShapeCircle);
   series.setMarkerSize(size);
+}
+
+void DrawAsCpusGames(QScatterSeries& series, const QColor& colour, qreal dot) {
+  const qreal ring = std::max(2.0, dot / 4);
+  QPen pen(colour);
+  pen.setWidthF(ring);
+  series.setPen(pen);
+  series.setBrush(Qt::NoBrush);
+  series.setMarkerShape(QScatterSeries::MarkerShapeCircle);
+  // The ring's inside, a pixel clear of the dot all round.
+  series.setMarkerSize(dot + 2 * ring + 2);
 }
 
 void DrawAsAverage(QLineSeries& series, const QColor& colour) {
@@ -79,11 +92,19 @@ PointsPlot::PointsPlot(QWidget* parent)
   const std::array<QXYSeries*, 4> all = {player_, cpu_, playerAverage_, cpuAverage_};
   for (QXYSeries* series : all) chart->addSeries(series);
   const qreal dot = std::max(4.0, QFontMetricsF(font()).height() * 0.6);
-  DrawAsGames(*player_, kPlayerColour, dot);
-  DrawAsGames(*cpu_, kCpuColour, dot);
+  DrawAsPlayersGames(*player_, kPlayerColour, dot);
+  DrawAsCpusGames(*cpu_, kCpuColour, dot);
   DrawAsAverage(*playerAverage_, kPlayerColour);
   DrawAsAverage(*cpuAverage_, kCpuColour);
   chart->legend()->setAlignment(Qt::AlignBottom);
+  // The legend draws each series as the plot does: a dot, a ring, a line. A scatter
+  // series gives its legend marker its brush only, so the ring's pen is given too.
+  chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+  chart->legend()->setShowToolTips(true);  // a label the legend has to shorten, whole
+  for (QLegendMarker* marker : chart->legend()->markers(cpu_)) {
+    marker->setPen(cpu_->pen());
+    marker->setBrush(Qt::NoBrush);
+  }
 
   games_->setTitleText(tr("Recent games, oldest first"));
   games_->setLabelFormat(QStringLiteral("%.0f"));
@@ -132,10 +153,16 @@ void PointsPlot::Show(const std::vector<Game::GamePoints>& games) {
   games_->setRange(0.5, last + 0.5);
 
   noGames_->setVisible(games.empty());
+  // What the plot shows in words: the games and the averages where the lines end.
   // Changed only when it changes: a screen reader announces each change.
-  const QString description =
-      games.empty() ? noGames_->text()
-                    : tr("Your points and the CPU's in each of the last %n game(s)", nullptr, int(games.size()));
+  QString description = noGames_->text();
+  if (!games.empty()) {
+    const QLocale locale;
+    description = tr("%n game(s) shown; average of the last %1: you %2, the CPU %3 points", nullptr, int(games.size()))
+                      .arg(std::min(games.size(), kAverageGames))
+                      .arg(locale.toString(Game::MovingAverage(player, kAverageGames).back(), 'f', 1),
+                           locale.toString(Game::MovingAverage(cpu, kAverageGames).back(), 'f', 1));
+  }
   if (accessibleDescription() != description) setAccessibleDescription(description);
 }
 

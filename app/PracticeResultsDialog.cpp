@@ -8,24 +8,28 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "app/PracticeTexts.h"
 
 namespace App {
 namespace {
 
+// A value beside its label: a screen reader hears both ("Target: 497"), the lines of
+// a value of several one after the other.
 QLabel* Value(const QString& text, const QString& name, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  label->setAccessibleName(name);
+  const QString lines = QString(text).replace(QLatin1Char('\n'), QStringLiteral("; "));
+  label->setAccessibleName(PracticeResultsDialog::tr("%1: %2").arg(name, lines));
   return label;
 }
 
 }  // namespace
 
 PracticeResultsDialog::PracticeResultsDialog(const Game::PracticeVerdict& verdict, QWidget* parent,
-                                             std::chrono::milliseconds keyGuard)
-    : KeyGuardedDialog(parent, keyGuard) {
+                                             std::unique_ptr<KeyRestTimer> restTimer)
+    : KeyGuardedDialog(parent, std::move(restTimer)) {
   setWindowTitle(tr("Practice Result"));
   auto* layout = new QVBoxLayout(this);
 
@@ -64,11 +68,11 @@ PracticeResultsDialog::PracticeResultsDialog(const Game::PracticeVerdict& verdic
   setAccessibleDescription(question->text());
   layout->addWidget(question);
   auto* buttons = new QDialogButtonBox(this);
-  another_ = buttons->addButton(tr("Another draw"), QDialogButtonBox::AcceptRole);
+  another_ = buttons->addButton(tr("&Another draw"), QDialogButtonBox::AcceptRole);
   another_->setObjectName(QStringLiteral("anotherDraw"));
   another_->setDefault(true);
   another_->setAccessibleDescription(tr("Draws new numbers to practise on"));
-  leave_ = buttons->addButton(tr("Leave practice"), QDialogButtonBox::RejectRole);
+  leave_ = buttons->addButton(tr("&Leave practice"), QDialogButtonBox::RejectRole);
   leave_->setObjectName(QStringLiteral("leavePractice"));
   leave_->setAccessibleDescription(tr("Goes back to games against the computer"));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -4,9 +4,9 @@
 // The verdict of a practice draw: how near the player's answer came against the best
 // possible one, that answer step by step, and the offer of another draw. exec()
 // returns Accepted for "Another draw" (Enter) and Rejected for "Leave practice"
-// (Escape). Its buttons wait out the key guard, as the game's results do.
+// (Escape). It takes a key only once the keyboard has rested, as the game's results do.
 
-#include <chrono>
+#include <memory>
 
 #include "app/KeyGuardedDialog.h"
 #include "game/PracticeVerdict.h"
@@ -20,7 +20,7 @@ class PracticeResultsDialog : public KeyGuardedDialog {
 
  public:
   explicit PracticeResultsDialog(const Game::PracticeVerdict& verdict, QWidget* parent = nullptr,
-                                 std::chrono::milliseconds keyGuard = kKeyGuard);
+                                 std::unique_ptr<KeyRestTimer> restTimer = nullptr);
 
   QPushButton& AnotherDraw() const { return *another_; }
   QPushButton& LeavePractice() const { return *leave_; }

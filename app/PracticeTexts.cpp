@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include "app/CoreTexts.h"
+
 namespace App {
 namespace {
 
@@ -49,6 +51,12 @@ QStringList HintLines(const Game::PracticeHint& hint) {
   return lines;
 }
 
+QString StepsName(const QStringList& lines) {
+  const QString band = Translate(QT_TRANSLATE_NOOP("App::PracticeTexts", "Steps of a best possible answer"));
+  if (lines.isEmpty()) return band;
+  return Translate(QT_TRANSLATE_NOOP("App::PracticeTexts", "%1: %2")).arg(band, lines.join(QStringLiteral("; ")));
+}
+
 QString PracticeHeadline(const Game::PracticeVerdict& verdict) {
   const QString typed = QString::fromStdU16String(verdict.game.playerText);
   switch (verdict.outcome) {
@@ -69,6 +77,10 @@ QString PracticeHeadline(const Game::PracticeVerdict& verdict) {
     case Game::PracticeOutcome::NoAnswer:
       return Translate(QT_TRANSLATE_NOOP("App::PracticeTexts", "No answer"));
     case Game::PracticeOutcome::Error:
+      if (verdict.errorReason) {
+        return Translate(QT_TRANSLATE_NOOP("App::PracticeTexts", "Your expression has an error — %1"))
+            .arg(MessageText(*verdict.errorReason));
+      }
       return Translate(QT_TRANSLATE_NOOP("App::PracticeTexts", "Your expression has an error"));
     case Game::PracticeOutcome::Mismatch:
       return Translate(QT_TRANSLATE_NOOP("App::PracticeTexts", "Your expression gives %1, not the reported %2"))

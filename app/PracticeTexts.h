@@ -19,6 +19,9 @@ QString StepText(const Game::SolutionStep& step);
 // One line per step shown; before the first, what Hint and Reveal do; once all are
 // shown, the value they reach. A lone number is named as the answer on its own.
 QStringList HintLines(const Game::PracticeHint& hint);
+// The accessible name of the band of steps: what it is and the lines it shows, so
+// that each step is announced as it appears.
+QString StepsName(const QStringList& lines);
 // The verdict's headline ("Exact — 10/(9-7) reaches 5") and what the best possible
 // answer does beside it ("The best possible is 2 away").
 QString PracticeHeadline(const Game::PracticeVerdict& verdict);

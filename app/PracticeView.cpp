@@ -43,7 +43,8 @@ PracticeView::PracticeView(QDialog& window, const MainDialogLayout& layout, QAct
   const QRect done = layout_.doneButton->geometry();
   const int gap = units.ToPixelsX(kButtonGapDlu);
 
-  hint_ = new QPushButton(tr("H&int"), &window);
+  // No mnemonic: its key is H itself, which Alt+H (Help) is not.
+  hint_ = new QPushButton(tr("Hint"), &window);
   hint_->setObjectName(QStringLiteral("hintButton"));
   hint_->setAccessibleName(tr("Hint"));
   hint_->setAccessibleDescription(tr("Shows the next step of a best possible answer (H)"));
@@ -85,7 +86,7 @@ PracticeView::PracticeView(QDialog& window, const MainDialogLayout& layout, QAct
 
   steps_ = new QLabel(&window);
   steps_->setObjectName(QStringLiteral("practiceSteps"));
-  steps_->setAccessibleName(tr("Steps of a best possible answer"));
+  steps_->setAccessibleName(StepsName({}));
   steps_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   steps_->setWordWrap(true);
   steps_->setFrameShape(QFrame::StyledPanel);
@@ -140,7 +141,11 @@ void PracticeView::Show() {
     layout_.searchPlot->Clear();
   }
   ShowBand(practising);
-  steps_->setText(practising ? HintLines(driver_->Hint()).join(QLatin1Char('\n')) : QString());
+  const QStringList lines = practising ? HintLines(driver_->Hint()) : QStringList();
+  steps_->setText(lines.join(QLatin1Char('\n')));
+  // Named by its steps: each is announced as it appears.
+  const QString name = StepsName(lines);
+  if (steps_->accessibleName() != name) steps_->setAccessibleName(name);
 }
 
 void PracticeView::ShowBand(bool shown) {

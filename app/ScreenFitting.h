@@ -19,4 +19,10 @@ QPoint PositionWithin(const QRect& frame, const QRect& available);
 // Moves a top-level window so, on the screen it is on. Does nothing without a screen.
 void KeepOnScreen(QWidget& window);
 
+// A window whose contents scroll (a help text): made no taller and no wider than the
+// available area of the screen that `near` is on, frame and all, and moved into it.
+// Before the window is shown its frame is not known yet: it is allowed for by the
+// style's title bar and frame.
+void FitOnScreen(QWidget& window, const QWidget& near);
+
 }  // namespace App

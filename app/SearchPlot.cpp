@@ -5,6 +5,7 @@
 #include <QChart>
 #include <QLegend>
 #include <QLineSeries>
+#include <QLocale>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
@@ -107,6 +108,7 @@ SearchPlot::SearchPlot(QWidget* parent)
   redraw_.setSingleShot(true);
   redraw_.setInterval(kRedrawMs);
   connect(&redraw_, &QTimer::timeout, this, [this] { Flush(); });
+  Describe(tr("No search yet"));
 }
 
 void SearchPlot::Clear() {
@@ -119,6 +121,7 @@ void SearchPlot::Clear() {
   generations_->setRange(0, 1);
   generations_->setTickInterval(0.5);
   generations_->setTitleText(tr("Generations"));
+  Describe(tr("No search yet"));
 }
 
 void SearchPlot::AddPoint(int generation, double best, double mean) {
@@ -150,6 +153,16 @@ void SearchPlot::Flush() {
   generations_->setRange(0, maximum);
   best_->replace(Scaled(Thinned(allBest_, kMaxDrawnPoints), unit));
   mean_->replace(Scaled(Thinned(MovingAverage(allMean_, kMeanWindow), kMaxDrawnPoints), unit));
+  // In words, where the lines end.
+  const QLocale locale;
+  Describe(tr("After %n generation(s): best fitness %1, mean %2", nullptr, int(last))
+               .arg(locale.toString(best_->points().back().y(), 'f', 2),
+                    locale.toString(mean_->points().back().y(), 'f', 2)));
+}
+
+void SearchPlot::Describe(const QString& description) {
+  // Changed only when it changes: a screen reader announces each change.
+  if (accessibleDescription() != description) setAccessibleDescription(description);
 }
 
 QList<QPointF> SearchPlot::BestPoints() const { return best_->points(); }

@@ -9,7 +9,8 @@
 // most kMaxDrawnPoints of them, evenly spaced, always with the first and the last.
 // A short search (Easy's few dozen generations) has its axis in plain generations, a
 // long one in thousands. The mean wanders from point to point: it is drawn as the
-// moving average of its last kMeanWindow points, so that it reads as a trend.
+// moving average of its last kMeanWindow points, so that it reads as a trend. Its
+// accessible description says in words where the lines stand.
 
 #include <QChartView>
 #include <QList>
@@ -48,6 +49,8 @@ class SearchPlot : public QChartView {
   qsizetype PointCount() const { return allBest_.size(); }
 
  private:
+  void Describe(const QString& description);
+
   QLineSeries* best_;
   QLineSeries* mean_;
   QValueAxis* generations_;

@@ -9,6 +9,9 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -92,6 +95,29 @@ StatisticsWindow::StatisticsWindow(const Game::Statistics& statistics, std::func
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   Refresh();
+}
+
+void StatisticsWindow::showEvent(QShowEvent* event) {
+  FitTheScreen();
+  QDialog::showEvent(event);
+}
+
+void StatisticsWindow::FitTheScreen() {
+  const QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : this->screen();
+  if (screen == nullptr) return;
+  const QMargins margins = layout()->contentsMargins();
+  const int frame = 2 * style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+  const int room = screen->availableGeometry().width() - frame - margins.left() - margins.right();
+  if (table_->sizeHint().width() > room) {
+    // The table keeps its height, with room for the scroll bar under its rows.
+    const int tableHeight = table_->sizeHint().height();
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    table_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
+    table_->setFixedSize(room, tableHeight + table_->horizontalScrollBar()->sizeHint().height());
+  }
+  if (plot_->sizeHint().width() > room) plot_->setFixedWidth(room);
+  layout()->activate();
 }
 
 void StatisticsWindow::Refresh() {

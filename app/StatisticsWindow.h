@@ -5,7 +5,8 @@
 // the exact answers, the points, the best winning streak, the games with an answer
 // and their average distance; below them a plot of the points per game in the recent
 // games at one level, which the player chooses; with Reset after a confirmation. It
-// shows the figures it is given and refreshes on request.
+// shows the figures it is given and refreshes on request. On a screen too narrow for
+// its table (a large scale, a long language) its table scrolls sideways.
 
 #include <QDialog>
 #include <functional>
@@ -38,9 +39,15 @@ class StatisticsWindow : public QDialog {
 
   static bool AskToReset(QWidget& parent);
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void OnReset();
   void ShowPlot();
+  // Narrower than the screen it opens on, frame and all: the table scrolls sideways
+  // and the plot takes the width there is, when the window would be wider.
+  void FitTheScreen();
 
   const Game::Statistics& statistics_;
   std::function<void()> reset_;

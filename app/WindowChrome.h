@@ -3,13 +3,16 @@
 #pragma once
 // What the main window has around its controls, as a desktop game's window has it:
 // the menu bar above them, the status line below them, and the help windows (How to
-// play, About) that the Help menu opens beside the window.
+// play, About) that the Help menu opens beside the window. A notice in the status line
+// is announced to a screen reader as it appears (the line is named by it), and one
+// too long to stand beside the score has the score make way for it while it shows.
 //
 // Window thread only.
 
 #include <QObject>
 #include <QPointer>
 #include <functional>
+#include <vector>
 
 #include "game/StrengthLevel.h"
 
@@ -46,6 +49,9 @@ class WindowChrome : public QObject {
  private:
   void ShowHowToPlay();
   void ShowAbout();
+  void NoticeChanged(const QString& notice);
+  // The width a notice has beside the widgets shown on the line's right.
+  int NoticeRoom() const;
 
   QWidget& window_;
   MainMenu* menu_ = nullptr;
@@ -54,6 +60,7 @@ class WindowChrome : public QObject {
   WindowFrame* frame_ = nullptr;
   QPointer<QWidget> howToPlay_;
   QPointer<QWidget> about_;
+  std::vector<QPointer<QWidget>> madeWay_;  // narrowed to nothing while a long notice shows
 };
 
 }  // namespace App

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/DrawnNumbers.h"
+#include "parsing/ExpressionCheck.h"
 
 namespace Game {
 
@@ -16,6 +17,10 @@ struct GameResult {
   bool valid = false;       // the player's final expression evaluated without error
   int32_t value = 0;        // its value; 0 when not valid
   int32_t reported = 0;     // the number typed as its value; 0 when not valid
+  // Why the expression did not evaluate, as its input status line said (None when
+  // valid, or when it failed in some other way).
+  Parsing::InputProblem problem = Parsing::InputProblem::None;
+  int64_t problemDetail = 0;  // the syntax error's position or the illegal number
   std::string cpuText;      // the computer's best expression in text form
   int32_t cpuValue = 0;
   int32_t target = 0;

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "game/ReadLeadingInt.h"
-#include "parsing/Evaluator.h"
 #include "parsing/ExpressionCheck.h"
 
 namespace Game {
@@ -45,12 +44,18 @@ void InputPanel::CollectResult(GameResult& result, const SixNumbers& numbers) {
   const std::u16string expressionText = expression_.GetText();
   const std::u16string reportedText = reported_.GetText();
   result.playerText = Trimmed(expressionText);
+  result.problem = Parsing::InputProblem::None;
+  result.problemDetail = 0;
   try {
-    result.value = Parsing::Evaluate(Parsing::NarrowToBytes(expressionText), numbers);
-    result.reported = ReadLeadingInt(reportedText);
-    result.valid = true;
+    // The text as typed, so that a syntax error's position is the one the status line gave.
+    const Parsing::CheckOutcome checked = Parsing::CheckText(expressionText, numbers);
+    result.valid = checked.correct;
+    result.value = checked.value;
+    result.reported = checked.correct ? ReadLeadingInt(reportedText) : 0;
+    result.problem = checked.problem;
+    result.problemDetail = checked.detail;
   } catch (...) {
-    // Any failure makes the result invalid; it is reported nowhere else.
+    // Any other failure makes the result invalid too.
     result.value = 0;
     result.reported = 0;
     result.valid = false;

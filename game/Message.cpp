@@ -49,6 +49,10 @@ std::string EnglishText(const Message& message) {
       return "Waiting for the computer\u2026 " + number + " s";
     case MessageKind::NoMessage:
       return {};
+    case MessageKind::TieNamesCpu:
+      return "Equally near: the statistics count a draw. A tie names the CPU when the numbers were drawn for you.";
+    case MessageKind::TieNamesPlayer:
+      return "Equally near: the statistics count a draw. A tie names YOU when you stopped the numbers.";
     case MessageKind::PracticeNoComputer:
       return "Practice: the computer is not playing";
   }

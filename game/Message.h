@@ -23,6 +23,15 @@ enum class MessageKind {
   GenerationHeading,   // "---- Generation N ----", the heading of a block of the list
   WaitingForComputer,  // "Waiting for the computer… N s": Done pressed, N seconds left at most
   NoMessage,           // "": the line has nothing to say
+  // Why a result is what it is, beside its figures: both answers equally near, and
+  // "Winner is" names the computer (numbers drawn for the player) or the player (who
+  // stopped them).
+  // "Equally near: the statistics count a draw. A tie names the CPU when the numbers
+  // were drawn for you."
+  TieNamesCpu,
+  // "Equally near: the statistics count a draw. A tie names YOU when you stopped the
+  // numbers."
+  TieNamesPlayer,
   // The last kind (tests walk every kind up to it): add new kinds before it.
   PracticeNoComputer,  // "Practice: the computer is not playing"
 };

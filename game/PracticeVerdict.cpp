@@ -17,6 +17,9 @@ PracticeVerdict JudgePractice(const GameResult& result) {
   const PlayerMiss miss = MissOf(result);
   if (miss.kind == PlayerMiss::Kind::Error) {
     verdict.outcome = PracticeOutcome::Error;
+    if (result.problem != Parsing::InputProblem::None) {
+      verdict.errorReason = InputMessage({false, 0, result.problem, result.problemDetail});
+    }
   } else if (!result.Answered()) {
     verdict.outcome = PracticeOutcome::NoAnswer;
   } else if (miss.kind == PlayerMiss::Kind::Mismatch) {

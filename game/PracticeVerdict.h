@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/GameResult.h"
+#include "game/Message.h"
 #include "game/SolutionSteps.h"
 
 namespace Game {
@@ -29,6 +30,8 @@ struct PracticeVerdict {
   int32_t distance = 0;        // of the evaluated value from the target; 0 without one
   int32_t bestDistance = 0;
   std::vector<SolutionStep> bestSteps;  // the best answer worked out; none for a lone number
+  // Why an expression in Error did not evaluate: its input status line, as typed.
+  std::optional<Message> errorReason;
 
   bool Exact() const { return outcome == PracticeOutcome::Best && distance == 0; }
 

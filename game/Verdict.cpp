@@ -22,10 +22,16 @@ Verdict Judge(const GameResult& result) {
   if (!verdict.AnswerCounts()) {
     verdict.winner = Winner::Cpu;
     verdict.points.cpu = PointsForDistance(cpuMiss);
+    if (!result.valid && result.problem != Parsing::InputProblem::None) {
+      verdict.explanation = InputMessage({false, 0, result.problem, result.problemDetail});
+    }
     return verdict;
   }
   const bool playerNearer = userMiss < cpuMiss;
   verdict.winner = playerNearer || (verdict.EquallyNear() && result.playerDrew) ? Winner::Player : Winner::Cpu;
+  if (verdict.EquallyNear()) {
+    verdict.explanation = Message{result.playerDrew ? MessageKind::TieNamesPlayer : MessageKind::TieNamesCpu, 0};
+  }
   if (userMiss <= cpuMiss) verdict.points.player = PointsForDistance(userMiss);
   if (cpuMiss <= userMiss) verdict.points.cpu = PointsForDistance(cpuMiss);
   return verdict;

@@ -10,6 +10,7 @@
 
 #include "game/DailyOutcome.h"
 #include "game/GameResult.h"
+#include "game/Message.h"
 #include "game/Points.h"
 
 namespace Game {
@@ -36,6 +37,9 @@ struct Verdict {
   int32_t cpuMiss = 0;
   Winner winner = Winner::Cpu;
   GamePoints points;
+  // Why the result is what it is where its figures do not say it: the input status line
+  // of an expression that is "Error!", or the rule that names the winner of a tie.
+  std::optional<Message> explanation;
   // The day's puzzle: how the attempt went into the daily record. Added when the match
   // records the game; none for an ordinary game.
   std::optional<DailyOutcome> daily;

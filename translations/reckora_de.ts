@@ -155,7 +155,7 @@
     <message>
         <location line="+6"/>
         <source>CPU status: Ready!</source>
-        <translation>CPU-Status: Fertig!</translation>
+        <translation>CPU-Status: Suche beendet!</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -164,6 +164,16 @@
     </message>
     <message>
         <location line="+4"/>
+        <source>Equally near: the statistics count a draw. A tie names the CPU when the numbers were drawn for you.</source>
+        <translation>Gleich nah: Die Statistik zählt ein Unentschieden. Bei Gleichstand ist die CPU Gewinner, wenn die Zahlen für dich gezogen wurden.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Equally near: the statistics count a draw. A tie names YOU when you stopped the numbers.</source>
+        <translation>Gleich nah: Die Statistik zählt ein Unentschieden. Bei Gleichstand bist DU Gewinner, wenn du die Zahlen angehalten hast.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Practice: the computer is not playing</source>
         <translation>Übung: Der Computer spielt nicht mit</translation>
     </message>
@@ -178,7 +188,12 @@
         <translation>Falsch!</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="+19"/>
+        <source>Why &quot;Error!&quot;: %1</source>
+        <translation>Warum „Fehler!“: %1</translation>
+    </message>
+    <message>
+        <location line="-24"/>
         <source>CPU</source>
         <translation>CPU</translation>
     </message>
@@ -188,7 +203,7 @@
         <translation>DU</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-34"/>
         <source>Input: Syntax error at (%1)!</source>
         <translation>Eingabe: Syntaxfehler bei (%1)!</translation>
     </message>
@@ -235,7 +250,7 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>Next game: today&apos;s puzzle again, not counted</source>
+        <source>Next game: today&apos;s puzzle, not counted</source>
         <translation>Nächstes Spiel: Tagesrätsel, zählt nicht</translation>
     </message>
     <message>
@@ -247,7 +262,7 @@
 <context>
     <name>App::GameResultsDialog</name>
     <message>
-        <location filename="../app/GameResultsDialog.cpp" line="+89"/>
+        <location filename="../app/GameResultsDialog.cpp" line="+95"/>
         <source>Do you want to play another game?</source>
         <translation>Möchtest du noch ein Spiel spielen?</translation>
     </message>
@@ -357,7 +372,7 @@
         <translation>Spielergebnis</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+59"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
@@ -642,11 +657,11 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Match score: You %1, CPU %2</source>
-        <translation>Spielstand: Du %1, CPU %2</translation>
+        <source>Match score at %1: You %2, CPU %3</source>
+        <translation>Spielstand bei %1: Du %2, CPU %3</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>%1 could not be saved</source>
         <translation>%1 konnte nicht gespeichert werden</translation>
     </message>
@@ -668,7 +683,7 @@
 <context>
     <name>App::PointsPlot</name>
     <message>
-        <location filename="../app/PointsPlot.cpp" line="+60"/>
+        <location filename="../app/PointsPlot.cpp" line="+73"/>
         <source>No games yet at this strength</source>
         <translation>Noch keine Spiele bei dieser Stärke</translation>
     </message>
@@ -690,15 +705,15 @@
     <message>
         <location line="+2"/>
         <source>Your average of %1 games</source>
-        <translation>Dein Schnitt über %1 Spiele</translation>
+        <translation>Dein %1er-Schnitt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>CPU&apos;s average of %1 games</source>
-        <translation>Schnitt der CPU über %1 Spiele</translation>
+        <translation>%1er-Schnitt der CPU</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+19"/>
         <source>Recent games, oldest first</source>
         <translation>Letzte Spiele, ältestes zuerst</translation>
     </message>
@@ -708,18 +723,23 @@
         <translation>Punkte</translation>
     </message>
     <message numerus="yes">
-        <location line="+45"/>
-        <source>Your points and the CPU&apos;s in each of the last %n game(s)</source>
+        <location line="+47"/>
+        <source>%n game(s) shown; average of the last %1: you %2, the CPU %3 points</source>
         <translation>
-            <numerusform>Deine Punkte und die der CPU im letzten Spiel</numerusform>
-            <numerusform>Deine Punkte und die der CPU in jedem der letzten %n Spiele</numerusform>
+            <numerusform>%n Spiel gezeigt; Schnitt der letzten %1: du %2, die CPU %3 Punkte</numerusform>
+            <numerusform>%n Spiele gezeigt; Schnitt der letzten %1: du %2, die CPU %3 Punkte</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>App::PracticeResultsDialog</name>
     <message>
-        <location filename="../app/PracticeResultsDialog.cpp" line="+29"/>
+        <location filename="../app/PracticeResultsDialog.cpp" line="+24"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Practice Result</source>
         <translation>Übungsergebnis</translation>
     </message>
@@ -758,21 +778,21 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>Another draw</source>
-        <translation>Neue Zahlen</translation>
+        <source>&amp;Another draw</source>
+        <translation>&amp;Neue Zahlen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>&amp;Leave practice</source>
+        <translation>Übung &amp;beenden</translation>
+    </message>
+    <message>
+        <location line="-1"/>
         <source>Draws new numbers to practise on</source>
         <translation>Zieht neue Zahlen zum Üben</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Leave practice</source>
-        <translation>Übung beenden</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Goes back to games against the computer</source>
         <translation>Zurück zu Spielen gegen den Computer</translation>
     </message>
@@ -780,14 +800,14 @@
 <context>
     <name>App::PracticeTexts</name>
     <message>
-        <location filename="../app/PracticeTexts.cpp" line="+24"/>
+        <location filename="../app/PracticeTexts.cpp" line="+26"/>
         <source>%1 on its own is the best possible answer</source>
         <translation>%1 allein ist die bestmögliche Antwort</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Hint (H) shows the next step of a best possible answer, Reveal all of it.</source>
-        <translation>Tipp (H) zeigt den nächsten Schritt einer bestmöglichen Antwort, Auflösen die ganze.</translation>
+        <translation>Hinweis (H) zeigt den nächsten Schritt einer bestmöglichen Antwort, Auflösen die ganze.</translation>
     </message>
     <message>
         <location line="-14"/>
@@ -800,7 +820,17 @@
         <translation>Die bestmögliche Antwort liegt %1 daneben</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+23"/>
+        <source>Steps of a best possible answer</source>
+        <translation>Schritte einer bestmöglichen Antwort</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Exact — %1 reaches %2</source>
         <translation>Genau — %1 ergibt %2</translation>
     </message>
@@ -820,7 +850,12 @@
         <translation>Keine Antwort</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>Your expression has an error — %1</source>
+        <translation>Dein Ausdruck hat einen Fehler — %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Your expression has an error</source>
         <translation>Dein Ausdruck hat einen Fehler</translation>
     </message>
@@ -838,14 +873,10 @@
 <context>
     <name>App::PracticeView</name>
     <message>
-        <location filename="../app/PracticeView.cpp" line="+46"/>
-        <source>H&amp;int</source>
-        <translation>&amp;Tipp</translation>
-    </message>
-    <message>
+        <location filename="../app/PracticeView.cpp" line="+47"/>
         <location line="+2"/>
         <source>Hint</source>
-        <translation>Tipp</translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -869,12 +900,7 @@
         <translation>Zeigt eine bestmögliche Antwort ganz, Schritt für Schritt</translation>
     </message>
     <message>
-        <location line="+33"/>
-        <source>Steps of a best possible answer</source>
-        <translation>Schritte einer bestmöglichen Antwort</translation>
-    </message>
-    <message>
-        <location line="+31"/>
+        <location line="+64"/>
         <source>Practice begins after this game</source>
         <translation>Die Übung beginnt nach diesem Spiel</translation>
     </message>
@@ -882,7 +908,7 @@
 <context>
     <name>App::SearchPlot</name>
     <message>
-        <location filename="../app/SearchPlot.cpp" line="+69"/>
+        <location filename="../app/SearchPlot.cpp" line="+70"/>
         <source>Fitness of the search</source>
         <translation>Fitness der Suche</translation>
     </message>
@@ -894,25 +920,39 @@
     <message>
         <location line="+1"/>
         <source>Mean</source>
-        <translation>Mittel</translation>
+        <translation>Durchschnitt</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+32"/>
-        <location line="+22"/>
+        <location line="+33"/>
+        <location line="+23"/>
         <source>Generations</source>
         <translation>Generationen</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-35"/>
+        <location line="+13"/>
+        <source>No search yet</source>
+        <translation>Noch keine Suche</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Generations (thousands)</source>
         <translation>Generationen (Tausend)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+12"/>
+        <source>After %n generation(s): best fitness %1, mean %2</source>
+        <translation>
+            <numerusform>Nach %n Generation: beste Fitness %1, Durchschnitt %2</numerusform>
+            <numerusform>Nach %n Generationen: beste Fitness %1, Durchschnitt %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>App::StatisticsWindow</name>
     <message>
-        <location filename="../app/StatisticsWindow.cpp" line="+32"/>
+        <location filename="../app/StatisticsWindow.cpp" line="+35"/>
         <location line="+1"/>
         <source>Statistics</source>
         <translation>Statistik</translation>
@@ -999,12 +1039,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+56"/>
+        <location line="+79"/>
         <source>Reset statistics</source>
         <translation>Statistik zurücksetzen</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-77"/>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>
@@ -1014,7 +1054,7 @@
         <translation>Statistik schließen</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+76"/>
         <source>Reset the statistics of every strength level to zero? This cannot be undone.</source>
         <translation>Die Statistik aller Stärkestufen auf null zurücksetzen? Das lässt sich nicht rückgängig machen.</translation>
     </message>
@@ -1051,17 +1091,18 @@
 <context>
     <name>App::WindowChrome</name>
     <message>
-        <location filename="../app/WindowChrome.cpp" line="+42"/>
+        <location filename="../app/WindowChrome.cpp" line="+91"/>
+        <location line="+16"/>
         <source>Status line</source>
         <translation>Statuszeile</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-8"/>
         <source>What the game waits for</source>
         <translation>Worauf das Spiel wartet</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+50"/>
         <source>How to play</source>
         <translation>Spielregeln</translation>
     </message>
@@ -1072,11 +1113,21 @@
     </message>
     <message>
         <location line="+12"/>
+        <source>&lt;p&gt;&lt;b&gt;Rolling numbers&lt;/b&gt;: when the numbers roll, stop each with a click, &lt;b&gt;Enter&lt;/b&gt; or &lt;b&gt;Space&lt;/b&gt;, one after the other, the target last.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Rollende Zahlen&lt;/b&gt;: Wenn die Zahlen rollen, hältst du jede mit einem Klick, mit &lt;b&gt;Enter&lt;/b&gt; oder der &lt;b&gt;Leertaste&lt;/b&gt; an, eine nach der anderen, die Zielzahl zuletzt.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>&lt;p&gt;&lt;b&gt;Game → Daily puzzle&lt;/b&gt; (Ctrl+D) makes the next game the day&apos;s puzzle: the same numbers for everyone on the same date. The day&apos;s first attempt counts in a record of its own, and &lt;b&gt;Copy result&lt;/b&gt; shares it without giving the numbers away.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Game → Practice&lt;/b&gt; plays draws without the clock and without the computer, and records nothing. &lt;b&gt;H&lt;/b&gt; shows the next step of a best possible answer, &lt;b&gt;Reveal&lt;/b&gt; all of it.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Spiel → Tagesrätsel&lt;/b&gt; (Strg+D) macht das nächste Spiel zum Rätsel des Tages: dieselben Zahlen für alle am selben Datum. Der erste Versuch des Tages zählt in einer eigenen Wertung, und &lt;b&gt;Ergebnis kopieren&lt;/b&gt; teilt ihn, ohne die Zahlen zu verraten.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Spiel → Üben&lt;/b&gt; spielt Ziehungen ohne Uhr und ohne den Computer und zeichnet nichts auf. &lt;b&gt;H&lt;/b&gt; zeigt den nächsten Schritt einer bestmöglichen Antwort, &lt;b&gt;Auflösen&lt;/b&gt; die ganze.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+5"/>
+        <source>&lt;p&gt;&lt;b&gt;Game → Statistics&lt;/b&gt; counts your games at each strength. Your &lt;b&gt;streak&lt;/b&gt; is the games you won in a row: a draw keeps it, a loss ends it. The daily puzzle&apos;s streak is the days in a row whose first attempt you finished.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Spiel → Statistik&lt;/b&gt; zählt deine Spiele bei jeder Stärke. Deine &lt;b&gt;Serie&lt;/b&gt; sind die Spiele, die du nacheinander gewonnen hast: Ein Unentschieden lässt sie stehen, eine Niederlage beendet sie. Die Serie des Tagesrätsels sind die Tage nacheinander, an denen du den ersten Versuch beendet hast.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>About Reckora</source>
         <translation>Über Reckora</translation>
     </message>

@@ -210,7 +210,7 @@ TEST_F(MainDialogDailyTest, TheItemMakesTheNextGameTheDaysPuzzleAndItsResultsCop
   // Chosen again during it: the next game would replay today's puzzle.
   item->trigger();
   EXPECT_EQ(status->currentMessage(),
-            QStringLiteral("Next game: today's puzzle again, not counted"));
+            QStringLiteral("Next game: today's puzzle, not counted"));
   item->trigger();  // taken back
 
   auto* edit = Find<CMathEdit>(kIdExpressionEdit);
@@ -230,7 +230,7 @@ TEST_F(MainDialogDailyTest, TheItemMakesTheNextGameTheDaysPuzzleAndItsResultsCop
   EXPECT_TRUE(Mark()->isHidden());
   item->trigger();
   EXPECT_EQ(status->currentMessage(),
-            QStringLiteral("Next game: today's puzzle again, not counted"));
+            QStringLiteral("Next game: today's puzzle, not counted"));
 }
 
 TEST_F(MainDialogDailyTest, CtrlDInTheExpressionChoosesItAndASecondTakesItBack) {

@@ -9,7 +9,9 @@
 #include <string>
 #include <utility>
 
+#include <QImage>
 #include <QLabel>
+#include <QPalette>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -17,6 +19,7 @@
 
 #include "app/ControlIds.h"
 #include "app/DialogUnits.h"
+#include "game/DailyOutcome.h"
 #include "game/GameResult.h"
 #include "game/Verdict.h"
 
@@ -116,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"(4 + \u00e9", "( 4*125 )", "500", "0", "10"}}),
     [](const testing::TestParamInfo<AddedRowsCase>& info) { return std::string(info.param.name); });
 
-TEST(GameResultsDialog, ValuesAreShownDisabledAtTheirTemplatePlaces) {
+TEST(GameResultsDialog, ValuesAreShownReadOnlyAtTheirTemplatePlaces) {
   const GameResultsDialog dialog(Game::Judge(Result(true, 495, 495, 480, 497)));
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Game Results"));
   const DialogUnits units(dialog.font());
@@ -135,7 +138,9 @@ TEST(GameResultsDialog, ValuesAreShownDisabledAtTheirTemplatePlaces) {
   EXPECT_EQ(target->height(), targetPlace.height());
   EXPECT_GE(target->width(), targetPlace.width());
   EXPECT_EQ(cpuExpression->geometry(), units.ToPixels({76, 54, 117, 14}));
-  EXPECT_FALSE(target->isEnabled());
+  // Read-only values, not disabled ones: drawn at full contrast (below).
+  EXPECT_TRUE(target->isEnabled());
+  EXPECT_TRUE(target->isReadOnly());
   EXPECT_TRUE(reported->alignment() & Qt::AlignRight);
   EXPECT_TRUE(cpuExpression->alignment() & Qt::AlignRight);
   EXPECT_TRUE(target->alignment() & Qt::AlignLeft);
@@ -190,6 +195,111 @@ TEST(GameResultsDialog, EveryValueHasAnAccessibleNameAndStaysInside) {
   }
 }
 
+Game::GameResult InError(Parsing::InputProblem problem, int64_t detail) {
+  Game::GameResult result = Result(false, 0, 0, 480, 497);
+  result.problem = problem;
+  result.problemDetail = detail;
+  return result;
+}
+
+QString ExplanationOf(const GameResultsDialog& dialog) {
+  const auto* line = dialog.findChild<QLabel*>(QStringLiteral("resultExplanation"));
+  return line == nullptr ? QString() : line->text();
+}
+
+struct ExplanationCase {
+  const char* name;
+  Game::GameResult result;
+  const char* line;  // "" for none
+
+  // Names the case in test listings (instead of its bytes).
+  friend void PrintTo(const ExplanationCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class GameResultsDialogExplains : public testing::TestWithParam<ExplanationCase> {};
+
+TEST_P(GameResultsDialogExplains, WhyTheResultIsWhatItIs) {
+  const GameResultsDialog dialog(Game::Judge(GetParam().result));
+  EXPECT_EQ(ExplanationOf(dialog).toStdString(), GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GameResultsDialogExplains,
+    testing::Values(
+        ExplanationCase{"TieInADrawForThePlayer", Result(true, 495, 495, 499, 497),
+                        "Equally near: the statistics count a draw. A tie names the CPU when the numbers were drawn "
+                        "for you."},
+        ExplanationCase{"TieInADrawThePlayerStopped", Result(true, 495, 495, 499, 497, true),
+                        "Equally near: the statistics count a draw. A tie names YOU when you stopped the numbers."},
+        ExplanationCase{"SyntaxError", InError(Parsing::InputProblem::Syntax, 6),
+                        "Why \"Error!\": Input: Syntax error at (6)!"},
+        ExplanationCase{"Division", InError(Parsing::InputProblem::Arithmetic, 0),
+                        "Why \"Error!\": Input: Division by zero or divisiond does not yield integer!"},
+        ExplanationCase{"IllegalNumber", InError(Parsing::InputProblem::IllegalNumber, 7),
+                        "Why \"Error!\": Input: Illegal number used (7)!"},
+        ExplanationCase{"PlayerNearerNeedsNone", Result(true, 495, 495, 480, 497), ""},
+        ExplanationCase{"MismatchSaysItself", Result(true, 495, 496, 480, 497), ""}),
+    [](const testing::TestParamInfo<ExplanationCase>& info) { return std::string(info.param.name); });
+
+// The line goes under the winner and above the question, whole and apart from
+// everything else, in a daily result too. Run as well with QT_FONT_DPI=144 and with
+// QT_SCALE_FACTOR=2.
+TEST(GameResultsDialogFit, TheExplanationStandsWholeBetweenTheWinnerAndTheQuestion) {
+  for (const bool daily : {false, true}) {
+    SCOPED_TRACE(daily ? "daily" : "ordinary");
+    Game::Verdict verdict = Game::Judge(Result(true, 495, 495, 499, 497));
+    if (daily) verdict.daily = Game::DailyOutcome{};
+    const GameResultsDialog dialog(verdict);
+    const auto* line = dialog.findChild<QLabel*>(QStringLiteral("resultExplanation"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_GE(line->height(), line->heightForWidth(line->width()));
+    EXPECT_TRUE(QRect(QPoint(0, 0), dialog.size()).contains(line->geometry()));
+    EXPECT_GT(line->y(), dialog.findChild<QLineEdit*>(ControlName(kIdResultWinner))->geometry().bottom());
+    for (const QWidget* other : dialog.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+      if (other == line) continue;
+      EXPECT_FALSE(line->geometry().intersects(other->geometry())) << other->objectName().toStdString();
+    }
+    const auto* yes = dialog.findChild<QPushButton*>(ControlName(kIdYes));
+    EXPECT_LT(line->geometry().bottom(), yes->y());
+    EXPECT_LE(yes->geometry().bottom(), dialog.height());
+  }
+}
+
+// A value drawn at full contrast has pixels of the palette's very text colour; the
+// disabled look mixes it with the background, and none has.
+bool DrawnInTextColour(QLineEdit& edit) {
+  const QImage image = edit.grab().toImage();
+  const QRgb text = edit.palette().color(QPalette::Active, QPalette::Text).rgb();
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if ((image.pixel(x, y) & 0xffffff) == (text & 0xffffff)) return true;
+    }
+  }
+  return false;
+}
+
+TEST(GameResultsDialog, ValuesAreDrawnAtFullContrastInTheLightAndTheDarkPalette) {
+  QPalette light;
+  light.setColor(QPalette::Base, Qt::white);
+  light.setColor(QPalette::Window, QColor(0xef, 0xef, 0xef));
+  light.setColor(QPalette::Text, Qt::black);
+  light.setColor(QPalette::WindowText, Qt::black);
+  QPalette dark;
+  dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+  dark.setColor(QPalette::Window, QColor(0x2d, 0x2d, 0x2d));
+  dark.setColor(QPalette::Text, QColor(0xf0, 0xf0, 0xf0));
+  dark.setColor(QPalette::WindowText, QColor(0xf0, 0xf0, 0xf0));
+  for (const auto& [name, palette] : {std::pair{"light", light}, std::pair{"dark", dark}}) {
+    GameResultsDialog dialog(Game::Judge(Result(true, 495, 495, 480, 497)));
+    dialog.setPalette(palette);
+    for (const int id : {kIdResultTarget, kIdResultEvaluated, kIdResultCpuExpression, kIdResultWinner}) {
+      auto* edit = dialog.findChild<QLineEdit*>(ControlName(id));
+      ASSERT_NE(edit, nullptr);
+      EXPECT_TRUE(DrawnInTextColour(*edit)) << "control " << id << " in the " << name << " palette";
+    }
+  }
+}
+
 // The whole text shows when the edit does not scroll it: with the cursor at its end
 // the text starts where it does with the cursor at its start. The edit scrolls its
 // text when it paints.
@@ -223,54 +333,6 @@ TEST(GameResultsDialogFit, MismatchAndTenDigitValuesFitTheirBoxes) {
     EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
     EXPECT_TRUE(QRect(QPoint(0, 0), dialog.size()).contains(label->geometry())) << label->text().toStdString();
   }
-}
-
-TEST(GameResultsDialogKeyGuard, KeysDoNothingUntilTheGuardIsOverThenEnterIsYes) {
-  GameResultsDialog dialog(Game::Judge(Result(true, 495, 495, 480, 497)));
-  auto* yes = dialog.findChild<QPushButton*>(ControlName(kIdYes));
-  auto* no = dialog.findChild<QPushButton*>(ControlName(kIdNo));
-  auto* timer = dialog.findChild<QTimer*>(QStringLiteral("keyGuard"));
-  ASSERT_NE(timer, nullptr);
-  bool finished = false;
-  QObject::connect(&dialog, &QDialog::finished, [&] { finished = true; });
-
-  dialog.show();
-  EXPECT_TRUE(dialog.KeyGuarded());
-  EXPECT_TRUE(timer->isActive());
-  EXPECT_EQ(timer->interval(), 500);
-  EXPECT_FALSE(yes->isEnabled());
-  EXPECT_FALSE(no->isEnabled());
-  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Space, Qt::Key_Y}) {
-    QTest::keyClick(&dialog, key);
-    QTest::keyClick(dialog.focusWidget() != nullptr ? dialog.focusWidget() : &dialog, key);
-  }
-  QCoreApplication::processEvents();
-  EXPECT_FALSE(finished);
-  EXPECT_TRUE(dialog.isVisible());
-
-  // The timer's end: the keys typed before it are gone, and the next answers.
-  dialog.EndKeyGuard();
-  EXPECT_FALSE(dialog.KeyGuarded());
-  EXPECT_FALSE(timer->isActive());
-  EXPECT_TRUE(yes->isEnabled());
-  EXPECT_TRUE(no->isEnabled());
-  QCoreApplication::processEvents();
-  EXPECT_FALSE(finished);
-  QTest::keyClick(&dialog, Qt::Key_Return);
-  EXPECT_TRUE(finished);
-  EXPECT_EQ(dialog.result(), QDialog::Accepted);
-}
-
-TEST(GameResultsDialogKeyGuard, TheTimerEndsIt) {
-  // A guard of one millisecond, so that the real timer runs without a real wait.
-  GameResultsDialog dialog(Game::Judge(Result(true, 495, 495, 480, 497)), nullptr, std::chrono::milliseconds(1));
-  QTimer::singleShot(0, &dialog, [&] {
-    EXPECT_TRUE(dialog.KeyGuarded());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.KeyGuarded(); }, 5000));
-    QTest::keyClick(&dialog, Qt::Key_Escape);
-  });
-  QTimer::singleShot(10000, &dialog, [&] { dialog.done(-1); });
-  EXPECT_EQ(dialog.exec(), QDialog::Rejected);
 }
 
 struct AnswerCase {

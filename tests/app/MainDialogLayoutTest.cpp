@@ -154,7 +154,7 @@ TEST_F(MainDialogLayoutTest, EveryAltKeyOfTheWindowIsItsOwn) {
   };
   for (const QAbstractButton* button : dialog_->findChildren<QAbstractButton*>()) take(button->text());
   for (const QAction* menu : dialog_->findChild<QMenuBar*>()->actions()) take(menu->text());
-  EXPECT_EQ(taken.size(), 7u);  // Done, the check box, practice's Hint and Reveal, and the three menus
+  EXPECT_EQ(taken.size(), 6u);  // Done, the check box, practice's Reveal, and the three menus (Hint's key is H)
 }
 
 TEST_F(MainDialogLayoutTest, TheCheckBoxShowsTheListAndTwoClicksRestoreTheLayout) {

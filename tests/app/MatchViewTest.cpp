@@ -106,12 +106,12 @@ TEST_F(MatchViewTest, TheScoreInTheStatusLineAddsEveryRecordedGame) {
   Open();
   auto* score = status_->findChild<QLabel*>(QStringLiteral("matchScore"));
   ASSERT_NE(score, nullptr);
-  EXPECT_EQ(score->accessibleName(), QStringLiteral("Match score: You 0, CPU 0"));
+  EXPECT_EQ(score->accessibleName(), QStringLiteral("Match score at Standard: You 0, CPU 0"));
   EXPECT_EQ(Score(), QStringLiteral("Standard \u00b7 You 0 \u00b7 CPU 0"));
   Record(Played(500, 497));  // 10 : 0
   Record(Played(497, 503));  // equally near, 7 : 7
   EXPECT_EQ(Score(), QStringLiteral("Standard \u00b7 You 17 \u00b7 CPU 7"));
-  EXPECT_EQ(score->accessibleName(), QStringLiteral("Match score: You 17, CPU 7"));
+  EXPECT_EQ(score->accessibleName(), QStringLiteral("Match score at Standard: You 17, CPU 7"));
   EXPECT_EQ(Figures(StrengthLevel::Standard).played, 2);
   EXPECT_TRUE(status_->currentMessage().isEmpty()) << Message();
   EXPECT_TRUE(status_->toolTip().isEmpty());
@@ -126,6 +126,9 @@ TEST_F(MatchViewTest, AStrengthChosenDuringAGameIsKeptAndAppliesFromTheNextGame)
   EXPECT_EQ(QtSettingsStore(File()).ReadText(Game::kStrengthKey), "expert");
   EXPECT_EQ(Message(), "Expert from the next game");
   EXPECT_EQ(Score(), QStringLiteral("Expert \u00b7 You 0 \u00b7 CPU 0"));  // the chosen strength
+  // A screen reader hears the strength too.
+  EXPECT_EQ(status_->findChild<QLabel*>(QStringLiteral("matchScore"))->accessibleName(),
+            QStringLiteral("Match score at Expert: You 0, CPU 0"));
 
   // The game under way counts for the level it was played at, the next for the new one.
   Record(Played(500, 497));

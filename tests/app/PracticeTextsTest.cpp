@@ -78,6 +78,12 @@ TEST(PracticeTexts, VerdictLinesOfEveryOutcome) {
       {verdict(PracticeOutcome::Short, 8, 8, 3, 1), "3 away \u2014 10/(9-7) gives 8", "The best possible is 1 away"},
       {verdict(PracticeOutcome::NoAnswer, 0, 0, 5, 0), "No answer", "The best possible reaches the target"},
       {verdict(PracticeOutcome::Error, 0, 0, 0, 2), "Your expression has an error", "The best possible is 2 away"},
+      {[&] {
+         PracticeVerdict inError = verdict(PracticeOutcome::Error, 0, 0, 0, 2);
+         inError.errorReason = Game::Message{Game::MessageKind::InputSyntaxError, 3};
+         return inError;
+       }(),
+       "Your expression has an error \u2014 Input: Syntax error at (3)!", "The best possible is 2 away"},
       {verdict(PracticeOutcome::Mismatch, 5, 6, 0, 0), "Your expression gives 5, not the reported 6",
        "The best possible reaches the target"},
   };

@@ -60,15 +60,20 @@ TEST_F(SearchPlotTest, PointsReachTheChartInTheirOrder) {
   EXPECT_EQ(plot_->MeanPoints(), mean);
   EXPECT_DOUBLE_EQ(plot_->GenerationAxisMaximum(), 2.345);  // thousands of generations
   EXPECT_EQ(plot_->GenerationAxisTitle(), QStringLiteral("Generations (thousands)"));
+  // In words for a screen reader: where the lines end.
+  EXPECT_EQ(plot_->accessibleDescription(), QStringLiteral("After 2345 generation(s): best fitness 1.00, mean 0.20"));
 }
 
 TEST_F(SearchPlotTest, ClearEmptiesTheChartAndWhatWaitsToBeDrawn) {
+  EXPECT_EQ(plot_->accessibleDescription(), QStringLiteral("No search yet"));
   FromAWorker([&] {
     port_.AddPoint(0, 0.1, 0.05);
     port_.AddPoint(1000, 0.2, 0.1);
   });
   plot_->Flush();
   ASSERT_EQ(plot_->BestPoints().size(), 2);
+  plot_->Clear();
+  EXPECT_EQ(plot_->accessibleDescription(), QStringLiteral("No search yet"));
   FromAWorker([&] {
     port_.AddPoint(2000, 0.3, 0.2);  // not drawn yet
     port_.Clear();                   // the next search

@@ -8,7 +8,16 @@
 
 #include <QChart>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QImage>
 #include <QLabel>
+#include <QLocale>
+#include <QScatterSeries>
+#include <QTest>
+#include <cmath>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QValueAxis>
@@ -17,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppTranslations.h"
 #include "app/PointsPlot.h"
 #include "game/Statistics.h"
 #include "support/MemoryStore.h"
@@ -119,7 +129,46 @@ TEST_F(StatisticsWindowTest, PlotsBothSidesPointsAndTheirAveragesOverTenGames) {
   EXPECT_EQ(legend, QStringList({"Your points", "CPU's points", "Your average of 10 games",
                                  "CPU's average of 10 games"}));
   EXPECT_EQ(plot_->accessibleName(), QStringLiteral("Points per game"));
-  EXPECT_EQ(plot_->accessibleDescription(), QStringLiteral("Your points and the CPU's in each of the last 12 game(s)"));
+  // In words, for a screen reader: the games shown and where the averages end.
+  EXPECT_EQ(plot_->accessibleDescription(),
+            QStringLiteral("12 game(s) shown; average of the last 10: you 4.4, the CPU %1 points")
+                .arg(QLocale().toString(cpuAverage.back().y(), 'f', 1)));
+}
+
+// Where both sides scored the same, the two dots show in the legend's two colours:
+// the player's dot inside the computer's ring, neither blended with the other.
+TEST_F(StatisticsWindowTest, DotsOfTheSamePointsShowBothLegendColours) {
+  // The second game's dots at 10, away from the averages (5 there).
+  ASSERT_NO_FATAL_FAILURE(Open({{"standard", "0:0 10:10"}}));
+  window_->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+  const QImage image = plot_->grab().toImage();
+  QAbstractSeries* player = nullptr;
+  QAbstractSeries* cpu = nullptr;
+  for (QAbstractSeries* series : plot_->chart()->series()) {
+    if (series->objectName() == QLatin1String("playerPoints")) player = series;
+    if (series->objectName() == QLatin1String("cpuPoints")) cpu = series;
+  }
+  ASSERT_NE(player, nullptr);
+  ASSERT_NE(cpu, nullptr);
+  const auto* playerDots = static_cast<QScatterSeries*>(player);
+  const auto* cpuDots = static_cast<QScatterSeries*>(cpu);
+  const QPoint centre = plot_->mapFromScene(plot_->chart()->mapToPosition(QPointF(2, 10), player));
+  const auto colourAt = [&](QPoint at) { return QColor(image.pixel(at)); };
+  const QColor playerColour = playerDots->color();
+  const QColor cpuColour = cpuDots->pen().color();
+  EXPECT_EQ(playerColour.alpha(), 255);
+  EXPECT_EQ(cpuColour.alpha(), 255);
+  EXPECT_EQ(colourAt(centre), playerColour) << colourAt(centre).name().toStdString();
+  // Half way through the ring's width, on its right.
+  const qreal ringMiddle = (cpuDots->markerSize() - cpuDots->pen().widthF()) / 2;
+  const QPoint ring = centre + QPoint(int(std::lround(ringMiddle)), 0);
+  EXPECT_EQ(colourAt(ring), cpuColour) << colourAt(ring).name().toStdString();
+  // The legend draws the same two.
+  for (QLegendMarker* marker : plot_->chart()->legend()->markers(player)) {
+    EXPECT_EQ(marker->brush().color(), playerColour);
+  }
+  for (QLegendMarker* marker : plot_->chart()->legend()->markers(cpu)) EXPECT_EQ(marker->pen().color(), cpuColour);
 }
 
 // The level chooser switches the plot; a level without games keeps its axes, empty,
@@ -161,6 +210,38 @@ TEST_F(StatisticsWindowTest, TheTextWithoutGamesSitsInThePlotArea) {
   EXPECT_GE(text->width(), text->sizeHint().width());
   EXPECT_TRUE(plot_->viewport()->rect().contains(text->geometry()));
 }
+
+// The window fits the width of its screen, in English and in German, its table
+// scrolling sideways where it must; run as well at QT_FONT_DPI=144 and at
+// QT_SCALE_FACTOR=2 on a screen of 1280 by 1024 (tests/app/CMakeLists.txt).
+class StatisticsWindowFit : public StatisticsWindowTest, public testing::WithParamInterface<QLocale::Language> {};
+
+TEST_P(StatisticsWindowFit, IsNoWiderThanTheScreenAndItsFiguresCanBeReached) {
+  const AppTranslations translations{QLocale(GetParam())};
+  ASSERT_NO_FATAL_FAILURE(Open({{"standard", "10:0 0:7 7:7"}}));
+  window_->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+  const QRect available = window_->screen()->availableGeometry();
+  EXPECT_LE(window_->frameGeometry().width(), available.width());
+  auto* table = window_->findChild<QTableWidget*>(QStringLiteral("statisticsTable"));
+  ASSERT_NE(table, nullptr);
+  // Every column can be seen: whole, or by scrolling.
+  const int columns = table->horizontalHeader()->length();
+  const int shown = table->viewport()->width();
+  if (columns > shown) {
+    EXPECT_EQ(table->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    EXPECT_GE(table->horizontalScrollBar()->maximum(), columns - shown);
+  }
+  // Every row stays in sight.
+  EXPECT_GE(table->viewport()->height(), table->verticalHeader()->length());
+  EXPECT_TRUE(QRect(QPoint(0, 0), window_->size()).contains(table->geometry()));
+  EXPECT_TRUE(QRect(QPoint(0, 0), window_->size()).contains(plot_->geometry()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, StatisticsWindowFit, testing::Values(QLocale::English, QLocale::German),
+                         [](const testing::TestParamInfo<QLocale::Language>& info) {
+                           return QLocale::languageToString(info.param).toStdString();
+                         });
 
 }  // namespace
 }  // namespace App

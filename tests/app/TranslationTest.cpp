@@ -6,13 +6,17 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTest>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QTreeWidget>
 #include <tuple>
 #include <array>
@@ -28,6 +32,7 @@
 #include "app/ControlIds.h"
 #include "app/CoreTexts.h"
 #include "app/GameResultsDialog.h"
+#include "app/MainMenu.h"
 #include "app/QtControlPorts.h"
 #include "app/StatisticsWindow.h"
 #include "app/WindowInvoker.h"
@@ -66,7 +71,8 @@ std::vector<MessageCase> Messages() {
       {Input(u"999"), "Eingabe: Unzulässige Zahl verwendet (999)!"},
       {Input(u"99999999999"), "Eingabe: Unzulässige Zahl verwendet (2147483647)!"},
       {{MessageKind::CpuSolving, 0}, "CPU-Status: Rechnet!"},
-      {{MessageKind::CpuReady, 0}, "CPU-Status: Fertig!"},
+      // Not "Fertig", which is the Done button's word beside it.
+      {{MessageKind::CpuReady, 0}, "CPU-Status: Suche beendet!"},
       {{MessageKind::CpuGenerations, 0}, "CPU-Status: 0 Generationen"},
       {{MessageKind::CpuGenerations, 1}, "CPU-Status: 1 Generation"},
       {{MessageKind::CpuGenerations, 1234}, "CPU-Status: 1234 Generationen"},
@@ -75,6 +81,12 @@ std::vector<MessageCase> Messages() {
       {{MessageKind::GenerationHeading, 17}, "---- Generation 17 ----"},
       {{MessageKind::WaitingForComputer, 34}, "Warte auf den Computer… 34 s"},
       {{MessageKind::NoMessage, 0}, ""},
+      {{MessageKind::TieNamesCpu, 0},
+       "Gleich nah: Die Statistik zählt ein Unentschieden. Bei Gleichstand ist die CPU Gewinner, wenn die Zahlen für "
+       "dich gezogen wurden."},
+      {{MessageKind::TieNamesPlayer, 0},
+       "Gleich nah: Die Statistik zählt ein Unentschieden. Bei Gleichstand bist DU Gewinner, wenn du die Zahlen "
+       "angehalten hast."},
       {{MessageKind::PracticeNoComputer, 0}, "Übung: Der Computer spielt nicht mit"},
   };
 }
@@ -129,6 +141,8 @@ const VerdictTextCase kVerdictTexts[] = {
     {[] { return EvaluatedText(std::nullopt); }, "Error!", "Fehler!"},
     {ErrorText, "Error!", "Fehler!"},
     {MismatchText, "Mismatch!", "Falsch!"},
+    {[] { return ExplanationText({MessageKind::InputSyntaxError, 6}); }, "Why \"Error!\": Input: Syntax error at (6)!",
+     "Warum „Fehler!“: Eingabe: Syntaxfehler bei (6)!"},
 };
 
 TEST(CoreTexts, TheVerdictsValuesInEnglishAndInGerman) {
@@ -139,6 +153,44 @@ TEST(CoreTexts, TheVerdictsValuesInEnglishAndInGerman) {
   const AppTranslations german(kGerman);
   ASSERT_TRUE(german.GameTranslated());
   for (const VerdictTextCase& c : kVerdictTexts) EXPECT_EQ(c.text(), QString::fromUtf8(c.german)) << c.english;
+}
+
+// The main window in German uses no word for two things at once: the buttons' words
+// and the strengths' names (in the score line) stand in none of the texts shown beside
+// them, the computer's status line and the legend of its search's plot.
+TEST(Translation, NoGermanWordOfTheMainWindowMeansTwoThings) {
+  const AppTranslations german(kGerman);
+  ASSERT_TRUE(german.GameTranslated());
+  QStringList words = {QCoreApplication::translate("App::MainDialogLayout", "&Done"),
+                       QCoreApplication::translate("App::PracticeView", "Hint"),
+                       QCoreApplication::translate("App::PracticeView", "&Reveal")};
+  for (const Game::StrengthLevel level : Game::kStrengthLevels) words << StrengthTitle(level);
+  QStringList beside = {MessageText({MessageKind::CpuSolving, 0}), MessageText({MessageKind::CpuReady, 0}),
+                        MessageText({MessageKind::CpuGenerations, 5}),
+                        QCoreApplication::translate("App::SearchPlot", "Best"),
+                        QCoreApplication::translate("App::SearchPlot", "Mean")};
+  for (QString word : words) {
+    word.remove(QLatin1Char('&'));
+    ASSERT_FALSE(word.isEmpty());
+    const QRegularExpression whole(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(word)),
+                                   QRegularExpression::CaseInsensitiveOption);
+    for (const QString& text : beside) {
+      EXPECT_FALSE(whole.match(text).hasMatch()) << word.toStdString() << " in " << text.toStdString();
+    }
+  }
+}
+
+// The practice result's buttons have mnemonics of their own in German too.
+TEST(Translation, ThePracticeResultsKeysInGerman) {
+  const AppTranslations german(kGerman);
+  ASSERT_TRUE(german.GameTranslated());
+  const QKeySequence another =
+      QKeySequence::mnemonic(QCoreApplication::translate("App::PracticeResultsDialog", "&Another draw"));
+  const QKeySequence leave =
+      QKeySequence::mnemonic(QCoreApplication::translate("App::PracticeResultsDialog", "&Leave practice"));
+  EXPECT_FALSE(another.isEmpty());
+  EXPECT_FALSE(leave.isEmpty());
+  EXPECT_NE(another, leave);
 }
 
 TEST(Translation, AnEnglishLocaleLoadsNoneOfTheGamesTranslations) {
@@ -175,7 +227,7 @@ TEST(Translation, TheMainWindowInGerman) {
   auto* score = statusLine->findChild<QLabel*>(QStringLiteral("matchScore"));
   ASSERT_NE(score, nullptr);
   EXPECT_EQ(score->text(), QStringLiteral("Standard \u00b7 Du 0 \u00b7 CPU 0"));
-  EXPECT_EQ(score->accessibleName(), QStringLiteral("Spielstand: Du 0, CPU 0"));
+  EXPECT_EQ(score->accessibleName(), QStringLiteral("Spielstand bei Standard: Du 0, CPU 0"));
 
   dialog.show();
   auto* edit = qobject_cast<CMathEdit*>(find(kIdExpressionEdit));
@@ -190,10 +242,12 @@ TEST(Translation, TheMainWindowInGerman) {
 
   // The About box names the licence in German.
   dialog.findChild<QAction*>(QStringLiteral("aboutAction"))->trigger();
-  auto* about = dialog.findChild<QMessageBox*>(QStringLiteral("about"));
+  auto* about = dialog.findChild<QDialog*>(QStringLiteral("about"));
   ASSERT_NE(about, nullptr);
-  EXPECT_TRUE(about->text().contains(QStringLiteral("Freie Software unter der GNU General Public License")))
-      << about->text().toStdString();
+  auto* aboutText = about->findChild<QTextBrowser*>(QStringLiteral("noteText"));
+  ASSERT_NE(aboutText, nullptr);
+  EXPECT_TRUE(aboutText->toPlainText().contains(QStringLiteral("Freie Software unter der GNU General Public License")))
+      << aboutText->toPlainText().toStdString();
 }
 
 TEST(Translation, TheResultsDialogInGerman) {

@@ -8,19 +8,29 @@
 #include <QActionGroup>
 #include <QDialog>
 #include <QMenuBar>
-#include <QMessageBox>
+#include <QDialogButtonBox>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 #include <memory>
 
 #include "ReckoraVersion.h"
+#include "app/AppTranslations.h"
 #include "app/MainMenu.h"
 
 namespace App {
 namespace {
 
 using Game::StrengthLevel;
+
+QString NoteText(const QWidget& note) {
+  const auto* text = note.findChild<QTextBrowser*>(QStringLiteral("noteText"));
+  return text == nullptr ? QStringLiteral("<no text>") : text->toPlainText();
+}
 
 class WindowChromeTest : public testing::Test {
  protected:
@@ -124,24 +134,63 @@ TEST_F(WindowChromeTest, QuitAndTheHelpWindowsComeFromTheMenuAndTheirKeys) {
   EXPECT_EQ(quits_, 2);
 
   QTest::keyClick(window_.get(), Qt::Key_F1);
-  auto* rules = window_->findChild<QMessageBox*>(QStringLiteral("howToPlay"));
+  auto* rules = window_->findChild<QDialog*>(QStringLiteral("howToPlay"));
   ASSERT_NE(rules, nullptr);
   EXPECT_TRUE(rules->isVisible());
   EXPECT_FALSE(rules->isModal());  // the game goes on beside it
-  EXPECT_TRUE(rules->text().contains(QStringLiteral("60 seconds")));
+  const QString text = NoteText(*rules);
+  EXPECT_TRUE(text.contains(QStringLiteral("60 seconds")));
+  // How the keyboard stops the rolling numbers, and what a streak is.
+  EXPECT_TRUE(text.contains(QStringLiteral("stop each with a click, Enter or Space"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("streak is the games you won in a row"))) << text.toStdString();
   // Asked again, the open one comes to the front: never a second one.
   QTest::keyClick(window_.get(), Qt::Key_F1);
-  EXPECT_EQ(window_->findChildren<QMessageBox*>(QStringLiteral("howToPlay")).size(), 1);
+  EXPECT_EQ(window_->findChildren<QDialog*>(QStringLiteral("howToPlay")).size(), 1);
 
   window_->findChild<QAction*>(QStringLiteral("aboutAction"))->trigger();
-  auto* about = window_->findChild<QMessageBox*>(QStringLiteral("about"));
+  auto* about = window_->findChild<QDialog*>(QStringLiteral("about"));
   ASSERT_NE(about, nullptr);
-  EXPECT_TRUE(about->text().contains(QStringLiteral("<b>Reckora %1</b>").arg(QString::fromUtf8(Reckora::kVersion))));
-  EXPECT_TRUE(about->text().contains(QStringLiteral("GPL-3.0-or-later")));
-  EXPECT_TRUE(about->text().contains(QStringLiteral("https://github.com/reckora/reckora")));
+  const QString aboutText = NoteText(*about);
+  EXPECT_TRUE(aboutText.contains(QStringLiteral("Reckora %1").arg(QString::fromUtf8(Reckora::kVersion))));
+  EXPECT_TRUE(aboutText.contains(QStringLiteral("GPL-3.0-or-later")));
+  EXPECT_TRUE(aboutText.contains(QStringLiteral("https://github.com/reckora/reckora")));
   EXPECT_EQ(about->windowTitle(), QStringLiteral("About Reckora"));
   EXPECT_FALSE(about->isModal());
 }
+
+// How to play fits the screen, its Close button on it, however large the text is
+// drawn: its text scrolls inside it. Run as well with QT_FONT_DPI=144 and with
+// QT_SCALE_FACTOR=2 (tests/app/CMakeLists.txt), in English and in German.
+class HelpWindowFit : public WindowChromeTest, public testing::WithParamInterface<QLocale::Language> {};
+
+TEST_P(HelpWindowFit, HowToPlayAndItsCloseButtonAreOnTheScreen) {
+  const AppTranslations translations{QLocale(GetParam())};
+  Open();
+  window_->show();
+  window_->findChild<QAction*>(QStringLiteral("howToPlayAction"))->trigger();
+  auto* rules = window_->findChild<QDialog*>(QStringLiteral("howToPlay"));
+  ASSERT_NE(rules, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(rules));
+  const QRect available = rules->screen()->availableGeometry();
+  EXPECT_TRUE(available.contains(rules->frameGeometry()))
+      << "frame " << rules->frameGeometry().width() << "x" << rules->frameGeometry().height() << " on "
+      << available.width() << "x" << available.height();
+  const auto* close = rules->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close);
+  ASSERT_NE(close, nullptr);
+  EXPECT_TRUE(available.contains(QRect(close->mapToGlobal(QPoint(0, 0)), close->size())));
+  EXPECT_TRUE(close->isVisible());
+  // The whole text can be read: what the window has no room for scrolls.
+  auto* text = rules->findChild<QTextBrowser*>(QStringLiteral("noteText"));
+  ASSERT_NE(text, nullptr);
+  const int hidden = int(text->document()->size().height()) - text->viewport()->height();
+  EXPECT_GE(text->verticalScrollBar()->maximum(), hidden);
+  EXPECT_TRUE(rules->rect().contains(QRect(text->mapTo(rules, QPoint(0, 0)), text->size())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HelpWindowFit, testing::Values(QLocale::English, QLocale::German),
+                         [](const testing::TestParamInfo<QLocale::Language>& info) {
+                           return QLocale::languageToString(info.param).toStdString();
+                         });
 
 }  // namespace
 }  // namespace App

@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "game/Verdict.h"
 #include "support/FakeControls.h"
 
 namespace {
@@ -68,6 +69,29 @@ TEST_F(InputPanelTest, CollectResultEvaluatesTheFinalExpressionAndReport) {
     EXPECT_FALSE(expression.Enabled());
     EXPECT_FALSE(reported.Enabled());
     EXPECT_FALSE(done.Enabled());
+  }
+}
+
+// The verdict's reason for "Error!" is what the status line said of the text as typed:
+// a syntax error's position counts the blanks before the expression too.
+TEST_F(InputPanelTest, CollectResultKeepsWhyTheExpressionDidNotEvaluateAsTheStatusLineSaidIt) {
+  for (const std::u16string text : {u"2+", u"   2 + (3", u"7", u"  5/2", u"10/(5-5)", u"\u0135", u"2 3", u"(2+3)*10"}) {
+    SCOPED_TRACE(Parsing::NarrowToBytes(text));
+    expression.SetEnabled(true);
+    reported.SetEnabled(true);
+    ASSERT_TRUE(expression.Type(text));
+    panel.CheckExpression(kNumbers);
+    const Game::Message shown = status.LastMessage();
+    Game::GameResult result;
+    panel.CollectResult(result, kNumbers);
+    const Game::Verdict verdict = Game::Judge(result);
+    if (shown.kind == Game::MessageKind::InputCorrect) {
+      EXPECT_TRUE(result.valid);
+      EXPECT_EQ(verdict.explanation, std::nullopt);
+    } else {
+      EXPECT_FALSE(result.valid);
+      EXPECT_EQ(verdict.explanation, shown);
+    }
   }
 }
 

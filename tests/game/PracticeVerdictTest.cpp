@@ -66,6 +66,21 @@ TEST(PracticeVerdict, JudgesTheAnswerAgainstTheBestPossible) {
   }
 }
 
+// An expression in error says why, as the status line said it; anything else has no
+// reason to give.
+TEST(PracticeVerdict, AnExpressionInErrorCarriesItsInputStatus) {
+  Game::GameResult result;
+  result.valid = false;
+  result.playerText = u"7/";
+  result.problem = Parsing::InputProblem::Syntax;
+  result.problemDetail = 2;
+  EXPECT_EQ(Game::JudgePractice(result).errorReason, (Game::Message{Game::MessageKind::InputSyntaxError, 2}));
+  result.problem = Parsing::InputProblem::None;  // failed in no known way
+  EXPECT_EQ(Game::JudgePractice(result).errorReason, std::nullopt);
+  result.valid = true;
+  EXPECT_EQ(Game::JudgePractice(result).errorReason, std::nullopt);
+}
+
 TEST(PracticeVerdict, CarriesTheBestAnswerAsSteps) {
   Game::GameResult result;
   result.valid = true;

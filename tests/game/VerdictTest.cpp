@@ -73,6 +73,39 @@ TEST(Judgement, EveryRuleAndEdgeCase) {
     EXPECT_EQ(verdict.EquallyNear(), row.equallyNear);
     EXPECT_EQ(verdict.AnswerCounts(), row.playerMiss.kind == PlayerMiss::Kind::Distance);
     EXPECT_EQ(verdict.game.playerDrew, result.playerDrew);
+    // A tie says by which rule "Winner is" names its side; nothing else explains
+    // itself, but an expression that failed (below).
+    std::optional<Game::Message> tie;
+    if (row.equallyNear) {
+      tie = Game::Message{row.winner == kYou ? Game::MessageKind::TieNamesPlayer : Game::MessageKind::TieNamesCpu, 0};
+    }
+    EXPECT_EQ(verdict.explanation, tie);
+  }
+}
+
+// "Error!" says why: the input status line of the expression, from the problem that
+// the collected result carries; a failure of no known kind says nothing it cannot know.
+TEST(Verdict, AnExpressionInErrorCarriesItsInputStatus) {
+  using Parsing::InputProblem;
+  const struct {
+    InputProblem problem;
+    int64_t detail;
+    std::optional<Game::Message> explanation;
+  } rows[] = {
+      {InputProblem::Syntax, 5, Game::Message{Game::MessageKind::InputSyntaxError, 5}},
+      {InputProblem::Arithmetic, 0, Game::Message{Game::MessageKind::InputArithmetic, 0}},
+      {InputProblem::IllegalNumber, 7, Game::Message{Game::MessageKind::InputIllegalNumber, 7}},
+      {InputProblem::None, 0, std::nullopt},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(int(row.problem));
+    // As near as the computer, which an expression in error never is.
+    GameResult result = TestSupport::PlayedGame{true, false, 0, 0, "x", 500, 500}.Result();
+    result.problem = row.problem;
+    result.problemDetail = row.detail;
+    const Verdict verdict = Judge(result);
+    EXPECT_EQ(verdict.playerMiss, kError);
+    EXPECT_EQ(verdict.explanation, row.explanation);
   }
 }
 
