@@ -65,9 +65,9 @@ class GaIslandAlgorithm : public GaBaseAlgorithm {
   void StopSolving() override;
   // Any thread, never waits: every island stops between steps until ResumeSolving()
   // (or a stop request); sticky across runs, like the incremental algorithm's pause.
-  void PauseSolving();
-  void ResumeSolving();
-  bool IsPauseRequested() const { return paused_.load(std::memory_order_acquire); }
+  void PauseSolving() override;
+  void ResumeSolving() override;
+  bool IsPauseRequested() const override { return paused_.load(std::memory_order_acquire); }
   bool WaitForThreads() override;
   int32_t GetState() const override { return state_.load(std::memory_order_acquire); }
   const GaPopulation& GetPopulation() const override;

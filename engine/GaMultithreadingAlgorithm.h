@@ -37,14 +37,11 @@ class GaMultithreadingAlgorithm : public GaBaseAlgorithm {
   // Any thread, never waits. A stop request also ends a pause: the workers waiting in
   // it go on at once to end the run.
   void StopSolving() override;
-  // Any thread, never waits: the workers stop between steps (each one finishes the
-  // step under way) and wait there until ResumeSolving() or a stop request. A pause
-  // before StartSolving holds the new run before its first step; it lasts across runs
-  // until ResumeSolving(). The run's own end (a criterion met on a step under way)
-  // releases every waiting worker too, so that WaitForThreads returns.
-  void PauseSolving();
-  void ResumeSolving();
-  bool IsPauseRequested() const { return paused_.load(std::memory_order_acquire); }
+  // The run's own end (a criterion met on a step under way) releases every worker
+  // waiting in a pause, so that WaitForThreads returns.
+  void PauseSolving() override;
+  void ResumeSolving() override;
+  bool IsPauseRequested() const override { return paused_.load(std::memory_order_acquire); }
   bool WaitForThreads() override;
   int32_t GetState() const override { return state_.load(std::memory_order_acquire); }
 

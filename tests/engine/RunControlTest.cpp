@@ -1,0 +1,128 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The run control every algorithm offers through GaAlgorithm: start, stop, pause and
+// resume, the same for one shared population and for islands.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BoundedWait.h"
+#include "EngineFixture.h"
+#include "engine/GaGenerationCriteria.h"
+#include "engine/GaIncrementalAlgorithm.h"
+#include "engine/GaIslandAlgorithm.h"
+#include "engine/GaObserver.h"
+#include "engine/GaRandom.h"
+#include "engine/GaSyncPoint.h"
+
+namespace EngineTest {
+namespace {
+
+constexpr const char* kWaiting = "GaMultithreadingAlgorithm::Pause:Waiting";
+
+class RunLog : public GaObserver {
+ public:
+  void OnStatisticsChanged(const GaStatistics& statistics, const GaAlgorithm&) override {
+    generations.push_back(statistics.currentGeneration);
+    if (onGeneration) onGeneration(statistics.currentGeneration);
+  }
+  void OnBestChromosomeChanged(const GaChromosome&, const GaAlgorithm&) override {}
+  void OnAlgorithmStateChanged(int32_t state, const GaAlgorithm&) override { states.push_back(state); }
+
+  std::vector<int32_t> generations;
+  std::vector<int32_t> states;
+  std::function<void(int32_t)> onGeneration;
+};
+
+// Which algorithm, and how many threads wait in its pause (a worker each, or an island each).
+struct Kind {
+  const char* name;
+  bool islands;
+  int32_t threads;
+};
+
+class RunControlTest : public EngineFixture, public ::testing::WithParamInterface<Kind> {
+ protected:
+  void SetUp() override {
+    if (!GaSyncPoint::kCompiledIn) GTEST_SKIP() << "built without sync points";
+    EngineFixture::SetUp();
+    GaGlobalRandomGenerator.Seed(17);
+  }
+  void TearDown() override { GaGlobalRandomGenerator.SeedFromDevice(); }
+
+  // The algorithm as its users see it.
+  GaAlgorithm& Make(int32_t generations) {
+    const Kind kind = GetParam();
+    if (kind.islands) {
+      std::vector<GaPopulation*> raw;
+      for (int32_t i = 0; i < kind.threads; ++i) {
+        populations.push_back(std::make_unique<GaPopulation>(&prototype, MakeConfiguration()));
+        raw.push_back(populations.back().get());
+      }
+      algorithm = std::make_unique<GaIslandAlgorithm>(raw, GaMigrationParams(5, 1));
+    } else {
+      populations.push_back(std::make_unique<GaPopulation>(&prototype, MakeConfiguration()));
+      algorithm = std::make_unique<GaIncrementalAlgorithm>(populations.back().get(),
+                                                           GaMultithreadingAlgorithmParams(kind.threads));
+    }
+    algorithm->SetStopCriteria(&byGeneration, GaGenerationCriteriaParams(generations));
+    algorithm->GetObservers() += log;
+    return *algorithm;
+  }
+
+  void Join(GaAlgorithm& run, const char* what) {
+    EXPECT_TRUE(Bounded(what, [&] { return run.WaitForThreads(); }));
+  }
+
+  GaSyncPoint::Scope scope;
+  GaGenerationCriteria byGeneration;
+  RunLog log;
+  std::vector<std::unique_ptr<GaPopulation>> populations;
+  std::unique_ptr<GaAlgorithm> algorithm;
+};
+
+INSTANTIATE_TEST_SUITE_P(Algorithms, RunControlTest,
+                         ::testing::Values(Kind{"SharedPopulation", false, 2}, Kind{"Islands", true, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A pause through the interface, before the start: the run is held before its first
+// step on every thread; the resume lets it go on to its criterion.
+TEST_P(RunControlTest, APauseBeforeTheStartHoldsEveryThreadUntilTheResume) {
+  GaAlgorithm& run = Make(200);
+  run.PauseSolving();
+  EXPECT_TRUE(run.IsPauseRequested());
+  run.StartSolving(false);
+  WaitUntil("every thread to wait in the pause", [&] { return GaSyncPoint::Arrivals(kWaiting) >= GetParam().threads; });
+  EXPECT_EQ(run.GetState(), GAS_RUNNING);
+  EXPECT_EQ(run.CurrentStatistics().currentGeneration, 0);
+  run.ResumeSolving();
+  EXPECT_FALSE(run.IsPauseRequested());
+  Join(run, "the resumed run to end");
+  EXPECT_EQ(run.GetState(), GAS_CRITERIA_STOPPED);
+  EXPECT_GE(run.CurrentStatistics().currentGeneration, 200);
+  EXPECT_EQ(log.states, (std::vector<int32_t>{GAS_RUNNING, GAS_CRITERIA_STOPPED}));
+}
+
+// A pause during the run through the interface holds it; a stop ends it without a resume.
+TEST_P(RunControlTest, AStopEndsAPausedRunWithoutAnotherStep) {
+  GaAlgorithm& run = Make(50'000'000);
+  log.onGeneration = [&run](int32_t generation) {
+    if (generation == 20) run.PauseSolving();
+  };
+  run.StartSolving(false);
+  WaitUntil("every thread to wait in the pause", [&] { return GaSyncPoint::Arrivals(kWaiting) >= GetParam().threads; });
+  const int32_t paused = run.CurrentStatistics().currentGeneration;
+  run.StopSolving();
+  Join(run, "the paused run to end on the stop");
+  EXPECT_EQ(run.GetState(), GAS_USER_STOPPED);
+  EXPECT_EQ(run.CurrentStatistics().currentGeneration, paused);
+  EXPECT_TRUE(run.IsPauseRequested()) << "the pause stays until resumed";
+}
+
+}  // namespace
+}  // namespace EngineTest
