@@ -15,7 +15,8 @@
 // to it waits in its mailbox until its next generation.
 class GaIslandAlgorithm::Island : public GaIncrementalAlgorithm {
  public:
-  explicit Island(GaPopulation* population) : GaIncrementalAlgorithm(population, GaMultithreadingAlgorithmParams(1)) {}
+  Island(GaPopulation* population, bool keepWorkers)
+      : GaIncrementalAlgorithm(population, GaMultithreadingAlgorithmParams(1, keepWorkers)) {}
   using GaMultithreadingAlgorithm::ClearStopRequest;
 
   std::mutex mailboxLock;
@@ -88,7 +89,8 @@ class GaIslandAlgorithm::AfterGeneration : public GaStagnationOperation {
   int32_t island_;
 };
 
-GaIslandAlgorithm::GaIslandAlgorithm(const std::vector<GaPopulation*>& populations, const GaMigrationParams& migration)
+GaIslandAlgorithm::GaIslandAlgorithm(const std::vector<GaPopulation*>& populations, const GaMigrationParams& migration,
+                                     bool keepWorkers)
     : populations_(populations),
       migration_(std::make_unique<GaMigrationParams>(migration)),
       islandStop_(std::make_unique<IslandStop>()) {
@@ -105,7 +107,7 @@ GaIslandAlgorithm::GaIslandAlgorithm(const std::vector<GaPopulation*>& populatio
   for (int32_t i = 0; i < count; ++i) {
     afterGeneration_.push_back(std::make_unique<AfterGeneration>(*this, i));
     relays_.push_back(std::make_unique<Relay>(*this, i));
-    islands_.push_back(std::make_unique<Island>(populations[std::size_t(i)]));
+    islands_.push_back(std::make_unique<Island>(populations[std::size_t(i)], keepWorkers));
     islands_.back()->GetObservers() += *relays_.back();
   }
   bestIsland_.store(BestIsland(), std::memory_order_relaxed);
@@ -126,6 +128,12 @@ GaIslandAlgorithm::~GaIslandAlgorithm() {
 void GaIslandAlgorithm::SetLocalSearch(const GaLocalSearchOperation* operation) {
   if (GetState() == GAS_RUNNING) throw std::logic_error("the local search cannot change while the algorithm runs");
   localSearch_ = operation;
+}
+
+int32_t GaIslandAlgorithm::GetLiveWorkerCount() const {
+  int32_t live = 0;
+  for (const auto& island : islands_) live += island->GetLiveWorkerCount();
+  return live;
 }
 
 const GaPopulation& GaIslandAlgorithm::GetIslandPopulation(int32_t island) const {

@@ -56,7 +56,10 @@ class GaIslandAlgorithm : public GaBaseAlgorithm {
   // algorithm. std::invalid_argument without a population, for a null one, for a
   // negative interval, or for migrants fewer than 1 or more than a population holds
   // when migration is on.
-  GaIslandAlgorithm(const std::vector<GaPopulation*>& populations, const GaMigrationParams& migration);
+  // keepWorkers: each island's thread stays between runs, as the multithreading
+  // algorithm's kept workers do, and is joined when the algorithm is destroyed.
+  GaIslandAlgorithm(const std::vector<GaPopulation*>& populations, const GaMigrationParams& migration,
+                    bool keepWorkers = false);
   // Stops a run in progress and joins its threads.
   ~GaIslandAlgorithm() override;
 
@@ -78,6 +81,8 @@ class GaIslandAlgorithm : public GaBaseAlgorithm {
   void SetLocalSearch(const GaLocalSearchOperation* operation);
 
   int32_t GetIslandCount() const { return int32_t(islands_.size()); }
+  // Threads of the islands started and not joined yet.
+  int32_t GetLiveWorkerCount() const;
   // The island's population and its own algorithm (one worker), e.g. for its statistics.
   const GaPopulation& GetIslandPopulation(int32_t island) const;
   const GaIncrementalAlgorithm& GetIsland(int32_t island) const;
