@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/GaSyncPoint.h"
 
 GaMultithreadingAlgorithm::GaMultithreadingAlgorithm(const GaMultithreadingAlgorithmParams& parameters)
     : parameters_(std::make_unique<GaMultithreadingAlgorithmParams>(parameters)) {
@@ -35,10 +34,7 @@ void GaMultithreadingAlgorithm::StartSolving(bool continueSolving) {
     std::lock_guard<std::mutex> errorLock(errorLock_);
     error_ = nullptr;
   }
-  {
-    std::lock_guard<std::mutex> pauseLock(pauseLock_);
-    released_ = false;
-  }
+  requests_->Rearm();
   PrepareRun(continueSolving);
   SetState(GAS_RUNNING);
   runPending_ = true;
@@ -100,37 +96,15 @@ void GaMultithreadingAlgorithm::EndKeptWorkers() noexcept {
   closing_ = false;
 }
 
-void GaMultithreadingAlgorithm::StopSolving() {
-  stopRequested_.store(true, std::memory_order_release);
-  // Under the lock, so that a worker about to wait sees the request or is woken by it.
-  std::lock_guard<std::mutex> lock(pauseLock_);
-  pauseChanged_.notify_all();
-}
+void GaMultithreadingAlgorithm::StopSolving() { requests_->RequestStop(); }
+void GaMultithreadingAlgorithm::PauseSolving() { requests_->Pause(); }
+void GaMultithreadingAlgorithm::ResumeSolving() { requests_->Resume(); }
+bool GaMultithreadingAlgorithm::WaitWhilePaused() { return requests_->WaitWhilePaused(); }
+void GaMultithreadingAlgorithm::ReleasePausedWorkers() { requests_->Release(); }
 
-void GaMultithreadingAlgorithm::PauseSolving() {
-  std::lock_guard<std::mutex> lock(pauseLock_);
-  paused_.store(true, std::memory_order_release);
-}
-
-void GaMultithreadingAlgorithm::ResumeSolving() {
-  std::lock_guard<std::mutex> lock(pauseLock_);
-  paused_.store(false, std::memory_order_release);
-  pauseChanged_.notify_all();
-}
-
-bool GaMultithreadingAlgorithm::WaitWhilePaused() {
-  if (!IsPauseRequested()) return false;
-  // From here on the worker makes no step until the pause ends.
-  GA_SYNC_POINT("GaMultithreadingAlgorithm::Pause:Waiting");
-  std::unique_lock<std::mutex> lock(pauseLock_);
-  pauseChanged_.wait(lock, [this] { return !IsPauseRequested() || IsStopRequested() || released_; });
-  return true;
-}
-
-void GaMultithreadingAlgorithm::ReleasePausedWorkers() {
-  std::lock_guard<std::mutex> lock(pauseLock_);
-  released_ = true;
-  pauseChanged_.notify_all();
+void GaMultithreadingAlgorithm::BeginDrivenRun(bool continueSolving) {
+  PrepareRun(continueSolving);
+  SetState(GAS_RUNNING);
 }
 
 void GaMultithreadingAlgorithm::RunGuarded(int32_t index) {

@@ -14,6 +14,7 @@
 
 #include "engine/GaBaseAlgorithm.h"
 #include "engine/GaParameters.h"
+#include "engine/GaRunRequests.h"
 
 class GaMultithreadingAlgorithmParams : public GaCloneableParameters<GaMultithreadingAlgorithmParams> {
  public:
@@ -48,7 +49,7 @@ class GaMultithreadingAlgorithm : public GaBaseAlgorithm {
   // waiting in a pause, so that WaitForThreads returns.
   void PauseSolving() override;
   void ResumeSolving() override;
-  bool IsPauseRequested() const override { return paused_.load(std::memory_order_acquire); }
+  bool IsPauseRequested() const override { return requests_->PauseRequested(); }
   // With kept workers it returns once every worker of the run is back waiting for the
   // next run (none of them is joined).
   bool WaitForThreads() override;
@@ -69,8 +70,20 @@ class GaMultithreadingAlgorithm : public GaBaseAlgorithm {
   // After every worker has been joined, on the thread that joined them.
   virtual void FinishRun() = 0;
 
-  bool IsStopRequested() const { return stopRequested_.load(std::memory_order_acquire); }
-  void ClearStopRequest() { stopRequested_.store(false, std::memory_order_release); }
+  bool IsStopRequested() const { return requests_->StopRequested(); }
+  void ClearStopRequest() { requests_->ClearStop(); }
+  // Whether this run has ended (ReleasePausedWorkers): for an algorithm that runs as a
+  // part of another, the end of the whole run, which may come from another part.
+  bool IsRunReleased() const { return requests_->Released(); }
+  // Makes this algorithm a part of another one's runs: from now on its stop, pause and
+  // release are the owner's (the owner outlives it). The owner then drives its runs:
+  // BeginDrivenRun, RunWorker on the owner's workers, FinishRun; never StartSolving.
+  void UseRunControlOf(GaMultithreadingAlgorithm& owner) { requests_ = owner.requests_; }
+  // Whether this algorithm runs as a part of another's runs; the stop request then ends
+  // with the owner's run, not with this algorithm's part of it.
+  bool IsDriven() const { return requests_ != &ownRequests_; }
+  // A driven run's start, on the owner's thread that starts the whole run.
+  void BeginDrivenRun(bool continueSolving);
   void SetState(int32_t state) { state_.store(state, std::memory_order_release); }
   // Stops the run, if any, and joins its workers, kept ones too; swallows what
   // WaitForThreads throws.
@@ -94,7 +107,8 @@ class GaMultithreadingAlgorithm : public GaBaseAlgorithm {
   void JoinLocked();
 
   std::unique_ptr<GaMultithreadingAlgorithmParams> parameters_;
-  std::atomic<bool> stopRequested_{false};
+  GaRunRequests ownRequests_;
+  GaRunRequests* requests_ = &ownRequests_;  // its own, or those of the algorithm that drives it
   std::atomic<int32_t> state_{GAS_NOT_STARTED};
   std::mutex control_;  // StartSolving and WaitForThreads; never taken by a worker
   std::vector<std::thread> threads_;
@@ -110,11 +124,4 @@ class GaMultithreadingAlgorithm : public GaBaseAlgorithm {
   std::unique_ptr<std::atomic<std::thread::id>[]> workerIds_;
   std::mutex errorLock_;
   std::exception_ptr error_;
-  // The pause: paused_ is read without the lock between steps; the waiting and the
-  // changes that end it go under pauseLock_, which is held only briefly and never
-  // across anything that waits for another thread.
-  std::atomic<bool> paused_{false};
-  std::mutex pauseLock_;
-  std::condition_variable pauseChanged_;
-  bool released_ = false;  // under pauseLock_: this run has ended
 };
