@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "BoundedWait.h"
 #include "EngineFixture.h"
 #include "engine/GaGenerationCriteria.h"
 #include "engine/GaIncrementalAlgorithm.h"
@@ -78,7 +79,8 @@ class GenerationGate {
   }
   bool WaitFor(int32_t generation) {
     std::unique_lock<std::mutex> lock(mutex_);
-    return changed_.wait_for(lock, std::chrono::seconds(60), [&] { return reached_ >= generation; });
+    if (!changed_.wait_for(lock, kWaitBound, [&] { return reached_ >= generation; })) WaitedTooLong("a generation");
+    return true;
   }
 
  private:
@@ -121,8 +123,8 @@ TEST_P(AlgorithmTest, ARunStopsByItsCriterionWithNotificationsInOrder) {
   float initialBest = population->GetFitnessAt(0);
   auto algorithm = MakeAlgorithm(GetParam(), generations);
   algorithm->StartSolving(false);
-  EXPECT_TRUE(algorithm->WaitForThreads());
-  EXPECT_FALSE(algorithm->WaitForThreads());  // nothing left to wait for
+  EXPECT_TRUE(Joined("the run to end", *algorithm));
+  EXPECT_FALSE(Joined("the run to end", *algorithm));  // nothing left to wait for
 
   const std::vector<Event>& events = observer.events;
   ASSERT_GE(events.size(), 3u);
@@ -174,7 +176,7 @@ TEST_P(AlgorithmTest, StopSolvingFromAnotherThreadEndsTheRun) {
   ASSERT_TRUE(gate.WaitFor(20));
   std::thread stopper([&] { algorithm->StopSolving(); });
   stopper.join();
-  EXPECT_TRUE(algorithm->WaitForThreads());
+  EXPECT_TRUE(Joined("the run to end", *algorithm));
 
   EXPECT_EQ(States(), (std::vector<int32_t>{GAS_RUNNING, GAS_USER_STOPPED}));
   EXPECT_EQ(observer.events.back().state, GAS_USER_STOPPED);
@@ -193,7 +195,7 @@ TEST_P(AlgorithmTest, AStopBeforeTheStartOrACriterionMetAtOnceEndsAfterGeneratio
     auto algorithm = MakeAlgorithm(GetParam(), c.generations);
     if (c.stopFirst) algorithm->StopSolving();
     algorithm->StartSolving(false);
-    EXPECT_TRUE(algorithm->WaitForThreads());
+    EXPECT_TRUE(Joined("the run to end", *algorithm));
     ASSERT_EQ(observer.events.size(), 3u);
     EXPECT_EQ(observer.events[0].state, GAS_RUNNING);
     EXPECT_EQ(observer.events[1].kind, Event::Statistics);
@@ -230,7 +232,7 @@ TEST_P(AlgorithmTest, ANotificationMayStopTheRunButNotWaitForIt) {
   };
   auto algorithm = MakeAlgorithm(GetParam(), 1000);
   algorithm->StartSolving(false);
-  EXPECT_TRUE(algorithm->WaitForThreads());
+  EXPECT_TRUE(Joined("the run to end", *algorithm));
   EXPECT_FALSE(waited);
   EXPECT_EQ(States(), (std::vector<int32_t>{GAS_RUNNING, GAS_USER_STOPPED}));
   EXPECT_EQ(observer.events.back().generation, 5);
@@ -240,23 +242,23 @@ TEST_P(AlgorithmTest, AFailingOperationEndsTheRunAndWaitForThreadsRethrows) {
   config.failAfterEvaluations = config.evaluations.load() + 200;
   auto algorithm = MakeAlgorithm(GetParam(), 50000000);
   algorithm->StartSolving(false);
-  EXPECT_THROW(algorithm->WaitForThreads(), std::runtime_error);
+  EXPECT_THROW(Joined("the run to end", *algorithm), std::runtime_error);
   EXPECT_EQ(States(), (std::vector<int32_t>{GAS_RUNNING, GAS_FAILED}));
   EXPECT_EQ(algorithm->GetState(), GAS_FAILED);
-  EXPECT_FALSE(algorithm->WaitForThreads());
+  EXPECT_FALSE(Joined("the run to end", *algorithm));
   EXPECT_EQ(config.alive.load(), population->GetCount() + 1);
 }
 
 TEST_P(AlgorithmTest, ContinuingGoesOnCountingAndAFreshStartCountsAnew) {
   auto algorithm = MakeAlgorithm(GetParam(), 10);
   algorithm->StartSolving(false);
-  algorithm->WaitForThreads();
+  Joined("the run to end", *algorithm);
   float bestAfterFirst = algorithm->CurrentStatistics().bestFitness;
 
   observer.events.clear();
   algorithm->SetStopCriteria(&byGeneration, GaGenerationCriteriaParams(20));
   algorithm->StartSolving(true);
-  algorithm->WaitForThreads();
+  Joined("the run to end", *algorithm);
   ASSERT_GE(observer.events.size(), 3u);
   EXPECT_EQ(observer.events[1].generation, 10);
   EXPECT_GE(observer.events[1].fitness, bestAfterFirst);
@@ -264,7 +266,7 @@ TEST_P(AlgorithmTest, ContinuingGoesOnCountingAndAFreshStartCountsAnew) {
 
   observer.events.clear();
   algorithm->StartSolving(false);
-  algorithm->WaitForThreads();
+  Joined("the run to end", *algorithm);
   EXPECT_EQ(observer.events[1].generation, 0);
   EXPECT_EQ(algorithm->CurrentStatistics().currentGeneration, 20);
 }
@@ -282,7 +284,7 @@ TEST_P(AlgorithmTest, ThePopulationDoesNotChangeWhileANotificationRuns) {
   };
   auto algorithm = MakeAlgorithm(GetParam(), 500);
   algorithm->StartSolving(false);
-  algorithm->WaitForThreads();
+  Joined("the run to end", *algorithm);
   EXPECT_EQ(changes, 0);
 }
 
@@ -292,10 +294,10 @@ TEST_P(AlgorithmTest, ThePopulationDoesNotChangeWhileANotificationRuns) {
 TEST_P(AlgorithmTest, AfterARunEachMemberHoldsItsOwnEntryAndChromosomeAndNothingElseLives) {
   auto algorithm = MakeAlgorithm(GetParam(), 400);
   algorithm->StartSolving(false);
-  algorithm->WaitForThreads();
+  Joined("the run to end", *algorithm);
   algorithm->SetStopCriteria(&byGeneration, GaGenerationCriteriaParams(800));
   algorithm->StartSolving(true);  // a second run recycles the first one's entries
-  algorithm->WaitForThreads();
+  Joined("the run to end", *algorithm);
   ASSERT_EQ(population->GetCurrentGeneration(), 800);
 
   std::set<const GaScaledChromosome*> entries;
@@ -330,7 +332,7 @@ TEST_F(AlgorithmTest, TheSameSeedGivesTheSameRunWithOneWorker) {
     population = std::make_unique<GaPopulation>(&prototype, MakeConfiguration());
     auto algorithm = MakeAlgorithm(1, 200);
     algorithm->StartSolving(false);
-    algorithm->WaitForThreads();
+    Joined("the run to end", *algorithm);
     return Values(*population);
   };
   std::vector<int32_t> first = run();
@@ -347,13 +349,13 @@ TEST_F(AlgorithmTest, RejectsBadSetUp) {
   };
   auto algorithm = MakeAlgorithm(2, 50000000);
   EXPECT_EQ(algorithm->GetState(), GAS_NOT_STARTED);
-  EXPECT_FALSE(algorithm->WaitForThreads());  // never started
+  EXPECT_FALSE(Joined("the run to end", *algorithm));  // never started
   algorithm->StartSolving(false);
   ASSERT_TRUE(gate.WaitFor(1));
   EXPECT_EQ(algorithm->GetState(), GAS_RUNNING);
   EXPECT_THROW(algorithm->SetStopCriteria(&byGeneration, GaGenerationCriteriaParams(5)), std::logic_error);
   algorithm->StopSolving();
-  algorithm->WaitForThreads();
+  Joined("the run to end", *algorithm);
 }
 
 TEST_F(AlgorithmTest, ObserversAreAddedOnceAndMayLeaveDuringANotification) {
