@@ -10,6 +10,7 @@
 #include <set>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "BoundedWait.h"
 #include "EngineFixture.h"
@@ -324,6 +325,52 @@ TEST_P(AlgorithmTest, AfterARunEachMemberHoldsItsOwnEntryAndChromosomeAndNothing
   EXPECT_EQ(chromosomes.size(), std::size_t(population->GetCount()));
   EXPECT_EQ(population->GetRetiredCount(), 0);
   EXPECT_EQ(config.alive.load(), population->GetCount() + 1);  // and the prototype
+}
+
+// Records its calls; may act on the population.
+class RecordingHook : public GaGenerationHook {
+ public:
+  RecordingHook(std::vector<std::pair<int32_t, int32_t>>& calls, int32_t id) : calls_(calls), id_(id) {}
+  bool AfterGeneration(GaPopulation& population, int32_t) override {
+    calls_.push_back({id_, population.GetCurrentGeneration()});
+    return act ? act(population) : false;
+  }
+  std::function<bool(GaPopulation&)> act;
+
+ private:
+  std::vector<std::pair<int32_t, int32_t>>& calls_;
+  int32_t id_;
+};
+
+// Hooks run after every generation that does not end the run, in the order added; when
+// they change the population the observers hear its best once, however many did.
+TEST_P(AlgorithmTest, GenerationHooksRunAfterEveryGenerationInTheOrderAdded) {
+  auto algorithm = MakeAlgorithm(GetParam(), 40);
+  std::vector<std::pair<int32_t, int32_t>> calls;
+  RecordingHook first(calls, 0);
+  RecordingHook second(calls, 1);
+  first.act = [](GaPopulation& population) { return population.GetCurrentGeneration() == 20; };
+  second.act = [this](GaPopulation& population) {
+    if (population.GetCurrentGeneration() != 20) return false;
+    population.Replace(population.GetCount() - 1, Make(5000));
+    population.Sort();
+    return true;
+  };
+  algorithm->AddGenerationHook(first);
+  algorithm->AddGenerationHook(second);
+  observer.onStatistics = [&](const GaStatistics&, const GaAlgorithm&) {
+    EXPECT_THROW(algorithm->AddGenerationHook(first), std::logic_error);
+    observer.onStatistics = nullptr;
+  };
+  algorithm->StartSolving(false);
+  EXPECT_TRUE(Joined("the run to end", *algorithm));
+
+  std::vector<std::pair<int32_t, int32_t>> expected;
+  for (int32_t generation = 1; generation < 40; ++generation) expected.insert(expected.end(), {{0, generation}, {1, generation}});
+  EXPECT_EQ(calls, expected);
+  int32_t heard = 0;
+  for (const Event& event : observer.events) heard += event.kind == Event::Best && event.generation == 20 && event.fitness == 5001.0f;
+  EXPECT_EQ(heard, 1);
 }
 
 TEST_F(AlgorithmTest, TheSameSeedGivesTheSameRunWithOneWorker) {
