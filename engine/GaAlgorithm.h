@@ -40,6 +40,15 @@ class GaAlgorithm {
   // made while no run is going on applies to the next run, which then ends right after
   // generation 0 is reported.
   virtual void StopSolving() = 0;
+  // Any thread, never waits: the run's workers stop between steps (each finishes the
+  // step under way) and wait there until ResumeSolving() or a stop request. A pause made
+  // while no run is going on holds the next run before its first step; it lasts across
+  // runs until ResumeSolving(). A run that ends by itself releases its waiting workers.
+  virtual void PauseSolving() = 0;
+  // Any thread, never waits: ends the pause, if any; the waiting workers go on.
+  virtual void ResumeSolving() = 0;
+  // Whether a pause is requested (PauseSolving without a ResumeSolving since).
+  virtual bool IsPauseRequested() const = 0;
   // Returns once the run has ended and all its notifications have completed, with every
   // thread of the run joined; true if there was a run to wait for. Rethrows the first
   // exception that ended the run. False at once when called from inside a notification.

@@ -14,6 +14,9 @@ namespace {
 
 void StatisticsOnlyAlgorithm::StartSolving(bool) { Unused(); }
 void StatisticsOnlyAlgorithm::StopSolving() { Unused(); }
+void StatisticsOnlyAlgorithm::PauseSolving() { Unused(); }
+void StatisticsOnlyAlgorithm::ResumeSolving() { Unused(); }
+bool StatisticsOnlyAlgorithm::IsPauseRequested() const { Unused(); }
 bool StatisticsOnlyAlgorithm::WaitForThreads() { Unused(); }
 int32_t StatisticsOnlyAlgorithm::GetState() const { Unused(); }
 const GaPopulation& StatisticsOnlyAlgorithm::GetPopulation() const { Unused(); }

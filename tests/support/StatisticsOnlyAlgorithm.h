@@ -26,6 +26,9 @@ class StatisticsOnlyAlgorithm : public GaAlgorithm {
 
   void StartSolving(bool continueSolving) override;
   void StopSolving() override;
+  void PauseSolving() override;
+  void ResumeSolving() override;
+  bool IsPauseRequested() const override;
   bool WaitForThreads() override;
   int32_t GetState() const override;
   const GaPopulation& GetPopulation() const override;
