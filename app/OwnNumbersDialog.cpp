@@ -59,6 +59,7 @@ OwnNumbersDialog::OwnNumbersDialog(QWidget* parent, const std::optional<Game::Dr
     numbersRow->addLayout(column);
     fields_[static_cast<std::size_t>(i)] = field;
     connect(field, &QLineEdit::textChanged, this, &OwnNumbersDialog::Recheck);
+    connect(field, &QLineEdit::returnPressed, this, &OwnNumbersDialog::FocusProblem);
   }
 
   problem_->setObjectName(QStringLiteral("ownDrawProblem"));
@@ -120,17 +121,20 @@ void OwnNumbersDialog::Recheck() {
   play_->setEnabled(!problem);
 }
 
-void OwnNumbersDialog::accept() {
+bool OwnNumbersDialog::FocusProblem() {
   const std::optional<Game::OwnDrawProblem> problem = Problem();
-  if (problem) {
-    // Enter on a bad entry: the line already says what is wrong; go to the field.
-    const int field = problem->kind == Game::OwnDrawProblemKind::TargetNotWhole ||
-                              problem->kind == Game::OwnDrawProblemKind::TargetOutOfRange
-                          ? Game::kTargetIndex
-                          : std::max(0, problem->number - 1);
-    fields_[static_cast<std::size_t>(std::min(field, Game::kTargetIndex))]->setFocus();
-    return;
-  }
+  if (!problem) return false;
+  const bool ofTarget = problem->kind == Game::OwnDrawProblemKind::TargetNotWhole ||
+                        problem->kind == Game::OwnDrawProblemKind::TargetOutOfRange;
+  const int field = ofTarget ? Game::kTargetIndex : std::clamp(problem->number - 1, 0, Game::kTargetIndex - 1);
+  fields_[static_cast<std::size_t>(field)]->setFocus();
+  return true;
+}
+
+void OwnNumbersDialog::accept() {
+  // A bad entry is never played: the line under the fields says what is wrong, and
+  // the keyboard goes to the field it is in.
+  if (FocusProblem()) return;
   QDialog::accept();
 }
 

@@ -4,7 +4,7 @@
 // "Your own numbers": six numbers and a target typed in, checked by the core
 // (Game::CheckOwnDraw) as they are typed; while the entry is bad, the line under the
 // fields says what is wrong (the command line's words, OwnDrawProblemText) and Play
-// stays disabled. The player chooses practice (no clock, hints) or a game timed
+// stays disabled; Enter in a field then goes to the field that is wrong. The player chooses practice (no clock, hints) or a game timed
 // against the computer. Accepted, the dialog gives the request for the next game.
 
 #include <QDialog>
@@ -54,6 +54,8 @@ class OwnNumbersDialog final : public QDialog {
  private:
   Game::OwnDrawCheck Check() const;
   void Recheck();
+  // Puts the keyboard in the field of the entry's problem; false when there is none.
+  bool FocusProblem();
 
   std::array<QLineEdit*, 7> fields_{};
   QLabel* problem_;

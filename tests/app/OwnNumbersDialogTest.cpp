@@ -58,10 +58,11 @@ TEST(OwnNumbersDialog, SaysWhatIsWrongAndWillNotPlayIt) {
     EXPECT_EQ(dialog.ProblemText(), OwnDrawProblemText(c.problem));
     EXPECT_FALSE(dialog.PlayButton().isEnabled());
     EXPECT_EQ(dialog.Request(), std::nullopt);
-    dialog.accept();  // as Enter in a field would
+    QTest::keyClick(&dialog.Field((c.focused + 1) % 7), Qt::Key_Return);
+    EXPECT_EQ(dialog.focusWidget(), &dialog.Field(c.focused));
+    dialog.accept();
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    EXPECT_EQ(dialog.focusWidget(), &dialog.Field(c.focused));
   }
 }
 
@@ -75,7 +76,11 @@ TEST(OwnNumbersDialog, PlaysAGoodEntryTimedOrAsPractice) {
     EXPECT_TRUE(dialog.TimedChoice().isChecked()) << "timed unless practice is chosen";
     if (practice) dialog.PracticeChoice().click();
     EXPECT_NE(dialog.TimedChoice().isChecked(), practice);
-    QTest::mouseClick(&dialog.PlayButton(), Qt::LeftButton);
+    if (practice) {
+      QTest::mouseClick(&dialog.PlayButton(), Qt::LeftButton);
+    } else {
+      QTest::keyClick(&dialog.Field(2), Qt::Key_Return);
+    }
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     Game::FirstGame expected;
     expected.kind = Game::FirstGame::Kind::OwnNumbers;
