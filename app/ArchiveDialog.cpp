@@ -61,7 +61,7 @@ ArchiveDialog::ArchiveDialog(const Game::ArchiveRecord& record, const Game::Date
   setWindowTitle(tr("Puzzle archive"));
   tally_->setObjectName(QStringLiteral("archiveTally"));
   const Game::ArchiveTally tally = record.Tally();
-  tally_->setText(tr("Played from the archive: %1 days, %2 points").arg(tally.daysPlayed).arg(tally.points));
+  tally_->setText(tr("Days played from the archive: %1 · Points: %2").arg(tally.daysPlayed).arg(tally.points));
   tally_->setAccessibleName(tally_->text());
 
   calendar_->setObjectName(QStringLiteral("archiveCalendar"));

@@ -30,7 +30,7 @@ OwnNumbersDialog::OwnNumbersDialog(QWidget* parent, const std::optional<Game::Dr
     : QDialog(parent),
       problem_(new QLabel(this)),
       practice_(new QRadioButton(tr("P&ractice: no clock, with hints"), this)),
-      timed_(new QRadioButton(tr("Timed against the &computer"), this)) {
+      timed_(new QRadioButton(tr("Ti&med against the computer"), this)) {
   setWindowTitle(tr("Your own numbers"));
   auto* intro = new QLabel(tr("Six numbers, each from %1 to %2, and a target from %3 to %4.")
                                .arg(Game::kOwnNumberMin)

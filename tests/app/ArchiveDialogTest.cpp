@@ -60,7 +60,7 @@ TEST_F(ArchiveDialogTest, OffersEveryDayFromTheFirstUpToTodayAndNoLater) {
 TEST_F(ArchiveDialogTest, ShowsAPlayedDaysOutcomeAndTheTally) {
   const Game::ArchiveRecord record(store_);
   ArchiveDialog dialog(record, kToday);
-  EXPECT_EQ(dialog.TallyText(), QStringLiteral("Played from the archive: 2 days, 7 points"));
+  EXPECT_EQ(dialog.TallyText(), QStringLiteral("Days played from the archive: 2 · Points: 7"));
 
   dialog.SelectDate(kPlayed);
   const QString played = QStringLiteral("2026-03-01: played, 7 of 10 points. You were 3 away, the computer 0 away.");

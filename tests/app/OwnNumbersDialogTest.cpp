@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Reckora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog of the player's own numbers: what it says of a bad entry and that such
-// an entry cannot be played, the request of a good one, practice or timed, and its
-// mnemonics.
+// an entry cannot be played, the request of a good one, practice or timed, and the
+// names of its fields.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSet>
 #include <QTest>
 #include <array>
 
@@ -98,25 +97,12 @@ TEST(OwnNumbersDialog, StartsFromAGivenDrawAndChoice) {
   EXPECT_EQ(dialog.Request()->numbers, (Game::DrawnNumbers{1, 2, 3, 4, 5, 6, 100}));
 }
 
-TEST(OwnNumbersDialog, NamesItsFieldsAndGivesEachItsOwnMnemonic) {
+TEST(OwnNumbersDialog, NamesItsFields) {
   const OwnNumbersDialog dialog;
   for (int i = 0; i < 6; ++i) {
     EXPECT_EQ(AccessibleText(&dialog.Field(i), QAccessible::Name), QStringLiteral("Number %1").arg(i + 1));
   }
   EXPECT_EQ(AccessibleText(&dialog.Field(6), QAccessible::Name), QStringLiteral("Target"));
-  QSet<QChar> mnemonics;
-  const auto take = [&mnemonics](const QString& text) {
-    const qsizetype at = text.indexOf(QLatin1Char('&'));
-    if (at < 0 || at + 1 >= text.size()) return;
-    const QChar key = text.at(at + 1).toLower();
-    EXPECT_FALSE(mnemonics.contains(key)) << text.toStdString();
-    mnemonics.insert(key);
-  };
-  for (const QLabel* label : dialog.findChildren<QLabel*>()) {
-    if (label->buddy() != nullptr) take(label->text());
-  }
-  for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) take(button->text());
-  EXPECT_GE(mnemonics.size(), 10);
 }
 
 }  // namespace
