@@ -28,6 +28,7 @@ SolutionDialog::SolutionDialog(const Game::DrawnNumbers& drawn, const Game::Work
   layout->addWidget(steps_);
   layout->addWidget(buttons);
   buttons->button(QDialogButtonBox::Close)->setDefault(true);
+  setMinimumWidth(fontMetrics().averageCharWidth() * 36);
 }
 
 SolutionDialog::SolutionDialog(const Game::DrawnNumbers& drawn, QWidget* parent)

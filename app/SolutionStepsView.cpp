@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/PracticeTexts.h"
 #include "game/PracticePort.h"
@@ -33,7 +34,6 @@ SolutionStepsView::SolutionStepsView(QWidget* parent)
   steps_->setSelectionMode(QAbstractItemView::NoSelection);
   steps_->setAccessibleName(tr("Steps of the solution"));
   summary_->setObjectName(QStringLiteral("solutionSummary"));
-  summary_->setWordWrap(true);
   summary_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -50,6 +50,9 @@ void SolutionStepsView::ShowSolution(const Game::WorkedSolution& solution, int32
     item->setData(Qt::AccessibleTextRole, tr("Step %1 of %2: %3").arg(i + 1).arg(total).arg(text));
   }
   steps_->setHidden(total == 0);
+  // As tall as its rows: a solution has at most five steps.
+  const int rowHeight = steps_->sizeHintForRow(0) > 0 ? steps_->sizeHintForRow(0) : fontMetrics().height();
+  steps_->setFixedHeight(rowHeight * std::max(total, 1) + 2 * steps_->frameWidth() + 4);
   const QStringList lines = HintLines(RevealedHint(solution, target));
   summary_->setText(lines.isEmpty() ? QString() : lines.back());
   summary_->setAccessibleName(summary_->text());
