@@ -62,7 +62,6 @@ ArchiveDialog::ArchiveDialog(const Game::ArchiveRecord& record, const Game::Date
   tally_->setObjectName(QStringLiteral("archiveTally"));
   const Game::ArchiveTally tally = record.Tally();
   tally_->setText(tr("Days played from the archive: %1 · Points: %2").arg(tally.daysPlayed).arg(tally.points));
-  tally_->setAccessibleName(tally_->text());
 
   calendar_->setObjectName(QStringLiteral("archiveCalendar"));
   calendar_->setAccessibleName(tr("Days of the archive"));
@@ -133,7 +132,6 @@ void ArchiveDialog::ShowSelectedDay() {
   const Game::ArchiveDateState state = record_.StateOf(date, today_);
   const QString text = tr("%1: %2").arg(QString::fromStdString(Game::IsoDate(date)), DayStateText(state));
   day_->setText(text);
-  day_->setAccessibleName(text);
   calendar_->setAccessibleDescription(text);
   play_->setEnabled(state.offered);
   play_->setText(state.played ? tr("&Replay (not counted)") : tr("&Play this day"));

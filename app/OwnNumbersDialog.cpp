@@ -64,7 +64,6 @@ OwnNumbersDialog::OwnNumbersDialog(QWidget* parent, const std::optional<Game::Dr
 
   problem_->setObjectName(QStringLiteral("ownDrawProblem"));
   problem_->setWordWrap(true);
-  problem_->setAccessibleName(tr("What is wrong"));
 
   auto* mode = new QGroupBox(tr("Play them"), this);
   auto* modeLayout = new QVBoxLayout(mode);
@@ -115,8 +114,7 @@ void OwnNumbersDialog::Recheck() {
   const std::optional<Game::OwnDrawProblem> problem = Problem();
   const QString text = problem ? OwnDrawProblemText(*problem) : QString();
   if (problem_->text() != text) {
-    problem_->setText(text);
-    problem_->setAccessibleDescription(text);
+    problem_->setText(text);  // its name: QLabel announces the change to a screen reader
   }
   play_->setEnabled(!problem);
 }

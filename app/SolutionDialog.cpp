@@ -19,7 +19,6 @@ SolutionDialog::SolutionDialog(const Game::DrawnNumbers& drawn, const Game::Work
   for (const int32_t number : Game::NumbersOf(drawn)) numbers << QString::number(number);
   draw_->setObjectName(QStringLiteral("solutionDraw"));
   draw_->setText(tr("Numbers: %1 · Target: %2").arg(numbers.join(QStringLiteral(", "))).arg(drawn[Game::kTargetIndex]));
-  draw_->setAccessibleName(draw_->text());
   steps_->ShowSolution(solution, drawn[Game::kTargetIndex]);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -55,7 +55,6 @@ void SolutionStepsView::ShowSolution(const Game::WorkedSolution& solution, int32
   steps_->setFixedHeight(rowHeight * std::max(total, 1) + 2 * steps_->frameWidth() + 4);
   const QStringList lines = HintLines(RevealedHint(solution, target));
   summary_->setText(lines.isEmpty() ? QString() : lines.back());
-  summary_->setAccessibleName(summary_->text());
 }
 
 QStringList SolutionStepsView::Rows() const {

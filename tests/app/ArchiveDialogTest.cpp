@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTextCharFormat>
@@ -77,6 +78,18 @@ TEST_F(ArchiveDialogTest, ShowsAPlayedDaysOutcomeAndTheTally) {
   EXPECT_EQ(dialog.SelectedDayText(), QStringLiteral("2026-02-14: not played yet"));
   EXPECT_EQ(dialog.PlayButton().text(), QStringLiteral("&Play this day"));
   EXPECT_FALSE(dialog.SolutionButton().isEnabled()) << "a day not played keeps its answer";
+}
+
+TEST_F(ArchiveDialogTest, TellsAScreenReaderTheSelectedDaysStateOnce) {
+  const Game::ArchiveRecord record(store_);
+  ArchiveDialog dialog(record, kToday);
+  auto* day = dialog.findChild<QLabel*>(QStringLiteral("archiveDay"));
+  ASSERT_NE(day, nullptr);
+  AccessibilityEvents events;
+  dialog.SelectDate(kPlayed);
+  EXPECT_EQ(AccessibleText(day, QAccessible::Name), dialog.SelectedDayText());
+  EXPECT_EQ(events.Count(day, QAccessible::NameChanged), 1);
+  EXPECT_EQ(events.Count(&dialog.Calendar(), QAccessible::DescriptionChanged), 1);
 }
 
 TEST_F(ArchiveDialogTest, ChoosingAPastDayReturnsIt) {

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog of the player's own numbers: what it says of a bad entry and that such
 // an entry cannot be played, the request of a good one, practice or timed, and the
-// names of its fields.
+// names of its fields and of the problem.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -97,12 +97,25 @@ TEST(OwnNumbersDialog, StartsFromAGivenDrawAndChoice) {
   EXPECT_EQ(dialog.Request()->numbers, (Game::DrawnNumbers{1, 2, 3, 4, 5, 6, 100}));
 }
 
-TEST(OwnNumbersDialog, NamesItsFields) {
-  const OwnNumbersDialog dialog;
+TEST(OwnNumbersDialog, NamesItsFieldsAndAnnouncesTheProblem) {
+  OwnNumbersDialog dialog;
   for (int i = 0; i < 6; ++i) {
     EXPECT_EQ(AccessibleText(&dialog.Field(i), QAccessible::Name), QStringLiteral("Number %1").arg(i + 1));
   }
   EXPECT_EQ(AccessibleText(&dialog.Field(6), QAccessible::Name), QStringLiteral("Target"));
+
+  auto* problem = dialog.findChild<QLabel*>(QStringLiteral("ownDrawProblem"));
+  ASSERT_NE(problem, nullptr);
+  Type(dialog, {"25", "50", "75", "100", "3", "6", "952"});
+  AccessibilityEvents events;
+  dialog.Field(6).setText(QStringLiteral("95"));
+  EXPECT_EQ(AccessibleText(problem, QAccessible::Name), QStringLiteral("The target must be from 100 to 999."));
+  EXPECT_EQ(events.Count(problem, QAccessible::NameChanged), 1);
+  dialog.Field(6).setText(QStringLiteral("9"));  // the same problem: nothing new to say
+  EXPECT_EQ(events.Count(problem, QAccessible::NameChanged), 1);
+  dialog.Field(6).setText(QStringLiteral("952"));
+  EXPECT_EQ(AccessibleText(problem, QAccessible::Name), QString());
+  EXPECT_EQ(events.Count(problem, QAccessible::NameChanged), 2);
 }
 
 }  // namespace
