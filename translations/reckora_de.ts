@@ -62,7 +62,7 @@
         <translation>Aus dem Archiv gespielte Tage: %1 · Punkte: %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Days of the archive</source>
         <translation>Tage des Archivs</translation>
     </message>
@@ -73,12 +73,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+58"/>
+        <location line="+57"/>
         <source>&amp;Play this day</source>
         <translation>&amp;Diesen Tag spielen</translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location line="-11"/>
         <source>The archive begins on %1.</source>
         <translation>Das Archiv beginnt am %1.</translation>
     </message>
@@ -88,7 +88,7 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>&amp;Replay (not counted)</source>
         <translation>&amp;Wiederholen (zählt nicht)</translation>
     </message>
@@ -768,12 +768,7 @@
         <translation>Zahl %1</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <source>What is wrong</source>
-        <translation>Was nicht stimmt</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+15"/>
         <source>Play them</source>
         <translation>Spielweise</translation>
     </message>
@@ -1052,12 +1047,12 @@
 <context>
     <name>App::SolutionStepsView</name>
     <message>
-        <location filename="../app/SolutionStepsView.cpp" line="+34"/>
+        <location filename="../app/SolutionStepsView.cpp" line="+35"/>
         <source>Steps of the solution</source>
         <translation>Schritte der Lösung</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>Step %1 of %2: %3</source>
         <translation>Schritt %1 von %2: %3</translation>
     </message>
