@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <optional>
 
+class QProcessEnvironment;
+
 namespace App {
 
 struct StartAction {
@@ -24,6 +26,11 @@ enum class QtOptions { Present, Removed };
 
 // The arguments start with the program's name.
 StartAction ReadCommandLine(const QStringList& arguments, QtOptions qtOptions = QtOptions::Removed);
+
+// The failure to end with, status 2, when the window has no display to open on: Qt's
+// X11 platform (the default, or chosen by -platform or QT_QPA_PLATFORM) without
+// DISPLAY, WAYLAND_DISPLAY or -display. Nothing otherwise. Qt itself would abort.
+std::optional<StartAction> MissingDisplay(const QStringList& arguments, const QProcessEnvironment& environment);
 
 // Writes a Print or Fail action's text and returns its exit status.
 int Finish(const StartAction& action);
