@@ -40,17 +40,22 @@
 <context>
     <name>App::CommandLine</name>
     <message>
-        <location filename="../app/CommandLine.cpp" line="+57"/>
+        <location filename="../app/CommandLine.cpp" line="+58"/>
         <source>A numbers puzzle: reach the target with the six drawn numbers before the computer does.</source>
         <translation>Ein Zahlenrätsel: Erreiche die Zielzahl mit den sechs gezogenen Zahlen vor dem Computer.</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Qt&apos;s standard options, such as -platform, -style, -reverse and -qwindowgeometry, are accepted as well.</source>
-        <translation>Die Standardoptionen von Qt wie -platform, -style, -reverse und -qwindowgeometry werden ebenfalls angenommen.</translation>
+        <location line="+5"/>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt die Hilfe zu den Kommandozeilenoptionen an.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+48"/>
+        <source>No display to open the window on: DISPLAY is not set (-platform offscreen runs without one).</source>
+        <translation>Keine Anzeige, auf der sich das Fenster öffnen könnte: DISPLAY ist nicht gesetzt (-platform offscreen läuft ohne).</translation>
+    </message>
+    <message>
+        <location line="-32"/>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
