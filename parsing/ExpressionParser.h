@@ -13,7 +13,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <string_view>
 #include <vector>
 
@@ -57,11 +56,20 @@ class ExpressionParser {
 
   void HandleToken(const Token& token);
   int32_t Reduce();
+  // Takes one use of a number; false when none is left (it was not drawn, or not as often).
+  bool TakeUse(int32_t number);
+
+  // The uses left of each distinct drawn number; a number not among them has none.
+  struct NumberUses {
+    int32_t number;
+    int32_t uses;
+  };
 
   std::string_view text;
   std::size_t readPosition = 0;
   std::size_t maxTextLength;
-  std::map<int32_t, int32_t> counts;
+  std::array<NumberUses, 6> counts{};
+  std::size_t distinctNumbers = 0;
   std::vector<ParseEntry> entries;
   int32_t depth = 0;
 };
