@@ -86,8 +86,8 @@ void AddBenchCommand(CLI::App& app, std::ostream& out, std::ostream& err, int& s
   bench->add_flag("--quiet", options->quiet, "Show no progress on standard error");
   bench->footer(
       "Draws games by the game's rule from the seed; for each, the exhaustive optimum, then a search that "
-      "stops once it reaches the optimum or after --seconds: at most draws times seconds in all (200 draws "
-      "of 5 s take a few minutes on two cores). Meanwhile standard error shows the draws done, the optima "
+      "stops once it reaches the optimum or after --seconds: at most draws times seconds in all (the default 200 "
+      "draws of 5 s take about 2 minutes on two cores). Meanwhile standard error shows the draws done, the optima "
       "reached and the time left: one line rewritten on a terminal, otherwise a line every few seconds. "
       "Exit status: 0 done, 2 usage error.");
   bench->callback([options, &out, &err, &status, &progress] { status = RunBench(*options, out, err, progress); });
