@@ -6,9 +6,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <algorithm>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -26,6 +26,7 @@
 #include "game/CpuPlayer.h"
 #include "game/SteadyClock.h"
 #include "parsing/Evaluator.h"
+#include "parsing/ParseExceptions.h"
 
 namespace Cli {
 
@@ -58,27 +59,35 @@ class SolveProgress : public SearchWatcher {
   }
   void OnBest(const std::string& expression) override {
     std::lock_guard<std::mutex> guard(lock_);
-    best_ = expression;
+    best_ = ", best" + ValueOf(expression) + ": " + expression;
     line_.Update(TextLocked());
   }
 
  private:
+  // " 950 (2 away)" or " 952 (exact)". The tree's text reads back with the player's
+  // evaluator; a tree with an impossible division, which the computer's arithmetic
+  // passes over, shows without its value.
+  std::string ValueOf(const std::string& expression) const {
+    const int32_t target = drawn_[Game::kTargetIndex];
+    int32_t value = 0;
+    try {
+      value = Parsing::Evaluate(expression, Game::NumbersOf(drawn_));
+    } catch (const Parsing::SyntaxException&) {
+      return "";
+    } catch (const Parsing::InputException&) {
+      return "";
+    } catch (const Parsing::ArithmeticException&) {
+      return "";
+    }
+    const int64_t distance = value > target ? int64_t{value} - target : int64_t{target} - value;
+    return " " + std::to_string(value) + " (" + (distance == 0 ? "exact" : std::to_string(distance) + " away") + ")";
+  }
+
   std::string TextLocked() const {
     const int64_t elapsedMs = int64_t{uint32_t(clock_.NowMs() - startMs_)};
     const int64_t secondsLeft = (std::max<int64_t>(limitMs_ - elapsedMs, 0) + 999) / 1000;
-    std::string text = "solve: " + FormatSecondsLeft(secondsLeft) + " left";
-    if (best_.empty()) return text + ", searching";
-    const int32_t target = drawn_[Game::kTargetIndex];
-    try {
-      // The tree's text reads back with the player's evaluator; a tree whose impossible
-      // division the computer's arithmetic passes over shows without its value.
-      const int32_t value = Parsing::Evaluate(best_, Game::NumbersOf(drawn_));
-      const int64_t distance = value > target ? int64_t{value} - target : int64_t{target} - value;
-      text += ", best " + std::to_string(value) + " (" + (distance == 0 ? "exact" : std::to_string(distance) + " away") + ")";
-    } catch (...) {
-      text += ", best";
-    }
-    return text + ": " + best_;
+    const std::string text = "solve: " + FormatSecondsLeft(secondsLeft) + " left";
+    return best_.empty() ? text + ", searching" : text + best_;
   }
 
   std::mutex lock_;
@@ -87,7 +96,7 @@ class SolveProgress : public SearchWatcher {
   const int64_t limitMs_;
   const GaClock& clock_;
   const uint32_t startMs_;
-  std::string best_;
+  std::string best_;  // ", best VALUE (DISTANCE): EXPRESSION" once there is one
 };
 
 // The computer player computes in 32 bits: every value an expression reaches lies

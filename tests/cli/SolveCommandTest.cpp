@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
@@ -116,6 +117,27 @@ TEST(SolveCommandTest, TerminalShowsTheTimeLimitAtOnceAndClearsTheLine) {
     EXPECT_EQ(result.err, c.err);
     EXPECT_NE(result.out.find("105"), std::string::npos) << result.out;
   }
+}
+
+// A clock that moves a second on at every reading, so that every notification of the
+// search is due on the line.
+class TickingClock : public GaClock {
+ public:
+  uint32_t NowMs() const override { return ticks_.fetch_add(1000) + 1000; }
+
+ private:
+  mutable std::atomic<uint32_t> ticks_{0};
+};
+
+TEST(SolveCommandTest, TerminalLineShowsTheBestSoFarWithItsValueAndDistance) {
+  const TickingClock clock;
+  const Cli::ProgressContext terminal{true, clock};
+  const CliResult result = RunReckoraCli({"solve", "2", "3", "5", "5", "10", "100", "105", "--json"}, &terminal);
+  ASSERT_EQ(result.status, 0) << result.err;
+  const std::string expression = nlohmann::json::parse(result.out).at("expression");
+  // The last best shown is the answer.
+  EXPECT_NE(result.err.find(", best 105 (exact): " + expression), std::string::npos) << result.err;
+  EXPECT_EQ(result.err.rfind("\r\x1b[K"), result.err.size() - 4) << "the line is cleared at the end";
 }
 
 }  // namespace
