@@ -1,14 +1,24 @@
 # SPDX-FileCopyrightText: 2026 The Reckora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Quick start: `make run` builds only the game and starts it, `make test` builds
-# everything and runs every test.
+# everything and runs every test; plain `make` lists the targets.
 # `make package` builds the Debian package from a stripped Release build.
 BUILD ?= build
 PACKAGE_BUILD ?= build-package
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test bench package clean
+.PHONY: help deps configure build run test bench package clean
+
+# Plain `make`: what the targets do.
+help:
+	@echo "make run       install missing packages, build the game and start it"
+	@echo "make test      install missing packages, build everything and run every test"
+	@echo "make build     build everything (game, reckora-cli, tests, benchmarks) in $(BUILD)/"
+	@echo "make bench     build and run the micro-benchmarks"
+	@echo "make package   build the Debian package in $(PACKAGE_BUILD)/"
+	@echo "make deps      install the Debian packages the build and the tests need"
+	@echo "make clean     remove $(BUILD)/ and $(PACKAGE_BUILD)/"
 
 deps:
 	@scripts/install-deps

@@ -4,6 +4,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QProcessEnvironment>
 #include <cstdio>
 
 #include "ReckoraVersion.h"
@@ -181,23 +182,19 @@ StartAction ReadCommandLine(const QStringList& arguments, QtOptions qtOptions, c
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.setApplicationDescription(QCoreApplication::translate(
       "App::CommandLine", "A numbers puzzle: reach the target with the six drawn numbers before the computer does."));
-  const QCommandLineOption help = parser.addHelpOption();
+  // Not addHelpOption(): its --help-all promises Qt's options, which Qt lists only
+  // once a QGuiApplication exists, after a display has been opened.
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                QCoreApplication::translate("App::CommandLine", "Displays help on commandline options."));
+  parser.addOption(help);
   const QCommandLineOption version = parser.addVersionOption();
   const FirstGameOptions firstGame;
   firstGame.AddTo(parser);
   if (qtOptions == QtOptions::Present) AddQtOptions(parser);
 
   const bool parsed = parser.parse(arguments);
-  if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
-    QString text = parser.helpText();
-    if (parser.isSet(QStringLiteral("help-all"))) {
-      text += QLatin1Char('\n') +
-              QCoreApplication::translate("App::CommandLine",
-                                          "Qt's standard options, such as -platform, -style, -reverse and "
-                                          "-qwindowgeometry, are accepted as well.") +
-              QLatin1Char('\n');
-    }
-    return {StartAction::Kind::Print, text, 0, {}};
+  if (parser.isSet(help)) {
+    return {StartAction::Kind::Print, parser.helpText(), 0, {}};
   }
   if (parser.isSet(version)) {
     return {StartAction::Kind::Print, QStringLiteral("reckora %1\n").arg(QString::fromUtf8(Reckora::kVersion)), 0, {}};
@@ -206,6 +203,37 @@ StartAction ReadCommandLine(const QStringList& arguments, QtOptions qtOptions, c
     return Failure(parser.errorText());
   }
   return ReadFirstGame(parser, firstGame, today);
+}
+
+std::optional<StartAction> MissingDisplay(const QStringList& arguments, const QProcessEnvironment& environment) {
+  QString platform = environment.value(QStringLiteral("QT_QPA_PLATFORM"));
+  bool displayArgument = false;
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QString& argument = arguments[i];
+    for (const char* name : {"platform", "display"}) {
+      const QString single = QStringLiteral("-") + QLatin1String(name), dashed = QStringLiteral("-") + single;
+      QString value;
+      if ((argument == single || argument == dashed) && i + 1 < arguments.size()) {
+        value = arguments[i + 1];
+      } else if (argument.startsWith(single + QLatin1Char('=')) || argument.startsWith(dashed + QLatin1Char('='))) {
+        value = argument.section(QLatin1Char('='), 1);
+      } else {
+        continue;
+      }
+      if (name[0] == 'p') platform = value;
+      else displayArgument = true;
+    }
+  }
+  // Only X11, Qt's default here, is judged: other platforms find their display, or
+  // need none, in ways of their own.
+  const bool x11 = platform.isEmpty() || platform.startsWith(QStringLiteral("xcb"));
+  if (!x11 || displayArgument || !environment.value(QStringLiteral("DISPLAY")).isEmpty() ||
+      !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty()) {
+    return std::nullopt;
+  }
+  return Failure(QCoreApplication::translate("App::CommandLine",
+                                             "No display to open the window on: DISPLAY is not set "
+                                             "(-platform offscreen runs without one)."));
 }
 
 int Finish(const StartAction& action) {

@@ -13,6 +13,8 @@
 #include "game/FirstGame.h"
 #include "game/OwnDraw.h"
 
+class QProcessEnvironment;
+
 namespace App {
 
 struct StartAction {
@@ -36,6 +38,11 @@ StartAction ReadCommandLine(const QStringList& arguments, QtOptions qtOptions, c
 // What is wrong with an own draw, in the player's language: "Number 3 must be from 1
 // to 100." and the like, one sentence.
 QString OwnDrawProblemText(const Game::OwnDrawProblem& problem);
+
+// The failure to end with, status 2, when the window has no display to open on: Qt's
+// X11 platform (the default, or chosen by -platform or QT_QPA_PLATFORM) without
+// DISPLAY, WAYLAND_DISPLAY or -display. Nothing otherwise. Qt itself would abort.
+std::optional<StartAction> MissingDisplay(const QStringList& arguments, const QProcessEnvironment& environment);
 
 // Writes a Print or Fail action's text and returns its exit status.
 int Finish(const StartAction& action);

@@ -43,20 +43,23 @@ std::optional<Game::DrawnNumbers> ParsePuzzle(const std::vector<std::string>& ar
 
 void PrintAnswer(std::ostream& out, const AnswerReport& report, bool json) {
   if (json) {
-    const nlohmann::json object = {
-        {"expression", report.expression}, {"value", report.value},
-        {"target", report.target},         {"distance", report.distance},
-        {"generations", report.generations}, {"elapsed_ms", report.elapsedMs},
+    nlohmann::json object = {
+        {"expression", report.expression},
+        {"value", report.value},
+        {"target", report.target},
+        {"distance", report.distance},
     };
+    if (report.generations) object["generations"] = *report.generations;
+    object["elapsed_ms"] = report.elapsedMs;
     out << object.dump() << "\n";
     return;
   }
   out << "expression  " << report.expression << "\n"
       << "value       " << report.value << "\n"
       << "target      " << report.target << "\n"
-      << "distance    " << report.distance << "\n"
-      << "generations " << report.generations << "\n"
-      << "elapsed_ms  " << FormatMs(report.elapsedMs) << "\n";
+      << "distance    " << report.distance << "\n";
+  if (report.generations) out << "generations " << *report.generations << "\n";
+  out << "elapsed_ms  " << FormatMs(report.elapsedMs) << "\n";
 }
 
 }  // namespace Cli

@@ -19,7 +19,8 @@ struct AnswerReport {
   int32_t value = 0;
   int32_t target = 0;
   int64_t distance = 0;
-  int64_t generations = 0;
+  // The genetic search's generations; none for the exhaustive search, which has none.
+  std::optional<int64_t> generations;
   double elapsedMs = 0.0;
 };
 
@@ -31,7 +32,7 @@ std::optional<Game::DrawnNumbers> ParsePuzzle(const std::vector<std::string>& ar
 std::string FormatMs(double ms);
 
 // Lines "expression ...", "value ...", and so on; or one JSON object with the keys
-// expression, value, target, distance, generations and elapsed_ms.
+// expression, value, target, distance, generations (when there are any) and elapsed_ms.
 void PrintAnswer(std::ostream& out, const AnswerReport& report, bool json);
 
 }  // namespace Cli

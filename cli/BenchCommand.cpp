@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Reckora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // reckora-cli bench [--draws N] [--seed S] [--seconds S] [--workers W] [--level L] [--json]
+// [--quiet]
 
 #include <CLI/CLI.hpp>
 
@@ -28,9 +29,11 @@ struct BenchCommandOptions {
   std::string seed = "11";
   std::string level = "standard";
   bool json = false;
+  bool quiet = false;
 };
 
-int RunBench(const BenchCommandOptions& options, std::ostream& out, std::ostream& err) {
+int RunBench(const BenchCommandOptions& options, std::ostream& out, std::ostream& err,
+             const ProgressContext& context) {
   BenchOptions bench = options.bench;
   const std::optional<uint64_t> seed = ParseSeed(options.seed);
   if (!seed) {
@@ -57,7 +60,8 @@ int RunBench(const BenchCommandOptions& options, std::ostream& out, std::ostream
   }
   bench.level = *level;
   EngineScope engine;
-  const std::vector<DrawResult> results = RunBenchmark(bench, err);
+  ProgressLine progress(err, ChooseProgressMode(options.quiet, context.errIsTerminal), context.clock);
+  const std::vector<DrawResult> results = RunBenchmark(bench, progress, context.clock);
   const BenchSummary summary = Summarise(results);
   if (options.json)
     PrintBenchJson(out, results, summary);
@@ -68,7 +72,8 @@ int RunBench(const BenchCommandOptions& options, std::ostream& out, std::ostream
 
 }  // namespace
 
-void AddBenchCommand(CLI::App& app, std::ostream& out, std::ostream& err, int& status) {
+void AddBenchCommand(CLI::App& app, std::ostream& out, std::ostream& err, int& status,
+                     const ProgressContext& progress) {
   auto options = std::make_shared<BenchCommandOptions>();
   CLI::App* bench = app.add_subcommand("bench", "Compare the computer player's search with the best possible answers");
   bench->add_option("--draws", options->bench.draws, "Games to draw (default 200)");
@@ -78,11 +83,14 @@ void AddBenchCommand(CLI::App& app, std::ostream& out, std::ostream& err, int& s
   bench->add_option("--level", options->level, std::string("Strength of the computer player: ") + kLevelChoices +
                                                   " (default standard)");
   bench->add_flag("--json", options->json, "Print one JSON object with the summary and the draws that missed the optimum");
+  bench->add_flag("--quiet", options->quiet, "Show no progress on standard error");
   bench->footer(
       "Draws games by the game's rule from the seed; for each, the exhaustive optimum, then a search that "
-      "stops once it reaches the optimum or after --seconds. A progress line goes to standard error. "
+      "stops once it reaches the optimum or after --seconds: at most draws times seconds in all (the default 200 "
+      "draws of 5 s take about 2 minutes on two cores). Meanwhile standard error shows the draws done, the optima "
+      "reached and the time left: one line rewritten on a terminal, otherwise a line every few seconds. "
       "Exit status: 0 done, 2 usage error.");
-  bench->callback([options, &out, &err, &status] { status = RunBench(*options, out, err); });
+  bench->callback([options, &out, &err, &status, &progress] { status = RunBench(*options, out, err, progress); });
 }
 
 }  // namespace Cli

@@ -49,7 +49,18 @@ std::optional<double> NearestRank(std::vector<double> values, double p) {
   return values[index];
 }
 
-std::vector<DrawResult> RunBenchmark(const BenchOptions& options, std::ostream& progress) {
+std::string BenchProgressText(int64_t done, int64_t draws, int64_t reached) {
+  return "bench: draw " + std::to_string(done) + "/" + std::to_string(draws) + ", optimum reached in " +
+         std::to_string(reached);
+}
+
+std::string EstimateLeft(uint32_t elapsedMs, int64_t done, int64_t draws) {
+  if (done <= 0) return "";
+  const double leftMs = double(elapsedMs) / double(done) * double(draws - done);
+  return ", about " + FormatSecondsLeft(int64_t(std::ceil(leftMs / 1000.0))) + " left";
+}
+
+std::vector<DrawResult> RunBenchmark(const BenchOptions& options, ProgressLine& progress, const GaClock& progressClock) {
   std::vector<DrawResult> results(std::size_t(std::max(options.draws, 0)));
   GaGlobalRandomGenerator.Seed(options.seed);
   for (DrawResult& result : results) result.drawn = Game::DrawPuzzle();
@@ -65,6 +76,9 @@ std::vector<DrawResult> RunBenchmark(const BenchOptions& options, std::ostream& 
   Exhaustive::ExhaustiveSearch exhaustive;
 
   int32_t reached = 0;
+  const auto draws = int64_t(results.size());
+  const uint32_t startMs = progressClock.NowMs();
+  progress.Update(BenchProgressText(0, draws, 0), true);
   for (std::size_t i = 0; i < results.size(); ++i) {
     DrawResult& result = results[i];
     const int32_t target = result.drawn[Game::kTargetIndex];
@@ -85,10 +99,11 @@ std::vector<DrawResult> RunBenchmark(const BenchOptions& options, std::ostream& 
     result.generationsPerSecond = result.generations > 0 && runSeconds > 0.0 ? result.generations / runSeconds : 0.0;
     if (result.reached) ++reached;
 
-    progress << "\rbench: draw " << i + 1 << "/" << results.size() << ", optimum reached in " << reached
-             << std::flush;
+    const auto done = int64_t(i) + 1;
+    progress.Update(BenchProgressText(done, draws, reached) +
+                    EstimateLeft(progressClock.NowMs() - startMs, done, draws));
   }
-  progress << "\n";
+  progress.Finish(BenchProgressText(draws, draws, reached));
   return results;
 }
 

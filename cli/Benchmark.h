@@ -7,8 +7,11 @@
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "cli/ProgressLine.h"
+#include "engine/GaClock.h"
 #include "solver/ExhaustiveSearch.h"
 #include "game/DrawnNumbers.h"
 #include "game/Solver.h"
@@ -56,9 +59,15 @@ std::optional<double> NearestRank(std::vector<double> values, double p);
 
 // Draws options.draws games from the seed (all before the first search, so that the
 // draws depend on the seed alone), then for each the exhaustive optimum and a search
-// that stops at the optimum or after options.seconds. progress gets one line, rewritten
-// after each draw. The engine must be initialised.
-std::vector<DrawResult> RunBenchmark(const BenchOptions& options, std::ostream& progress);
+// that stops at the optimum or after options.seconds. After each draw, progress shows
+// the draws done, the optima reached and an estimate of the time left (by the clock),
+// and at the end the counts. The engine must be initialised.
+std::vector<DrawResult> RunBenchmark(const BenchOptions& options, ProgressLine& progress, const GaClock& clock);
+
+// "bench: draw D/N, optimum reached in R".
+std::string BenchProgressText(int64_t done, int64_t draws, int64_t reached);
+// ", about T left" after done of draws in elapsedMs, at the pace so far; "" before the first.
+std::string EstimateLeft(uint32_t elapsedMs, int64_t done, int64_t draws);
 
 BenchSummary Summarise(const std::vector<DrawResult>& results);
 

@@ -41,7 +41,6 @@ int RunBest(const BestOptions& options, std::ostream& out, std::ostream& err) {
   report.value = answer.value;
   report.target = target;
   report.distance = answer.distance;
-  report.generations = 0;
   report.elapsedMs = std::chrono::duration<double, std::milli>(stop - start).count();
   PrintAnswer(out, report, options.json);
   return 0;

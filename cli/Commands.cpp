@@ -3,21 +3,28 @@
 #include "cli/Commands.h"
 
 #include <CLI/CLI.hpp>
+#include <unistd.h>
+
 #include <iostream>
 
 #include "ReckoraVersion.h"
+#include "game/SteadyClock.h"
 
 namespace Cli {
 
-int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err, const ProgressContext& progress) {
+  if (argc <= 1) {
+    err << "reckora-cli: a command is required: eval, best, solve, bench or daily (see reckora-cli --help)\n";
+    return 2;
+  }
   CLI::App app{"reckora-cli: the Reckora numbers puzzle from the terminal"};
   app.require_subcommand(1);
-  app.set_version_flag("--version", std::string("reckora-cli ") + Reckora::kVersion);
+  app.set_version_flag("-v,--version", std::string("reckora-cli ") + Reckora::kVersion);
   int status = 0;
   AddEvalCommand(app, out, err, status);
   AddBestCommand(app, out, err, status);
-  AddSolveCommand(app, out, err, status);
-  AddBenchCommand(app, out, err, status);
+  AddSolveCommand(app, out, err, status, progress);
+  AddBenchCommand(app, out, err, status, progress);
   AddDailyCommand(app, out, err, status);
   try {
     app.parse(argc, argv);
@@ -37,6 +44,14 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
   return status;
 }
 
-int Run(int argc, char** argv) { return Run(argc, argv, std::cout, std::cerr); }
+int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  const Game::SteadyClock clock;
+  return Run(argc, argv, out, err, ProgressContext{false, clock});
+}
+
+int Run(int argc, char** argv) {
+  const Game::SteadyClock clock;
+  return Run(argc, argv, std::cout, std::cerr, ProgressContext{isatty(STDERR_FILENO) == 1, clock});
+}
 
 }  // namespace Cli

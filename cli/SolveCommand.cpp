@@ -1,14 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Reckora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // reckora-cli solve N1 N2 N3 N4 N5 N6 TARGET [--seconds S] [--workers W] [--seed X]
-// [--level L] [--json]: the computer player's search as a game runs it, without a window.
+// [--level L] [--json] [--quiet]: the computer player's search as a game runs it,
+// without a window, with its progress on standard error.
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -18,10 +21,13 @@
 #include "cli/Commands.h"
 #include "cli/CommonOptions.h"
 #include "cli/EngineScope.h"
+#include "cli/ProgressLine.h"
 #include "engine/GaRandom.h"
 #include "game/CpuPlayer.h"
 #include "game/SteadyClock.h"
 #include "parsing/Distance.h"
+#include "parsing/Evaluator.h"
+#include "parsing/ParseExceptions.h"
 
 namespace Cli {
 
@@ -37,6 +43,61 @@ struct SolveOptions {
   std::optional<std::string> seed;  // none: the generators seed themselves from the random device
   std::string level = "standard";
   bool json = false;
+  bool quiet = false;
+};
+
+// The progress line of a search: its best so far and the seconds it may still run.
+class SolveProgress : public SearchWatcher {
+ public:
+  SolveProgress(ProgressLine& line, const Game::DrawnNumbers& drawn, uint32_t seconds, const GaClock& clock)
+      : line_(line), drawn_(drawn), limitMs_(int64_t{seconds} * 1000), clock_(clock), startMs_(clock.NowMs()) {
+    line_.Update(TextLocked(), true);
+  }
+
+  void OnGenerations(int64_t) override {
+    std::lock_guard<std::mutex> guard(lock_);
+    line_.Update(TextLocked());
+  }
+  void OnBest(const std::string& expression) override {
+    std::lock_guard<std::mutex> guard(lock_);
+    best_ = ", best" + ValueOf(expression) + ": " + expression;
+    line_.Update(TextLocked());
+  }
+
+ private:
+  // " 950 (2 away)" or " 952 (exact)". The tree's text reads back with the player's
+  // evaluator; a tree with an impossible division, which the computer's arithmetic
+  // passes over, shows without its value.
+  std::string ValueOf(const std::string& expression) const {
+    const int32_t target = drawn_[Game::kTargetIndex];
+    int32_t value = 0;
+    try {
+      value = Parsing::Evaluate(expression, Game::NumbersOf(drawn_));
+    } catch (const Parsing::SyntaxException&) {
+      return "";
+    } catch (const Parsing::InputException&) {
+      return "";
+    } catch (const Parsing::ArithmeticException&) {
+      return "";
+    }
+    const int64_t distance = value > target ? int64_t{value} - target : int64_t{target} - value;
+    return " " + std::to_string(value) + " (" + (distance == 0 ? "exact" : std::to_string(distance) + " away") + ")";
+  }
+
+  std::string TextLocked() const {
+    const int64_t elapsedMs = int64_t{uint32_t(clock_.NowMs() - startMs_)};
+    const int64_t secondsLeft = (std::max<int64_t>(limitMs_ - elapsedMs, 0) + 999) / 1000;
+    const std::string text = "solve: " + FormatSecondsLeft(secondsLeft) + " left";
+    return best_.empty() ? text + ", searching" : text + best_;
+  }
+
+  std::mutex lock_;
+  ProgressLine& line_;
+  const Game::DrawnNumbers drawn_;
+  const int64_t limitMs_;
+  const GaClock& clock_;
+  const uint32_t startMs_;
+  std::string best_;  // ", best VALUE (DISTANCE): EXPRESSION" once there is one
 };
 
 // The computer player computes in 32 bits: every value an expression reaches lies
@@ -50,7 +111,7 @@ bool FitsComputerArithmetic(const Game::DrawnNumbers& drawn) {
   return bound + drawn[Game::kTargetIndex] <= std::numeric_limits<int32_t>::max();
 }
 
-int RunSolve(const SolveOptions& options, std::ostream& out, std::ostream& err) {
+int RunSolve(const SolveOptions& options, std::ostream& out, std::ostream& err, const ProgressContext& context) {
   std::string error;
   const std::optional<Game::DrawnNumbers> drawn = ParsePuzzle(options.values, error);
   if (!drawn) {
@@ -84,7 +145,9 @@ int RunSolve(const SolveOptions& options, std::ostream& out, std::ostream& err) 
   Game::CpuPlayerSettings settings;
   settings.timeLimitSeconds = options.seconds;
   settings.workers = options.workers;
-  HeadlessPlayer headless(settings);
+  ProgressLine line(err, ChooseProgressMode(options.quiet, context.errIsTerminal), context.clock);
+  SolveProgress progress(line, *drawn, options.seconds, context.clock);
+  HeadlessPlayer headless(settings, &progress);
   // On this thread, which builds the first population; each worker's stream follows
   // from the seed too, so a run with one worker repeats exactly.
   if (seed) GaGlobalRandomGenerator.Seed(*seed);
@@ -93,6 +156,7 @@ int RunSolve(const SolveOptions& options, std::ostream& out, std::ostream& err) 
   const auto start = std::chrono::steady_clock::now();
   player.Solve(*drawn, *level);
   const auto stop = std::chrono::steady_clock::now();
+  line.Finish();
 
   const Game::SolveOutcome best = player.Best();
   AnswerReport report;
@@ -109,7 +173,8 @@ int RunSolve(const SolveOptions& options, std::ostream& out, std::ostream& err) 
 
 }  // namespace
 
-void AddSolveCommand(CLI::App& app, std::ostream& out, std::ostream& err, int& status) {
+void AddSolveCommand(CLI::App& app, std::ostream& out, std::ostream& err, int& status,
+                     const ProgressContext& progress) {
   auto options = std::make_shared<SolveOptions>();
   CLI::App* solve = app.add_subcommand("solve", "Run the computer player's search without a window");
   solve->add_option("values", options->values, "N1 N2 N3 N4 N5 N6 TARGET")->expected(0, -1);
@@ -119,10 +184,12 @@ void AddSolveCommand(CLI::App& app, std::ostream& out, std::ostream& err, int& s
   solve->add_option("--level", options->level, std::string("Strength of the computer player: ") + kLevelChoices +
                                                   " (default standard)");
   solve->add_flag("--json", options->json, "Print one JSON object");
+  solve->add_flag("--quiet", options->quiet, "Show no progress on standard error");
   solve->footer(
-      "Searches as a game does: until the time is up or an expression hits the target. "
-      "Exit status: 0 done, 2 usage error.");
-  solve->callback([options, &out, &err, &status] { status = RunSolve(*options, out, err); });
+      "Searches as a game does: until the time is up (58 s unless --seconds says otherwise) or an expression "
+      "hits the target. Meanwhile standard error shows the best so far and the seconds left: one line rewritten "
+      "on a terminal, otherwise a line every few seconds. Exit status: 0 done, 2 usage error.");
+  solve->callback([options, &out, &err, &status, &progress] { status = RunSolve(*options, out, err, progress); });
 }
 
 }  // namespace Cli

@@ -45,8 +45,34 @@ int32_t Apply(int32_t left, int32_t operatorCode, int32_t right) {
 ExpressionParser::ExpressionParser(std::string_view text, const std::array<int32_t, 6>& numbers,
                                    std::size_t maxTextLength)
     : text(text), maxTextLength(std::min(maxTextLength, kMaxTextLength)) {
-  for (int32_t number : numbers) ++counts[number];
+  for (int32_t number : numbers) {
+    std::size_t i = 0;
+    while (i < distinctNumbers && counts[i].number != number) ++i;
+    if (i == distinctNumbers) counts[distinctNumbers++] = {number, 0};
+    ++counts[i].uses;
+  }
   entries.reserve(numbers.size());
+}
+
+bool ExpressionParser::TakeUse(int32_t number) {
+  for (std::size_t i = 0; i < distinctNumbers; ++i) {
+    if (counts[i].number != number) continue;
+    if (counts[i].uses == 0) break;
+    --counts[i].uses;
+    ++counts[i].taken;
+    return true;
+  }
+  refused = number;
+  return false;
+}
+
+std::map<int32_t, int32_t> ExpressionParser::Uses() const {
+  std::map<int32_t, int32_t> uses;
+  for (std::size_t i = 0; i < distinctNumbers; ++i) {
+    if (counts[i].taken > 0) uses[counts[i].number] = counts[i].taken;
+  }
+  if (refused) ++uses[*refused];
+  return uses;
 }
 
 int ExpressionParser::PeekChar() const {
@@ -110,8 +136,7 @@ void ExpressionParser::HandleToken(const Token& token) {
       break;
     case TokenKind::Integer:
       if (lastAwaitsOperator) throw SyntaxException{token.position};  // two numbers in a row
-      ++uses[token.value];
-      if (--counts[token.value] < 0) throw InputException{token.value};
+      if (!TakeUse(token.value)) throw InputException{token.value};
       entries.push_back({token.value, kNoOperator, -1});
       break;
     case TokenKind::Operator: {

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -46,7 +47,7 @@ class ExpressionParser {
   // How often each number was read: after Evaluate has returned, every use in the text;
   // after it has thrown, the uses up to the error, one beyond the drawn count included
   // when a number was used too often.
-  const std::map<int32_t, int32_t>& Uses() const { return uses; }
+  std::map<int32_t, int32_t> Uses() const;
 
  private:
   // The token reader. PeekChar gives the character at the read position as 0 to 255,
@@ -61,12 +62,23 @@ class ExpressionParser {
 
   void HandleToken(const Token& token);
   int32_t Reduce();
+  // Takes one use of a number; false when none is left (it was not drawn, or not as often).
+  bool TakeUse(int32_t number);
+
+  // The uses left of each distinct drawn number; a number not among them has none.
+  struct NumberUses {
+    int32_t number;
+    int32_t uses;
+    int32_t taken = 0;
+  };
 
   std::string_view text;
   std::size_t readPosition = 0;
   std::size_t maxTextLength;
-  std::map<int32_t, int32_t> counts;
-  std::map<int32_t, int32_t> uses;
+  std::array<NumberUses, 6> counts{};
+  std::size_t distinctNumbers = 0;
+  // The number whose use was refused, if reading stopped there.
+  std::optional<int32_t> refused;
   std::vector<ParseEntry> entries;
   int32_t depth = 0;
 };

@@ -109,7 +109,7 @@
 <context>
     <name>App::CommandLine</name>
     <message>
-        <location filename="../app/CommandLine.cpp" line="+60"/>
+        <location filename="../app/CommandLine.cpp" line="+61"/>
         <source>Start with a day&apos;s puzzle: today&apos;s, or that of the date given after it, YYYY-MM-DD, from the archive.</source>
         <translation>Mit einem Tagesrätsel beginnen: dem heutigen oder dem des danach angegebenen Datums, JJJJ-MM-TT, aus dem Archiv.</translation>
     </message>
@@ -194,12 +194,21 @@
         <translation>Ein Zahlenrätsel: Erreiche die Zielzahl mit den sechs gezogenen Zahlen vor dem Computer.</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>Qt&apos;s standard options, such as -platform, -style, -reverse and -qwindowgeometry, are accepted as well.</source>
-        <translation>Die Standardoptionen von Qt wie -platform, -style, -reverse und -qwindowgeometry werden ebenfalls angenommen.</translation>
+        <location line="+5"/>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt die Hilfe zu den Kommandozeilenoptionen an.</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="+46"/>
+        <source>No display to open the window on: DISPLAY is not set (-platform offscreen runs without one).</source>
+        <translation>Keine Anzeige, auf der sich das Fenster öffnen könnte: DISPLAY ist nicht gesetzt (-platform offscreen läuft ohne).</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s standard options, such as -platform, -style, -reverse and -qwindowgeometry, are accepted as well.</source>
+        <translation type="vanished">Die Standardoptionen von Qt wie -platform, -style, -reverse und -qwindowgeometry werden ebenfalls angenommen.</translation>
+    </message>
+    <message>
+        <location line="-102"/>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>

@@ -14,6 +14,8 @@
 #include "ReckoraVersion.h"
 #include "app/CommandLine.h"
 
+#include <QProcessEnvironment>
+
 namespace App {
 namespace {
 
@@ -36,7 +38,7 @@ TEST(CommandLine, HelpAndVersionPrintAndExitZero) {
     QStringList arguments;
     bool help;
   } cases[] = {
-      {{"--help"}, true},     {{"-h"}, true},  {{"--help-all"}, true},
+      {{"--help"}, true},     {{"-h"}, true},
       {{"--version"}, false}, {{"-v"}, false}, {{"--version", "--bogus"}, false},
   };
   for (const auto& c : cases) {
@@ -54,7 +56,9 @@ TEST(CommandLine, HelpAndVersionPrintAndExitZero) {
 }
 
 TEST(CommandLine, UnknownOptionsAndArgumentsFailWithOneLineAndStatusTwo) {
-  const QStringList cases[] = {{"--bogus"}, {"-x"}, {"--bogus", "--worse"}, {"-reverse"}, {"extra"}, {"--", "x"}};
+  // --help-all is not offered: Qt's options are listed only once a display is open.
+  const QStringList cases[] = {{"--bogus"}, {"-x"}, {"--bogus", "--worse"}, {"-reverse"}, {"extra"}, {"--", "x"},
+                               {"--help-all"}};
   for (const QStringList& arguments : cases) {
     SCOPED_TRACE(arguments.join(' ').toStdString());
     const StartAction action = Read(arguments);
@@ -276,12 +280,11 @@ TEST(CommandLine, TheManPageHasEveryOptionOfTheHelp) {
   for (auto match = option.globalMatch(help); match.hasNext(); ++found) {
     const QString name = match.next().captured(1);
     EXPECT_TRUE(options.contains(name)) << name.toStdString();
-    if (name != QStringLiteral("--help") && name != QStringLiteral("--help-all") &&
-        name != QStringLiteral("--version")) {
+    if (name != QStringLiteral("--help") && name != QStringLiteral("--version")) {
       EXPECT_TRUE(synopsis.contains(name)) << name.toStdString();
     }
   }
-  EXPECT_EQ(found, 7);
+  EXPECT_EQ(found, 6);
   EXPECT_TRUE(synopsis.contains(QStringLiteral("YYYY-MM-DD")));
 }
 
@@ -311,6 +314,43 @@ TEST(CommandLine, BeforeQtHasTakenItsOptionsTheyAreKnownWithTheirValues) {
   EXPECT_EQ(Read({"-reverse"}).kind, Kind::Fail);
   // They stay out of the help.
   EXPECT_FALSE(Read({"--help"}, QtOptions::Present).text.contains(QStringLiteral("platform")));
+}
+
+// Without a display for Qt's default X11 platform, one line and status 2; with a
+// display, a Wayland one, -display, or a platform that needs none, the game starts.
+TEST(CommandLine, MissingDisplayFailsWithOneLineUnlessThereIsOneOrNoneIsNeeded) {
+  const struct {
+    QStringList arguments;
+    QStringList environment;  // NAME=VALUE
+    bool fails;
+  } cases[] = {
+      {{}, {}, true},
+      {{}, {"DISPLAY="}, true},
+      {{}, {"QT_QPA_PLATFORM=xcb"}, true},
+      {{"-platform", "xcb"}, {"QT_QPA_PLATFORM=offscreen"}, true},  // the argument wins
+      {{}, {"DISPLAY=:0"}, false},
+      {{}, {"WAYLAND_DISPLAY=wayland-0"}, false},
+      {{"-display", ":3"}, {}, false},
+      {{"--display=:3"}, {}, false},
+      {{}, {"QT_QPA_PLATFORM=offscreen"}, false},
+      {{"-platform", "offscreen"}, {}, false},
+      {{"-platform=minimal"}, {}, false},
+      {{}, {"QT_QPA_PLATFORM=wayland"}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE((c.arguments.join(' ') + " / " + c.environment.join(' ')).toStdString());
+    QProcessEnvironment environment;
+    for (const QString& entry : c.environment) environment.insert(entry.section('=', 0, 0), entry.section('=', 1));
+    QStringList arguments = c.arguments;
+    arguments.prepend(QStringLiteral("reckora"));
+    const std::optional<StartAction> failure = MissingDisplay(arguments, environment);
+    ASSERT_EQ(failure.has_value(), c.fails);
+    if (!failure) continue;
+    EXPECT_EQ(failure->kind, Kind::Fail);
+    EXPECT_EQ(failure->exitStatus, 2);
+    EXPECT_TRUE(failure->text.startsWith(QStringLiteral("reckora: "))) << failure->text.toStdString();
+    EXPECT_FALSE(failure->text.contains('\n')) << failure->text.toStdString();
+  }
 }
 
 }  // namespace

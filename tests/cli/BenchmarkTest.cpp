@@ -123,10 +123,12 @@ TEST(BenchmarkTest, CommandPrintsTheSummaryAsJson) {
     EXPECT_EQ(object.at(key).is_null(), reached == 0) << key;
   EXPECT_GE(object.at("exhaustive_ms_median").get<double>(), 0.0);
   EXPECT_EQ(object.at("misses").size(), std::size_t(kDraws - reached));
-  // The progress line, rewritten after each draw, ends with the last one.
+  // Standard error is no terminal here: plain lines, the last one with the counts,
+  // and no carriage return.
   EXPECT_NE(result.err.find("bench: draw 3/3, optimum reached in " + std::to_string(reached) + "\n"),
             std::string::npos)
       << result.err;
+  EXPECT_EQ(result.err.find('\r'), std::string::npos) << result.err;
 }
 
 TEST(BenchmarkTest, CommandPrintsATable) {

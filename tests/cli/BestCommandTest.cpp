@@ -17,7 +17,7 @@ TEST(BestCommandTest, PrintsTheAnswerAsLines) {
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.out.rfind("expression  ( 5+100 )\nvalue       105\ntarget      105\ndistance    0\n"
-                             "generations 0\nelapsed_ms  ",
+                             "elapsed_ms  ",
                              0),
             0u)
       << result.out;
@@ -27,11 +27,12 @@ TEST(BestCommandTest, PrintsOneJsonObject) {
   const Result result = RunReckoraCli({"best", "1", "1", "1", "1", "10", "15", "999", "--json"});
   ASSERT_EQ(result.status, 0) << result.err;
   const nlohmann::json object = nlohmann::json::parse(result.out);
-  EXPECT_EQ(object.size(), 6u);
+  // No generations: the exhaustive search has none.
+  EXPECT_EQ(object.size(), 5u);
   EXPECT_EQ(object.at("value"), 600);
   EXPECT_EQ(object.at("target"), 999);
   EXPECT_EQ(object.at("distance"), 399);
-  EXPECT_EQ(object.at("generations"), 0);
+  EXPECT_FALSE(object.contains("generations"));
   EXPECT_TRUE(object.at("expression").is_string());
   EXPECT_GE(object.at("elapsed_ms").get<double>(), 0.0);
 }

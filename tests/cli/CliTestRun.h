@@ -17,12 +17,14 @@ struct CliResult {
   std::string err;
 };
 
-inline CliResult RunReckoraCli(std::vector<std::string> args) {
+// With a context, standard error is the terminal (or not) and the clock it names.
+inline CliResult RunReckoraCli(std::vector<std::string> args, const Cli::ProgressContext* context = nullptr) {
   args.insert(args.begin(), "reckora-cli");
   std::vector<const char*> argv;
   for (const std::string& arg : args) argv.push_back(arg.c_str());
   std::ostringstream out, err;
-  const int status = Cli::Run(static_cast<int>(argv.size()), argv.data(), out, err);
+  const int argc = static_cast<int>(argv.size());
+  const int status = context ? Cli::Run(argc, argv.data(), out, err, *context) : Cli::Run(argc, argv.data(), out, err);
   return {status, out.str(), err.str()};
 }
 

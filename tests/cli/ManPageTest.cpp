@@ -148,7 +148,8 @@ TEST(ManPageTest, ShowsEveryLongOptionOfEachCommandsHelpInItsSynopsisAndOptions)
 TEST(ManPageTest, ReadsTheHelpsOptionsAsTheTestExpects) {
   // The parsing of the help above, on the command with the most options.
   EXPECT_EQ(LongOptions(RunReckoraCli({"bench", "--help"}).out),
-            (std::set<std::string>{"--help", "--draws", "--seed", "--seconds", "--workers", "--level", "--json"}));
+            (std::set<std::string>{"--help", "--draws", "--seed", "--seconds", "--workers", "--level", "--json",
+                                   "--quiet"}));
 }
 
 }  // namespace

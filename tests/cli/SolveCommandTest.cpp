@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
@@ -9,6 +10,7 @@
 
 #include "cli/CliTestRun.h"
 #include "parsing/Evaluator.h"
+#include "support/TestClock.h"
 
 namespace {
 
@@ -57,11 +59,13 @@ TEST(SolveCommandTest, BadArgumentsGiveOneLineAndStatusTwo) {
   ExpectUsageErrors(cases);
 }
 
-// --seconds takes 1 to 86400, as its message says. The options are checked before
-// the search starts, the level after the seconds: with a bad level as well, a value
-// the seconds accept ends on the level's message, so no search runs for a day.
-TEST(SolveCommandTest, SecondsAcceptFromOneToADayAsTheirMessageSays) {
+// --seconds takes 1 to 86400 and --workers 1 to 64, as their messages say. The options
+// are checked before the search starts, the level last: with a bad level as well, a
+// value the others accept ends on the level's message, so no search runs for a day
+// or on 64 threads.
+TEST(SolveCommandTest, SecondsAndWorkersAcceptTheRangesTheirMessagesSay) {
   const std::string seconds = "reckora-cli solve: --seconds must be from 1 to 86400\n";
+  const std::string workers = "reckora-cli solve: --workers must be from 1 to 64\n";
   const std::string level = "reckora-cli solve: --level must be easy, medium, standard or expert\n";
   const struct {
     std::vector<std::string> options;
@@ -72,6 +76,10 @@ TEST(SolveCommandTest, SecondsAcceptFromOneToADayAsTheirMessageSays) {
       {{"--seconds", "86400", "--level", "hard"}, level},
       {{"--seconds", "0", "--level", "hard"}, seconds},
       {{"--seconds", "1", "--level", "hard"}, level},
+      {{"--workers", "65", "--level", "hard"}, workers},
+      {{"--workers", "64", "--level", "hard"}, level},  // the largest count
+      {{"--workers", "1", "--level", "hard"}, level},
+      {{"--workers", "0", "--level", "hard"}, workers},
   };
   for (const auto& c : cases) {
     std::vector<std::string> args = {"solve", "1", "2", "3", "4", "5", "6", "7"};
@@ -82,6 +90,54 @@ TEST(SolveCommandTest, SecondsAcceptFromOneToADayAsTheirMessageSays) {
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, c.message);
   }
+}
+
+// On a terminal the search shows its time left at once, from the limit it runs with
+// (58 s by default, as in the game), and clears its line before the answer; with
+// --quiet nothing. The clock stands still, so no later line is due.
+TEST(SolveCommandTest, TerminalShowsTheTimeLimitAtOnceAndClearsTheLine) {
+  const std::string rewind = "\r\x1b[K";
+  const struct {
+    std::vector<std::string> options;
+    std::string err;
+  } cases[] = {
+      {{}, rewind + "solve: 58 s left, searching" + rewind},
+      {{"--seconds", "7"}, rewind + "solve: 7 s left, searching" + rewind},
+      {{"--seconds", "90", "--json"}, rewind + "solve: 1 min 30 s left, searching" + rewind},
+      {{"--quiet"}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.options));
+    TestSupport::TestClock clock;
+    const Cli::ProgressContext terminal{true, clock};
+    std::vector<std::string> args = {"solve", "2", "3", "5", "5", "10", "100", "105"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const CliResult result = RunReckoraCli(args, &terminal);
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, c.err);
+    EXPECT_NE(result.out.find("105"), std::string::npos) << result.out;
+  }
+}
+
+// A clock that moves a second on at every reading, so that every notification of the
+// search is due on the line.
+class TickingClock : public GaClock {
+ public:
+  uint32_t NowMs() const override { return ticks_.fetch_add(1000) + 1000; }
+
+ private:
+  mutable std::atomic<uint32_t> ticks_{0};
+};
+
+TEST(SolveCommandTest, TerminalLineShowsTheBestSoFarWithItsValueAndDistance) {
+  const TickingClock clock;
+  const Cli::ProgressContext terminal{true, clock};
+  const CliResult result = RunReckoraCli({"solve", "2", "3", "5", "5", "10", "100", "105", "--json"}, &terminal);
+  ASSERT_EQ(result.status, 0) << result.err;
+  const std::string expression = nlohmann::json::parse(result.out).at("expression");
+  // The last best shown is the answer.
+  EXPECT_NE(result.err.find(", best 105 (exact): " + expression), std::string::npos) << result.err;
+  EXPECT_EQ(result.err.rfind("\r\x1b[K"), result.err.size() - 4) << "the line is cleared at the end";
 }
 
 }  // namespace

@@ -8,12 +8,22 @@
 namespace {
 
 TEST(VersionTest, PrintsTheProjectVersionOnOneLineAndExitsZero) {
-  const CliResult result = RunReckoraCli({"--version"});
-  EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.out, std::string("reckora-cli ") + Reckora::kVersion + "\n");
-  EXPECT_EQ(result.err, "");
-  // A subcommand is still required without it.
-  EXPECT_EQ(RunReckoraCli({}).status, 2);
+  for (const char* option : {"--version", "-v"}) {
+    SCOPED_TRACE(option);
+    const CliResult result = RunReckoraCli({option});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, std::string("reckora-cli ") + Reckora::kVersion + "\n");
+    EXPECT_EQ(result.err, "");
+  }
+}
+
+// Without it, a command is still required; the message says where the help is.
+TEST(VersionTest, NoArgumentsPointToTheHelpAndExitTwo) {
+  const CliResult result = RunReckoraCli({});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.out, "");
+  EXPECT_TRUE(IsOneLine(result.err)) << result.err;
+  EXPECT_NE(result.err.find("reckora-cli --help"), std::string::npos) << result.err;
 }
 
 }  // namespace

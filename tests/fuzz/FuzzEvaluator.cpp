@@ -86,7 +86,8 @@ void CompareCheck(const std::vector<uint32_t>& units, std::u16string_view text, 
 }
 
 void FuzzBytes(const uint8_t* rest, std::size_t size, const std::array<int32_t, 6>& numbers) {
-  const std::string bytes(reinterpret_cast<const char*>(rest), size);
+  // The fuzzer's own buffer, not a copy: a read past its end is the sanitizer's report.
+  const std::string_view bytes(reinterpret_cast<const char*>(rest), size);
   const std::vector<uint32_t> units(rest, rest + size);
   const Outcome expected = ReferenceEvaluation::Evaluate(units, numbers);
   CompareEvaluation(units, bytes, numbers, expected);

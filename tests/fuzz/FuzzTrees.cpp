@@ -16,6 +16,10 @@
 // normalised first), the numbers, the two trees, then up to kRounds operations of one
 // byte each (crossover or mutation, on which tree, with backup and undo or not)
 // followed by their draws.
+//
+// Each input runs once without a record of its steps; only when a property breaks is
+// it run again with the record, so that the report names every step that led there.
+// Writing the record of every run cost more than the operations it records.
 
 #include <array>
 #include <cstddef>
@@ -47,15 +51,28 @@ constexpr int32_t kRounds = 12;
 // pair that is always accepted.
 constexpr int32_t kMaxRejected = 6;
 
+// Thrown by a broken property in a run without the record, to run the input again with it.
+struct RunAgainWithRecord {};
+
 struct Rig {
+  explicit Rig(bool recording) : recording(recording) {}
+
   RKA::RkaChromosomeConfig config;
   RKA::RkaFitnessOperation fitness;
   RKA::RkaCrossover crossover;
   RKA::RkaMutation mutation;
   PlainTrees::Numbers numbers{};
-  std::string trail;  // the steps so far, for the report
+  const bool recording;
+  std::string trail;  // the steps so far, for the report; kept only when recording
+
+  // Adds the text that describe() gives to the record, when there is one.
+  template <typename Describe>
+  void Note(const Describe& describe) {
+    if (recording) trail += describe();
+  }
 
   [[noreturn]] void Fail(const std::string& what) const {
+    if (!recording) throw RunAgainWithRecord{};
     FuzzSupport::Fail(what + "\n  numbers: " + FuzzSupport::DescribeNumbers(numbers) + "\n  steps:" + trail);
   }
 };
@@ -63,7 +80,7 @@ struct Rig {
 RkaChromosome& Rka(const GaChromosomePtr& chromosome) { return static_cast<RkaChromosome&>(*chromosome); }
 
 std::string Show(const Rig& rig, const RKA::ExpressionNode* root) {
-  return PlainTrees::Describe(*PlainTrees::FromExpression(root)) + " = " +
+  return PlainTrees::Describe(root) + " = " +
          TreeNotation::Print(root, rig.numbers.data());
 }
 
@@ -90,7 +107,7 @@ void CheckResult(const Rig& rig, const RkaChromosome& chromosome, const char* st
     fail("value " + std::to_string(actual) + " instead of " + std::to_string(value) + " in " +
          Show(rig, chromosome.root));
   const std::vector<int32_t> allowed = PlainTrees::LeafIndices(expected);
-  for (int32_t index : PlainTrees::LeafIndices(*PlainTrees::FromExpression(chromosome.root))) {
+  for (int32_t index : PlainTrees::LeafIndices(chromosome.root)) {
     bool found = false;
     for (int32_t candidate : allowed) found = found || candidate == index;
     if (!found) fail("number " + std::to_string(index) + " appeared in " + Show(rig, chromosome.root));
@@ -113,26 +130,26 @@ struct Snapshot {
 
   explicit Snapshot(const RkaChromosome& chromosome)
       : root(chromosome.root),
-        tree(PlainTrees::Describe(*PlainTrees::FromExpression(chromosome.root))),
+        tree(PlainTrees::Describe(chromosome.root)),
         fitness(chromosome.GetFitness()) {}
 
   bool Same(const RkaChromosome& chromosome) const {
     return TreeNotation::CheckInvariants(chromosome.root).empty() && chromosome.root == root &&
-           PlainTrees::Describe(*PlainTrees::FromExpression(chromosome.root)) == tree &&
+           PlainTrees::Describe(chromosome.root) == tree &&
            SameBits(chromosome.GetFitness(), fitness);
   }
 };
 
 void CheckedNormalise(Rig& rig, RkaChromosome& chromosome) {
   const Tree before = PlainTrees::FromExpression(chromosome.root);
-  rig.trail += ", normalised";
+  rig.Note([] { return ", normalised"; });
   RKA::NormaliseTree(chromosome);
   CheckResult(rig, chromosome, "normalisation", *before);
 }
 
 GaChromosomePtr DecodedChromosome(Rig& rig, ByteReader& reader, bool normalise) {
   Tree tree = PlainTrees::Decode(reader);
-  rig.trail += "\n    decoded tree " + PlainTrees::Describe(*tree);
+  rig.Note([&] { return "\n    decoded tree " + PlainTrees::Describe(*tree); });
   GaChromosomePtr chromosome(new RkaChromosome(&rig.config));
   Rka(chromosome).root = PlainTrees::ToExpression(*tree);
   const std::string broken = TreeNotation::CheckInvariants(Rka(chromosome).root);
@@ -150,7 +167,7 @@ GaChromosomePtr RandomChromosome(Rig& rig, ByteReader& reader) {
     draws.push_back(1 + reader.Below(4));
   }
   const Tree expected = PlainTrees::Generate(draws);
-  rig.trail += "\n    random tree, draws" + JoinDraws(draws);
+  rig.Note([&] { return "\n    random tree, draws" + JoinDraws(draws); });
 
   RkaChromosome prototype(&rig.config);
   GaChromosomePtr chromosome;
@@ -185,7 +202,7 @@ GaChromosomePtr CheckedCrossover(Rig& rig, const RkaChromosome& first, const Rka
     if (PlainTrees::CrossoverFits(*firstTree, *secondTree, replaced, donor)) break;
   }
   const Tree expected = PlainTrees::Crossover(*firstTree, *secondTree, replaced, donor);
-  rig.trail += "crossover, draws" + JoinDraws(draws);
+  rig.Note([&] { return "crossover, draws" + JoinDraws(draws); });
 
   const Snapshot firstBefore(first);
   const Snapshot secondBefore(second);
@@ -238,8 +255,10 @@ void CheckedMutation(Rig& rig, RkaChromosome& chromosome, ByteReader& reader, ui
   }
   const bool backUp = (operation & 4) != 0;
   const bool undo = (operation & 8) != 0;
-  rig.trail += "mutation, choice " + std::to_string(choice) + ", draws" + JoinDraws(draws) +
-               (backUp ? (undo ? ", undone" : ", kept") : "");
+  rig.Note([&] {
+    return "mutation, choice " + std::to_string(choice) + ", draws" + JoinDraws(draws) +
+           (backUp ? (undo ? ", undone" : ", kept") : "");
+  });
 
   const Snapshot before(chromosome);
   const Tree original = PlainTrees::FromExpression(chromosome.root);
@@ -257,7 +276,7 @@ void CheckedMutation(Rig& rig, RkaChromosome& chromosome, ByteReader& reader, ui
     chromosome.UndoMutation();
     const std::string broken = TreeNotation::CheckInvariants(chromosome.root);
     if (!broken.empty()) rig.Fail("undone mutation: " + broken);
-    if (PlainTrees::Describe(*PlainTrees::FromExpression(chromosome.root)) != PlainTrees::Describe(*original))
+    if (PlainTrees::Describe(chromosome.root) != PlainTrees::Describe(*original))
       rig.Fail("undone mutation: the tree is not the one before");
   } else {
     chromosome.KeepMutation();
@@ -265,11 +284,9 @@ void CheckedMutation(Rig& rig, RkaChromosome& chromosome, ByteReader& reader, ui
   if (chromosome.mutationBackup != nullptr) rig.Fail("backup left after keeping or undoing the mutation");
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+void Run(const uint8_t* data, std::size_t size, bool recording) {
   ByteReader reader(data, size);
-  Rig rig;
+  Rig rig(recording);
   rig.config.fitnessOperation = &rig.fitness;
 
   const uint8_t modes = reader.Next();
@@ -294,13 +311,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   for (int32_t round = 0; round < kRounds && !reader.Exhausted(); ++round) {
     const uint8_t operation = reader.Next();
     const std::size_t which = (operation >> 1) & 1;
-    rig.trail += "\n    tree " + std::to_string(which) + ": ";
+    rig.Note([&] { return "\n    tree " + std::to_string(which) + ": "; });
     if ((operation & 1) == 0) {
       // The offspring takes the first parent's place.
       trees[which] = CheckedCrossover(rig, Rka(trees[which]), Rka(trees[1 - which]), reader);
     } else {
       CheckedMutation(rig, Rka(trees[which]), reader, operation);
     }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  try {
+    Run(data, size, false);
+  } catch (const RunAgainWithRecord&) {
+    // Every draw comes from the input, so the same property breaks again, now reported.
+    Run(data, size, true);
+    FuzzSupport::Fail("a property broke in the first run of this input but not in the run with the record");
   }
   return 0;
 }

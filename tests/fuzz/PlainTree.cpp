@@ -3,6 +3,7 @@
 #include "PlainTree.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace PlainTrees {
@@ -25,6 +26,54 @@ int32_t Apply(int32_t kind, int32_t a, int32_t b) {
       if (b == 0 || int64_t{a} % b != 0) return a;
       return Wrap(int64_t{a} / b);
   }
+}
+
+// Trees hold at most six leaves, so eleven nodes: room for any of them at once.
+constexpr std::size_t kRoomForNodes = 16;
+
+// The node at a pre-order position, counting down position as the walk passes nodes.
+const Node* FindPreorder(const Node& node, int32_t& position) {
+  if (position-- == 0) return &node;
+  if (node.kind == 0) return nullptr;
+  if (const Node* found = FindPreorder(*node.left, position)) return found;
+  return FindPreorder(*node.right, position);
+}
+
+const Node& NodeAt(const Node& root, int32_t position) { return *FindPreorder(root, position); }
+
+void AppendDescription(const Node& node, std::string& text) {
+  static constexpr char kSymbols[] = "?+-*/";
+  if (node.kind == 0) {
+    text += static_cast<char>('a' + node.index);
+    return;
+  }
+  text += '(';
+  AppendDescription(*node.left, text);
+  text += kSymbols[node.kind];
+  AppendDescription(*node.right, text);
+  text += ')';
+}
+
+void AppendDescription(const RKA::ExpressionNode* node, std::string& text) {
+  static constexpr char kSymbols[] = "?+-*/";
+  if (node->kind == RKA::Number) {
+    text += static_cast<char>('a' + node->numberIndex);
+    return;
+  }
+  text += '(';
+  AppendDescription(node->left, text);
+  text += kSymbols[node->kind];
+  AppendDescription(node->right, text);
+  text += ')';
+}
+
+void CollectLeaves(const RKA::ExpressionNode* node, std::vector<int32_t>& indices) {
+  if (node->kind == RKA::Number) {
+    indices.push_back(node->numberIndex);
+    return;
+  }
+  CollectLeaves(node->left, indices);
+  CollectLeaves(node->right, indices);
 }
 
 void CollectSlots(Tree& slot, std::vector<Tree*>& slots) {
@@ -94,18 +143,35 @@ int32_t CountLeaves(const Node& node) {
 
 std::vector<int32_t> LeafIndices(const Node& node) {
   std::vector<int32_t> indices;
+  indices.reserve(kNumbers);
   CollectLeaves(node, indices);
   return indices;
 }
 
 std::string Describe(const Node& node) {
-  if (node.kind == 0) return std::string(1, static_cast<char>('a' + node.index));
-  static constexpr char kSymbols[] = "?+-*/";
-  return "(" + Describe(*node.left) + kSymbols[node.kind] + Describe(*node.right) + ")";
+  std::string text;
+  text.reserve(4 * kRoomForNodes);
+  AppendDescription(node, text);
+  return text;
+}
+
+std::string Describe(const RKA::ExpressionNode* node) {
+  std::string text;
+  text.reserve(4 * kRoomForNodes);
+  AppendDescription(node, text);
+  return text;
+}
+
+std::vector<int32_t> LeafIndices(const RKA::ExpressionNode* node) {
+  std::vector<int32_t> indices;
+  indices.reserve(kNumbers);
+  CollectLeaves(node, indices);
+  return indices;
 }
 
 std::vector<Tree*> PreorderSlots(Tree& root) {
   std::vector<Tree*> slots;
+  slots.reserve(kRoomForNodes);
   CollectSlots(root, slots);
   return slots;
 }
@@ -169,11 +235,9 @@ Tree Generate(const std::vector<int32_t>& draws) {
 }
 
 bool CrossoverFits(const Node& first, const Node& second, int32_t replaced, int32_t donor) {
-  Tree offspring = Copy(first);
-  Tree donorTree = Copy(second);
   const int32_t free = kNumbers - CountLeaves(first);
-  const int32_t leavesOut = CountLeaves(**PreorderSlots(offspring)[static_cast<std::size_t>(replaced)]);
-  const int32_t leavesIn = CountLeaves(**PreorderSlots(donorTree)[static_cast<std::size_t>(donor)]);
+  const int32_t leavesOut = CountLeaves(NodeAt(first, replaced));
+  const int32_t leavesIn = CountLeaves(NodeAt(second, donor));
   return leavesOut + free >= leavesIn;
 }
 

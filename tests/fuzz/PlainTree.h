@@ -39,8 +39,11 @@ int32_t CountNodes(const Node& node);
 int32_t CountLeaves(const Node& node);
 // The leaves' number indices from left to right.
 std::vector<int32_t> LeafIndices(const Node& node);
-// Kinds and indices, e.g. "((a+b)*c)" with a..f for indices 0..5.
+std::vector<int32_t> LeafIndices(const RKA::ExpressionNode* node);
+// Kinds and indices, e.g. "((a+b)*c)" with a..f for indices 0..5; the same text for an
+// expression tree as for its plain copy, without making the copy.
 std::string Describe(const Node& node);
+std::string Describe(const RKA::ExpressionNode* node);
 // The slot holding each node, in pre-order; the first is the given root slot.
 std::vector<Tree*> PreorderSlots(Tree& root);
 

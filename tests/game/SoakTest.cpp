@@ -302,7 +302,10 @@ class SoakRun {
       default:
         break;  // until stopped
     }
-    return {finish, {kScriptedValueBase + i, "S" + std::to_string(i)}};
+    // Appended: GCC 12 at -O3 warns (-Wrestrict, falsely) about "S" + a temporary string.
+    std::string name = "S";
+    name += std::to_string(i);
+    return {finish, {kScriptedValueBase + i, name}};
   }
 
   // One random action of the player or of time. Returns whether the window is to

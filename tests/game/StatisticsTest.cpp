@@ -209,7 +209,9 @@ TEST(Statistics, AHistoryThatIsNotWellFormedKeepsItsGoodEntries) {
   std::vector<GamePoints> newestFifty;
   for (int game = 0; game < 60; ++game) {
     const GamePoints points = game % 3 == 0 ? GamePoints{10, 0} : game % 3 == 1 ? GamePoints{5, 0} : GamePoints{0, 7};
-    sixty += (game > 0 ? " " : "") + std::to_string(points.player) + ":" + std::to_string(points.cpu);
+    // Appended: GCC 12 at -O3 warns (-Wrestrict, falsely) about " " + a temporary string.
+    if (game > 0) sixty += ' ';
+    sixty += std::to_string(points.player) + ":" + std::to_string(points.cpu);
     if (game >= 10) newestFifty.push_back(points);
   }
   struct Case {

@@ -115,6 +115,8 @@ TEST(EvaluatorTest, BindsDeeperParenthesesFirstThenProductsThenLeftToRight) {
       {"((2)+(3))", ValueOf(5)},
       {"(2+3)(", SyntaxAt(5)},              // an open parenthesis after a closed one
       {"(2+)", SyntaxAt(3)},
+      {"(2+)3", SyntaxAt(3)},               // not even when a number follows and would complete it
+      {"2*(3-)5", SyntaxAt(5)},
       {"2+()", SyntaxAt(3)},
       {"(2))", SyntaxAt(3)},
       {")(", SyntaxAt(0)},

@@ -306,7 +306,8 @@ std::string CloseScenario::Situation() const {
   std::string shown;
   for (QPushButton* button : numbers_) {
     text += button->isHidden() ? '-' : (button->isEnabled() ? 'r' : 's');
-    if (!button->isHidden() && !button->text().isEmpty()) shown += " " + button->text().toStdString();
+    // Appended: GCC 12 at -O3 warns (-Wrestrict, falsely) about " " + a temporary string.
+    if (!button->isHidden() && !button->text().isEmpty()) (shown += ' ') += button->text().toStdString();
   }
   text += shown;
   text += expression_->isEnabled() ? ", input open" : ", input closed";
