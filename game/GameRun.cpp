@@ -68,6 +68,7 @@ void GameRun::RunGame(const GameMode& game) {
   s.countdown.Run();
   GA_SYNC_POINT("GameDriver::RunGame:CountdownEnded");
   CountdownEnded();
+  GA_SYNC_POINT("GameDriver::RunGame:AnswerTaken");
 
   s.bar.EndWait();
   s.input.CollectResult(s.result, NumbersOf(numbers));
