@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <array>
@@ -153,8 +154,11 @@ class MainDialogKeysTest : public MainDialogFixture, public testing::WithParamIn
     QTest::keyClick(check, qtKey, modifiers);
   }
 
-  // The second game is the player's draw: its first button rolls.
-  bool NextGameDraws() const { return Find<QPushButton>(kIdNumber0)->isEnabled(); }
+  // The second game has begun: the player's draw rolls its first button, or the day's
+  // puzzle (chosen by Ctrl+D) is drawn at once and takes the answer.
+  bool NextGameDraws() const {
+    return Find<QPushButton>(kIdNumber0)->isEnabled() || Find<QLineEdit>(kIdExpressionEdit)->isEnabled();
+  }
 
   static void ExpectEffect(Effect effect, const Seen& before, const Seen& after) {
     EXPECT_EQ(after.finished, effect == Effect::Closes) << "closed";
