@@ -22,6 +22,7 @@ bool GameEnd::Conclude() {
   const ResultsAnswer answer = state_.dialog.ShowResults(verdict);
   // A close request while the results showed closes the window once they are answered.
   if (answer == ResultsAnswer::Yes && session_.CurrentPhase() != Phase::Closing) return true;
+  session_.SetPhase(Phase::Closing);
   state_.dialog.CloseWindow();
   return false;
 }
