@@ -30,6 +30,75 @@
     </message>
 </context>
 <context>
+    <name>App::ArchiveDialog</name>
+    <message>
+        <location filename="../app/ArchiveDialog.cpp" line="+33"/>
+        <source>not played yet</source>
+        <translation>noch nicht gespielt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>played, %1 of 10 points</source>
+        <translation>gespielt, %1 von 10 Punkten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1. Your answer did not count; the computer was %2 away.</source>
+        <translation>%1. Deine Antwort zählte nicht; der Computer lag %2 daneben.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1. You were %2 away, the computer %3 away.</source>
+        <translation>%1. Du lagst %2 daneben, der Computer %3.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Puzzle archive</source>
+        <translation>Rätselarchiv</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Days played from the archive: %1 · Points: %2</source>
+        <translation>Aus dem Archiv gespielte Tage: %1 · Punkte: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Days of the archive</source>
+        <translation>Tage des Archivs</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Show the &amp;solution</source>
+        <translation>&amp;Lösung zeigen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+57"/>
+        <source>&amp;Play this day</source>
+        <translation>&amp;Diesen Tag spielen</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>The archive begins on %1.</source>
+        <translation>Das Archiv beginnt am %1.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Replay (not counted)</source>
+        <translation>&amp;Wiederholen (zählt nicht)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Solution of %1</source>
+        <translation>Lösung vom %1</translation>
+    </message>
+</context>
+<context>
     <name>App::CReckoraDlg</name>
     <message>
         <location filename="../app/CReckoraDlg.cpp" line="+43"/>
@@ -723,6 +792,59 @@
     </message>
 </context>
 <context>
+    <name>App::OwnNumbersDialog</name>
+    <message>
+        <location filename="../app/OwnNumbersDialog.cpp" line="+32"/>
+        <source>P&amp;ractice: no clock, with hints</source>
+        <translation>Ü&amp;bung: ohne Uhr, mit Tipps</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ti&amp;med against the computer</source>
+        <translation>Auf Zeit gegen den &amp;Computer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your own numbers</source>
+        <translation>Eigene Zahlen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Six numbers, each from %1 to %2, and a target from %3 to %4.</source>
+        <translation>Sechs Zahlen, jede von %1 bis %2, und eine Zielzahl von %3 bis %4.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&amp;Target</source>
+        <translation>&amp;Zielzahl</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Number &amp;%1</source>
+        <translation>Zahl &amp;%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Target</source>
+        <translation>Zielzahl</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Number %1</source>
+        <translation>Zahl %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Play them</source>
+        <translation>Spielweise</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Play</source>
+        <translation>&amp;Spielen</translation>
+    </message>
+</context>
+<context>
     <name>App::PauseView</name>
     <message>
         <location filename="../app/PauseView.cpp" line="+24"/>
@@ -1000,6 +1122,32 @@
     </message>
 </context>
 <context>
+    <name>App::SolutionDialog</name>
+    <message>
+        <location filename="../app/SolutionDialog.cpp" line="+17"/>
+        <source>Solution</source>
+        <translation>Lösung</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Numbers: %1 · Target: %2</source>
+        <translation>Zahlen: %1 · Zielzahl: %2</translation>
+    </message>
+</context>
+<context>
+    <name>App::SolutionStepsView</name>
+    <message>
+        <location filename="../app/SolutionStepsView.cpp" line="+35"/>
+        <source>Steps of the solution</source>
+        <translation>Schritte der Lösung</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Step %1 of %2: %3</source>
+        <translation>Schritt %1 von %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>App::StatisticsWindow</name>
     <message>
         <location filename="../app/StatisticsWindow.cpp" line="+35"/>
@@ -1136,6 +1284,15 @@
         <location line="+14"/>
         <source>No time limit</source>
         <translation>Ohne Zeitlimit</translation>
+    </message>
+</context>
+<context>
+    <name>App::UsedNumberMark</name>
+    <message>
+        <location filename="../app/UsedNumberMark.cpp" line="+94"/>
+        <source>%1, used</source>
+        <extracomment>A number button&apos;s name for a screen reader when the typed expression uses its number; %1 is its plain name, &quot;Number 3: 75&quot;.</extracomment>
+        <translation>%1, verwendet</translation>
     </message>
 </context>
 <context>
