@@ -4,17 +4,39 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QString>
 
 namespace App {
+namespace {
 
-AppTranslations::AppTranslations(const QLocale& locale) {
-  // The game's catalogues are built into the program (reckora_de.qm under :/i18n).
-  qtLoaded_ = qt_.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
-              QCoreApplication::installTranslator(&qt_);
-  gameLoaded_ = game_.load(locale, QStringLiteral("reckora"), QStringLiteral("_"), QStringLiteral(":/i18n")) &&
-                QCoreApplication::installTranslator(&game_);
+// "en-US" -> "en_US": the catalogues' file names; load() drops the country when
+// there is no catalogue of its own.
+QString FileSuffix(const QString& language) {
+  QString suffix = language;
+  suffix.replace(QLatin1Char('-'), QLatin1Char('_'));
+  return suffix;
+}
+
+bool IsEnglish(const QString& language) {
+  return language == QLatin1String("en") || language.startsWith(QLatin1String("en-")) ||
+         language.startsWith(QLatin1String("en_")) || language == QLatin1String("C");
+}
+
+}  // namespace
+
+AppTranslations::AppTranslations(const QLocale& locale) : AppTranslations(locale.uiLanguages()) {}
+
+AppTranslations::AppTranslations(const QStringList& uiLanguages) {
+  for (const QString& language : uiLanguages) {
+    // The game's texts are written in English: nothing to load, and nothing after it.
+    if (IsEnglish(language)) break;
+    // The game's catalogues are built into the program (reckora_de.qm under :/i18n).
+    if (!game_.load(QStringLiteral("reckora_") + FileSuffix(language), QStringLiteral(":/i18n"))) continue;
+    gameLoaded_ = QCoreApplication::installTranslator(&game_);
+    qtLoaded_ = qt_.load(QStringLiteral("qtbase_") + FileSuffix(language),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+                QCoreApplication::installTranslator(&qt_);
+    break;
+  }
 }
 
 AppTranslations::~AppTranslations() {

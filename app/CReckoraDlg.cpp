@@ -12,19 +12,21 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <optional>
 
 #include "app/CMathEdit.h"
 #include "app/ChildWindows.h"
 #include "app/DailyView.h"
+#include "app/MainDialogGeometry.h"
 #include "app/MainDialogPorts.h"
 #include "app/MainMenu.h"
 #include "app/MatchView.h"
 #include "app/PauseView.h"
 #include "app/PracticeView.h"
-#include "app/ScreenFitting.h"
-#include "app/SearchPlot.h"
+#include "app/SessionView.h"
 #include "app/WindowChrome.h"
 #include "game/GameDriver.h"
+#include "game/KeyTable.h"
 #include "game/SystemCalendar.h"
 
 namespace App {
@@ -45,15 +47,20 @@ CReckoraDlg::CReckoraDlg(Game::Clock& clock, const Game::CalendarPort& calendar,
   matchView_ = new MatchView(*this, chrome_->Menu(), chrome_->StatusLine(), match_, store_.FileName());
   chrome_->FrameControls();
   ports_ = std::make_unique<MainDialogPorts>(ui_, chrome_->GameStatus(), *this, invoker_);
-  pauseView_ = new PauseView(*this, ui_, chrome_->Menu().PauseAction(), invoker_);
+  pauseView_ = new PauseView(*this, ui_, chrome_->Menu().PauseAction());
   practiceView_ = new PracticeView(*this, ui_, chrome_->Menu().PracticeAction(), chrome_->StatusLine(), invoker_);
-  dailyView_ = new DailyView(*this, chrome_->Menu().DailyAction(), chrome_->StatusLine(), match_);
+  dailyView_ = new DailyView(*this, chrome_->Menu().DailyAction(), chrome_->StatusLine());
+  geometry_ = std::make_unique<MainDialogGeometry>(*this, ui_, *pauseView_, *practiceView_);
+  sessionView_ = std::make_unique<SessionView>(invoker_);
+  sessionView_->AddDrawer([this](const Game::SessionState& state) { Draw(state); });
 
   solver_ = makeSolver(ports_->CpuStatus(), ports_->Solutions(), ports_->Plot());
-  driver_ = std::make_unique<Game::GameDriver>(ports_->Controls(matchView_, pauseView_, practiceView_), *solver_,
-                                               clock, match_);
+  driver_ = std::make_unique<Game::GameDriver>(ports_->Controls(matchView_, sessionView_.get(), practiceView_),
+                                               *solver_, clock, match_);
   pauseView_->Attach(driver_.get());
   practiceView_->Attach(driver_.get());
+  dailyView_->Attach(driver_.get());
+  matchView_->SetLevelChooser([this](Game::StrengthLevel level) { return driver_->ChooseLevel(level); });
   ports_->DialogHost().SetGameEndedHandler([this] { OnGameEnded(); });
   ports_->DialogHost().SetCloseHandler([this] { RequestFinish(); });
   ConnectControls();
@@ -62,10 +69,9 @@ CReckoraDlg::CReckoraDlg(Game::Clock& clock, const Game::CalendarPort& calendar,
 
   // The list starts visible in the template: hide it and close up the dialog.
   ToggleSolutionsPanel();
-  ui_.solutionsList->hide();
 
+  driver_->PublishSession();
   driver_->StartGame();
-  dailyView_->GameBegun();
 }
 
 CReckoraDlg::~CReckoraDlg() { ShutdownGame(); }
@@ -84,19 +90,20 @@ void CReckoraDlg::ConnectControls() {
 
 void CReckoraDlg::ToggleSolutionsPanel() {
   solutionsShown_ = !solutionsShown_;
-  ui_.solutionsList->setVisible(solutionsShown_);
-  const int h = solutionsShown_ ? ui_.solutionsList->height() : -ui_.solutionsList->height();
-  ui_.cpuStatus->move(ui_.cpuStatus->x(), ui_.cpuStatus->y() + h);
-  ui_.solutionsCheck->move(ui_.solutionsCheck->x(), ui_.solutionsCheck->y() + h);
-  ui_.progressBar->resize(ui_.progressBar->width(), ui_.progressBar->height() + h);
-  setFixedSize(width() + (solutionsShown_ ? ui_.plotColumn : -ui_.plotColumn), height() + h);
-  ui_.searchPlot->setGeometry(width() - ui_.plotColumn, ui_.solutionsList->y(), ui_.plotColumn - ui_.plotMargin,
-                           ui_.solutionsList->height());
-  ui_.searchPlot->setVisible(solutionsShown_);
-  if (pauseView_) pauseView_->Place();
-  if (solutionsShown_ && isVisible()) {
-    KeepOnScreen(*this);
-  }
+  Arrange();
+}
+
+void CReckoraDlg::Arrange() {
+  // The band of steps is there while the practice buttons are (as the session drew them).
+  geometry_->Arrange(solutionsShown_, !practiceView_->HintButton().isHidden());
+}
+
+void CReckoraDlg::Draw(const Game::SessionState& state) {
+  pauseView_->Draw(state);
+  practiceView_->Draw(state);
+  dailyView_->Draw(state);
+  matchView_->Draw(state);
+  Arrange();
 }
 
 void CReckoraDlg::ShutdownGame() {
@@ -108,6 +115,8 @@ void CReckoraDlg::ShutdownGame() {
   driver_->Shutdown();
   pauseView_->Attach(nullptr);
   practiceView_->Attach(nullptr);
+  dailyView_->Attach(nullptr);
+  matchView_->SetLevelChooser(nullptr);
 }
 
 void CReckoraDlg::reject() { RequestFinish(); }
@@ -137,16 +146,52 @@ void CReckoraDlg::keyPressEvent(QKeyEvent* event) {
   }
 }
 
+namespace {
+
+// The key of the table that the event is, if it is one.
+std::optional<Game::Key> TableKey(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+  switch (event.key()) {
+    case Qt::Key_Return:
+      return modifiers == Qt::NoModifier ? std::optional(Game::Key::Enter) : std::nullopt;
+    case Qt::Key_Enter:
+      return modifiers == Qt::NoModifier ? std::optional(Game::Key::KeypadEnter) : std::nullopt;
+    case Qt::Key_Space:
+      return modifiers == Qt::NoModifier ? std::optional(Game::Key::Space) : std::nullopt;
+    case Qt::Key_Escape:
+      return Game::Key::Escape;
+    case Qt::Key_P:
+      return modifiers == Qt::NoModifier ? std::optional(Game::Key::P) : std::nullopt;
+    case Qt::Key_Pause:
+      return Game::Key::PauseKey;
+    case Qt::Key_H:
+      return modifiers == Qt::NoModifier ? std::optional(Game::Key::H) : std::nullopt;
+    case Qt::Key_D:
+      return modifiers == Qt::ControlModifier ? std::optional(Game::Key::CtrlD) : std::nullopt;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
 bool CReckoraDlg::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if ((type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride) && driver_ &&
-      driver_->AnswerCommitted()) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    // After Done the focus moves on, and an Enter or Space typed out of habit would
-    // close the window or toggle the list; Escape still closes, as it always does.
-    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-      event->accept();
-      return true;
+      !shutDown_) {
+    auto* keyEvent = static_cast<QKeyEvent*>(event);
+    if (const std::optional<Game::Key> key = TableKey(*keyEvent)) {
+      switch (Game::KeyActionIn(driver_->Session().phase, *key)) {
+        case Game::KeyAction::Pass:
+          break;
+        case Game::KeyAction::Hold:
+          event->accept();
+          return true;
+        case Game::KeyAction::Close:
+          event->accept();
+          if (type == QEvent::KeyPress) RequestFinish();
+          return true;
+      }
     }
   }
   return QDialog::eventFilter(watched, event);
@@ -163,6 +208,8 @@ void CReckoraDlg::RequestClose() {
 
 void CReckoraDlg::RequestFinish() {
   finishRequested_ = true;
+  // A game whose end is on its way shows no results: the window goes at once.
+  if (!shutDown_) driver_->OnFinishRequested();
   QMetaObject::invokeMethod(this, [this] { FinishIfRequested(); }, Qt::QueuedConnection);
 }
 
@@ -182,7 +229,6 @@ void CReckoraDlg::FinishIfRequested() {
 
 void CReckoraDlg::OnGameEnded() {
   driver_->OnGameEnded();
-  dailyView_->GameBegun();  // the next game, if "Yes" began one
   if (finishRequested_) {
     QMetaObject::invokeMethod(this, [this] { FinishIfRequested(); }, Qt::QueuedConnection);
   }

@@ -7,8 +7,10 @@
 //
 // The close button is a close request to the game (a draw under way is played out);
 // a second one closes at once, as do Escape and Enter outside the edits and push
-// buttons. Before any widget goes away the game is shut down, so no worker thread
-// outlives the dialog's controls.
+// buttons. What each key does follows the session's phase (game/KeyTable.h). The
+// dialog keeps no copy of the session: its views draw each value they are given.
+// Before any widget goes away the game is shut down, so no worker thread outlives the
+// dialog's controls.
 
 #include <QDialog>
 #include <functional>
@@ -21,6 +23,7 @@
 #include "game/Clock.h"
 #include "game/Ports.h"
 #include "game/Scoreboard.h"
+#include "game/SessionState.h"
 #include "game/Solver.h"
 
 namespace Game {
@@ -30,10 +33,12 @@ class GameDriver;
 namespace App {
 
 class DailyView;
+class MainDialogGeometry;
 class MainDialogPorts;
 class MatchView;
 class PauseView;
 class PracticeView;
+class SessionView;
 class WindowChrome;
 
 class CReckoraDlg : public QDialog {
@@ -53,10 +58,10 @@ class CReckoraDlg : public QDialog {
               QWidget* parent = nullptr);
   ~CReckoraDlg() override;
 
-  // Shows the list if it is hidden, hides it otherwise; moves the CPU status line and
-  // the check box and resizes the time bar and the dialog by the list's height. The
-  // search plot comes and goes with the list, in a column of its own on the right.
-  // A dialog that grows moves up (and left) as far as it must to stay on the screen.
+  // Shows the list if it is hidden, hides it otherwise; the dialog's geometry follows
+  // (MainDialogGeometry). The search plot comes and goes with the list, in a column of
+  // its own on the right. A dialog that grows moves up (and left) as far as it must
+  // to stay on the screen.
   void ToggleSolutionsPanel();
   bool SolutionsShown() const { return solutionsShown_; }
 
@@ -69,7 +74,7 @@ class CReckoraDlg : public QDialog {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  // Holds Enter and Space for every control while the player's answer is committed.
+  // Does with the window's keys what the key table says for the session's phase.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -78,6 +83,8 @@ class CReckoraDlg : public QDialog {
   void RequestFinish();
   void FinishIfRequested();
   void OnGameEnded();
+  void Draw(const Game::SessionState& state);
+  void Arrange();
 
   MainDialogLayout ui_;  // the controls, owned by the dialog as their parent
   bool solutionsShown_ = true;  // as the template has it; the constructor hides it
@@ -88,6 +95,8 @@ class CReckoraDlg : public QDialog {
   // Destroyed in reverse: the game first, then the match, the ports, the invoker last.
   WindowInvoker invoker_;
   std::unique_ptr<MainDialogPorts> ports_;
+  std::unique_ptr<SessionView> sessionView_;
+  std::unique_ptr<MainDialogGeometry> geometry_;
   QtSettingsStore store_;
   Game::Scoreboard match_;
   std::unique_ptr<Game::Solver> solver_;

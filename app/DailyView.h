@@ -1,22 +1,27 @@
 // SPDX-FileCopyrightText: 2026 The Reckora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The day's puzzle as the window shows it: the Daily puzzle item (told to the match,
-// for the next game), and the mark of a daily game in the window's title and in the
-// status line ("Daily puzzle 2026-12-25"). The match decides which game is the day's
-// puzzle; the view only shows it.
+// The day's puzzle as the window shows it: the Daily puzzle item (checked when it is
+// chosen for the next game), and the mark of a daily game in the window's title and in
+// the status line ("Daily puzzle 2026-12-25"), drawn from the session's state. The
+// item's choice goes to the driver, which says what comes next.
 //
 // Window thread only.
 
 #include <QObject>
 #include <QString>
 
-#include "game/Scoreboard.h"
+#include "game/DailyPuzzle.h"
+#include "game/SessionState.h"
 
 class QAction;
 class QLabel;
 class QStatusBar;
 class QWidget;
+
+namespace Game {
+class GameDriver;
+}
 
 namespace App {
 
@@ -25,11 +30,11 @@ class DailyView : public QObject {
 
  public:
   // The window's title as it is now is its title outside daily games.
-  DailyView(QWidget& window, QAction& dailyItem, QStatusBar& statusLine, Game::Scoreboard& match);
+  DailyView(QWidget& window, QAction& dailyItem, QStatusBar& statusLine);
 
-  // A game has begun (the driver has taken the match's choice): the item and the mark
-  // follow the match.
-  void GameBegun();
+  // The driver to tell of the choice; null (at shutdown) makes the item inert.
+  void Attach(Game::GameDriver* driver) { driver_ = driver; }
+  void Draw(const Game::SessionState& state);
 
   // "Daily puzzle 2026-12-25".
   static QString DailyTitle(const Game::Date& date);
@@ -40,7 +45,7 @@ class DailyView : public QObject {
   QWidget& window_;
   QAction& item_;
   QStatusBar& status_;
-  Game::Scoreboard& match_;
+  Game::GameDriver* driver_ = nullptr;
   QString title_;
   QLabel* mark_ = nullptr;
 };

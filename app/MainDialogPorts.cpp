@@ -24,7 +24,7 @@ MainDialogPorts::MainDialogPorts(const MainDialogLayout& layout, QLabel& gameSta
   }
 }
 
-Game::GameControls MainDialogPorts::Controls(Game::MatchViewPort* matchView, Game::PausePort* pauseView,
+Game::GameControls MainDialogPorts::Controls(Game::MatchViewPort* matchView, Game::SessionPort* sessionView,
                                              Game::PracticePort* practiceView) {
   Game::GameControls controls;
   for (std::size_t i = 0; i < numberButtons_.size(); ++i) controls.numberButtons[i] = numberButtons_[i].get();
@@ -36,9 +36,11 @@ Game::GameControls MainDialogPorts::Controls(Game::MatchViewPort* matchView, Gam
   controls.dialogHost = &dialogHost_;
   controls.matchView = matchView;
   controls.gameStatus = &gameStatus_;
-  controls.pauseView = pauseView;
+  controls.sessionView = sessionView;
   controls.practiceView = practiceView;
   controls.cpuStatus = &cpuStatus_;
+  controls.solutions = &solutions_;
+  controls.plot = &plot_;
   return controls;
 }
 

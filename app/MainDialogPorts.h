@@ -30,7 +30,7 @@ class MainDialogPorts {
 
   // The controls that the game drives, with the computer's status line; the views
   // may be null.
-  Game::GameControls Controls(Game::MatchViewPort* matchView, Game::PausePort* pauseView = nullptr,
+  Game::GameControls Controls(Game::MatchViewPort* matchView, Game::SessionPort* sessionView = nullptr,
                               Game::PracticePort* practiceView = nullptr);
 
   // The computer player's.

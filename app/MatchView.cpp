@@ -9,26 +9,31 @@
 #include <utility>
 
 #include "app/MainMenu.h"
+#include "app/NextGameView.h"
 #include "app/StatisticsWindow.h"
-#include "app/StatusNotice.h"
 
 namespace App {
 
 MatchView::MatchView(QWidget& window, MainMenu& menu, QStatusBar& statusLine, Game::Scoreboard& match,
                      QString settingsFile)
-    : QObject(&window), window_(window), status_(statusLine), match_(match), settingsFile_(std::move(settingsFile)) {
+    : QObject(&window),
+      window_(window),
+      menu_(menu),
+      status_(statusLine),
+      match_(match),
+      settingsFile_(std::move(settingsFile)) {
   connect(&menu, &MainMenu::statisticsRequested, this, [this] { ShowStatistics(); });
   connect(&menu, &MainMenu::strengthChosen, this, &MatchView::ChooseStrength);
   score_ = new QLabel(&status_);
   score_->setObjectName(QStringLiteral("matchScore"));
   status_.addPermanentWidget(score_);
-  ShowScore();
+  ShowScore(match_.ChosenLevel());
 }
 
 MatchView::~MatchView() = default;
 
 void MatchView::GameRecorded(const Game::RecordedGame& recorded) {
-  ShowScore();
+  // The score line is drawn again with the session's next change (the results).
   ReportSaved(recorded.saved, tr("This game's statistics"));
   if (statistics_) statistics_->Refresh();
 }
@@ -48,26 +53,30 @@ StatisticsWindow& MatchView::ShowStatistics() {
   return *statistics_;
 }
 
-void MatchView::ChooseStrength(Game::StrengthLevel level) {
-  const bool saved = match_.ChooseLevel(level);
-  ShowScore();
-  ReportSaved(saved, tr("The computer's strength"));
-  if (saved && match_.ChosenLevel() != match_.PlayedLevel()) {
-    // For a while: the score line names the strength from now on, and the status
-    // line's own text (what the game waits for) comes back.
-    ShowNotice(status_, tr("%1 from the next game").arg(StrengthTitle(level)));
-  }
+void MatchView::Draw(const Game::SessionState& state) {
+  ShowScore(state.game.level);
+  menu_.StrengthAction(state.next.level).setChecked(true);
 }
 
-void MatchView::ShowScore() {
+void MatchView::ChooseStrength(Game::StrengthLevel level) {
+  Game::GameDriver::LevelChoice choice;
+  if (chooser_) {
+    choice = chooser_(level);
+  } else {
+    choice.saved = match_.ChooseLevel(level);
+  }
+  ReportSaved(choice.saved, tr("The computer's strength"));
+  // For a while: the status line's own text (what the game waits for) comes back.
+  if (choice.saved) NextGameView::Show(status_, choice.notice);
+}
+
+void MatchView::ShowScore(Game::StrengthLevel level) {
   const Game::MatchScore& score = match_.Match();
-  // The strength the games are played at from now on, beside the score.
-  score_->setText(
-      tr("%1 \u00b7 You %2 \u00b7 CPU %3").arg(StrengthTitle(match_.ChosenLevel())).arg(score.player).arg(score.cpu));
-  score_->setAccessibleName(tr("Match score at %1: You %2, CPU %3")
-                                .arg(StrengthTitle(match_.ChosenLevel()))
-                                .arg(score.player)
-                                .arg(score.cpu));
+  // The strength of the game under way, beside the score: a strength chosen for the
+  // next game is told in a notice, and shows here once that game begins.
+  score_->setText(tr("%1 \u00b7 You %2 \u00b7 CPU %3").arg(StrengthTitle(level)).arg(score.player).arg(score.cpu));
+  score_->setAccessibleName(
+      tr("Match score at %1: You %2, CPU %3").arg(StrengthTitle(level)).arg(score.player).arg(score.cpu));
   QAccessibleEvent changed(score_, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&changed);
 }

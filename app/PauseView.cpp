@@ -19,8 +19,8 @@
 
 namespace App {
 
-PauseView::PauseView(QDialog& window, const MainDialogLayout& layout, QAction& action, WindowInvoker& invoker)
-    : QObject(&window), window_(window), layout_(layout), action_(action), invoker_(invoker) {
+PauseView::PauseView(QDialog& window, const MainDialogLayout& layout, QAction& action)
+    : QObject(&window), window_(window), layout_(layout), action_(action) {
   panel_ = new QLabel(tr("Paused"), &window);
   panel_->setObjectName(QStringLiteral("pausedPanel"));
   panel_->setAccessibleName(tr("Paused"));
@@ -40,15 +40,6 @@ PauseView::PauseView(QDialog& window, const MainDialogLayout& layout, QAction& a
 
 PauseView::~PauseView() = default;
 
-void PauseView::Attach(Game::GameDriver* driver) {
-  driver_ = driver;
-  Show();
-}
-
-void PauseView::PauseChanged() {
-  invoker_.Run([this] { Show(); });
-}
-
 void PauseView::Toggle() {
   if (!driver_) return;
   pausedForHelp_ = false;
@@ -58,7 +49,6 @@ void PauseView::Toggle() {
     focusBeforePause_ = window_.focusWidget();
     driver_->Pause();
   }
-  Show();
 }
 
 void PauseView::KeepPausedWhileOpen(QWidget* help) {
@@ -71,7 +61,6 @@ void PauseView::KeepPausedWhileOpen(QWidget* help) {
     focusBeforePause_ = window_.focusWidget();
     driver_->Pause();
     pausedForHelp_ = driver_->Paused();
-    Show();
   }
 }
 
@@ -82,10 +71,7 @@ void PauseView::HelpClosed(QObject* gone) {
                   openHelp_.end());
   if (!openHelp_.empty() || !pausedForHelp_) return;
   pausedForHelp_ = false;
-  if (driver_ && driver_->Paused()) {
-    Resume();
-    Show();
-  }
+  if (driver_ && driver_->Paused()) Resume();
 }
 
 void PauseView::Resume() {
@@ -93,29 +79,43 @@ void PauseView::Resume() {
   if (focusBeforePause_ && focusBeforePause_->isEnabled()) focusBeforePause_->setFocus(Qt::OtherFocusReason);
 }
 
-void PauseView::Show() {
-  const bool paused = driver_ && driver_->Paused();
-  action_.setEnabled(driver_ && driver_->PauseOffered());
+void PauseView::Draw(const Game::SessionState& state) {
+  const bool paused = state.Paused();
+  action_.setEnabled(state.PauseOffered());
   action_.setChecked(paused);
   if (!paused) pausedForHelp_ = false;
   if (paused) {
-    Place();
+    Place(Covered());
     panel_->show();
     panel_->raise();
   } else {
     panel_->hide();
   }
+  if (paused == covered_) return;
+  covered_ = paused;
+  // Out of sight and out of the accessibility tree alike; the focus, which would fall
+  // on the next control, is given back on resume.
+  for (QPushButton* button : layout_.numberButtons) button->setVisible(!paused);
+  for (QWidget* input : std::initializer_list<QWidget*>{layout_.expressionEdit, layout_.reportedEdit,
+                                                        layout_.doneButton, layout_.inputStatus}) {
+    input->setVisible(!paused);
+  }
+  if (!paused && focusBeforePause_ && focusBeforePause_->isEnabled()) {
+    focusBeforePause_->setFocus(Qt::OtherFocusReason);
+  }
 }
 
-void PauseView::Place() {
+QRect PauseView::Covered() const {
   QRect covered;
   for (const QPushButton* button : layout_.numberButtons) covered |= button->geometry();
   covered |= layout_.expressionEdit->geometry();
   covered |= layout_.reportedEdit->geometry();
   covered |= layout_.doneButton->geometry();
   if (!layout_.solutionsList->isHidden()) covered |= layout_.solutionsList->geometry();
-  panel_->setGeometry(covered);
+  return covered;
 }
+
+void PauseView::Place(const QRect& covered) { panel_->setGeometry(covered); }
 
 bool PauseView::PanelShown() const { return !panel_->isHidden(); }
 

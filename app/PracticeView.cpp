@@ -17,6 +17,7 @@
 #include "app/DialogUnits.h"
 #include "app/EditShortcutKeys.h"
 #include "app/MainDialogLayout.h"
+#include "app/NextGameView.h"
 #include "app/PracticeResultsDialog.h"
 #include "app/PracticeTexts.h"
 #include "app/ScreenFitting.h"
@@ -40,8 +41,7 @@ PracticeView::PracticeView(QDialog& window, const MainDialogLayout& layout, QAct
   const DialogUnits units(window.font());
   bandHeight_ = units.ToPixelsY(kBandDlu);
   bandGap_ = units.ToPixelsY(kBandGapDlu);
-  const QRect done = layout_.doneButton->geometry();
-  const int gap = units.ToPixelsX(kButtonGapDlu);
+  buttonGap_ = units.ToPixelsX(kButtonGapDlu);
 
   // No mnemonic: its key is H itself, which Alt+H (Help) is not.
   hint_ = new QPushButton(tr("Hint"), &window);
@@ -49,12 +49,10 @@ PracticeView::PracticeView(QDialog& window, const MainDialogLayout& layout, QAct
   hint_->setAccessibleName(tr("Hint"));
   hint_->setAccessibleDescription(tr("Shows the next step of a best possible answer (H)"));
   hint_->setToolTip(tr("Shows the next step of a best possible answer (H)"));
-  hint_->setGeometry(done.translated(-done.width() - gap, 0));
   reveal_ = new QPushButton(tr("&Reveal"), &window);
   reveal_->setObjectName(QStringLiteral("revealButton"));
   reveal_->setAccessibleName(tr("Reveal"));
   reveal_->setAccessibleDescription(tr("Shows the whole of a best possible answer, step by step"));
-  reveal_->setGeometry(done.translated(done.width() + gap, 0));
   for (QPushButton* button : {hint_, reveal_}) {
     // A click leaves the focus in the expression being typed.
     button->setFocusPolicy(Qt::TabFocus);
@@ -98,15 +96,6 @@ PracticeView::PracticeView(QDialog& window, const MainDialogLayout& layout, QAct
 
 PracticeView::~PracticeView() = default;
 
-void PracticeView::Attach(Game::GameDriver* driver) {
-  driver_ = driver;
-  Show();
-}
-
-void PracticeView::PracticeChanged() {
-  invoker_.Run([this] { Show(); });
-}
-
 Game::ResultsAnswer PracticeView::ShowPracticeResults(const Game::PracticeVerdict& verdict) {
   if (invoker_.Stopped()) return Game::ResultsAnswer::No;
   PracticeResultsDialog dialog(verdict, &window_);
@@ -115,68 +104,32 @@ Game::ResultsAnswer PracticeView::ShowPracticeResults(const Game::PracticeVerdic
 
 void PracticeView::Choose(bool on) {
   if (!driver_) return;
-  driver_->SetPractice(on);
-  if (on && !driver_->Practising()) {
-    statusLine_.showMessage(tr("Practice begins after this game"), 5000);
-  } else {
-    statusLine_.clearMessage();
-  }
-  Show();
+  NextGameView::Show(statusLine_, driver_->SetPractice(on));
 }
 
-void PracticeView::Show() {
-  const bool chosen = driver_ && driver_->PracticeChosen();
-  const bool practising = driver_ && driver_->Practising();
-  const bool offered = driver_ && driver_->HintsOffered();
-  action_.setEnabled(driver_ != nullptr);
-  action_.setChecked(chosen);
+void PracticeView::Draw(const Game::SessionState& state) {
+  const bool practising = state.game.Practice() && state.GameUnderWay();
+  const bool offered = state.HintsOffered();
+  action_.setEnabled(true);
+  action_.setChecked(state.next.practice);
   hint_->setVisible(practising);
   reveal_->setVisible(practising);
   hint_->setEnabled(offered);
   reveal_->setEnabled(offered);
   hintKey_->setEnabled(offered);
-  if (practising && !bandShown_) {
-    // The computer plays no part: its last game's solutions and plot go.
-    layout_.solutionsList->clear();
-    layout_.searchPlot->Clear();
-  }
-  ShowBand(practising);
-  const QStringList lines = practising ? HintLines(driver_->Hint()) : QStringList();
+  steps_->setVisible(practising);
+  const QStringList lines = practising ? HintLines(state.hint) : QStringList();
   steps_->setText(lines.join(QLatin1Char('\n')));
   // Named by its steps: each is announced as it appears.
   const QString name = StepsName(lines);
   if (steps_->accessibleName() != name) steps_->setAccessibleName(name);
 }
 
-void PracticeView::ShowBand(bool shown) {
-  if (shown == bandShown_) return;
-  bandShown_ = shown;
-  const int h = shown ? bandHeight_ : -bandHeight_;
-  // Everything under the Done row moves down by the band; the time bar and the
-  // window grow by it.
-  for (QWidget* below : std::initializer_list<QWidget*>{layout_.solutionsList, layout_.searchPlot, layout_.cpuStatus,
-                                                        layout_.solutionsCheck}) {
-    below->move(below->x(), below->y() + h);
-  }
-  layout_.progressBar->resize(layout_.progressBar->width(), layout_.progressBar->height() + h);
-  window_.setFixedSize(window_.width(), window_.height() + h);
+void PracticeView::Place(const QRect& band) {
   const QRect done = layout_.doneButton->geometry();
-  const int left = layout_.expressionEdit->x();
-  steps_->setGeometry(left, done.bottom() + 1 + bandGap_, layout_.reportedEdit->geometry().right() + 1 - left,
-                      bandHeight_ - bandGap_);
-  steps_->setVisible(shown);
-  // The computer has no solutions to show: its check box makes way for the longer
-  // status line.
-  QWidget& status = *layout_.cpuStatus;
-  if (shown) {
-    statusLeft_ = status.x();
-    status.setGeometry(layout_.solutionsCheck->x(), status.y(),
-                       status.geometry().right() + 1 - layout_.solutionsCheck->x(), status.height());
-  } else {
-    status.setGeometry(statusLeft_, status.y(), status.geometry().right() + 1 - statusLeft_, status.height());
-  }
-  layout_.solutionsCheck->setVisible(!shown);
-  if (shown && window_.isVisible()) KeepOnScreen(window_);
+  hint_->setGeometry(done.translated(-done.width() - buttonGap_, 0));
+  reveal_->setGeometry(done.translated(done.width() + buttonGap_, 0));
+  steps_->setGeometry(band.adjusted(0, bandGap_, 0, 0));
 }
 
 }  // namespace App

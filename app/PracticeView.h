@@ -2,23 +2,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Practice as the main window shows it: the Game > Practice item (checked as the
-// driver says), and in a practice draw the Hint and Reveal buttons beside Done (H is
+// session says), and in a practice draw the Hint and Reveal buttons beside Done (H is
 // Hint's key, also in the edits, which take no letters), the steps of the best answer
-// shown so far in a band under them (the window grows by it), the computer's
-// solutions list and plot emptied, and the practice results. The driver holds the
-// rules; this view forwards the player's wish and shows the outcome.
+// shown so far in a band under them (the window's geometry makes room for it), and the
+// practice results. The driver holds the rules; this view forwards the player's wish
+// and draws the session it is given.
 //
-// Window thread only, but for PracticeChanged(), which any thread may call (it runs
-// on the window thread through the invoker).
+// Window thread only, but for ShowPracticeResults(), which the driver calls there.
 
 #include <QObject>
 
 #include "game/PracticePort.h"
+#include "game/SessionState.h"
 
 class QAction;
 class QDialog;
 class QLabel;
 class QPushButton;
+class QRect;
 class QStatusBar;
 
 namespace Game {
@@ -40,10 +41,10 @@ class PracticeView : public QObject, public Game::PracticePort {
                WindowInvoker& invoker);
   ~PracticeView() override;
 
-  // The driver to forward to and to ask; null (at shutdown) makes the view inert.
-  void Attach(Game::GameDriver* driver);
+  // The driver to forward to; null (at shutdown) makes the view inert.
+  void Attach(Game::GameDriver* driver) { driver_ = driver; }
 
-  void PracticeChanged() override;
+  void Draw(const Game::SessionState& state);
   Game::ResultsAnswer ShowPracticeResults(const Game::PracticeVerdict& verdict) override;
 
   // The Practice item was checked or unchecked.
@@ -52,12 +53,13 @@ class PracticeView : public QObject, public Game::PracticePort {
   QPushButton& HintButton() const { return *hint_; }
   QPushButton& RevealButton() const { return *reveal_; }
   QLabel& Steps() const { return *steps_; }
-  // The band of steps is in the window (it is taller by it).
-  bool BandShown() const { return bandShown_; }
+  // The band's height, with the gap above it.
+  int BandHeight() const { return bandHeight_; }
+  // Places the band of steps at the top of the room the window has made for it, and
+  // the buttons beside Done.
+  void Place(const QRect& band);
 
  private:
-  void Show();
-  void ShowBand(bool shown);
 
   QDialog& window_;
   const MainDialogLayout& layout_;
@@ -71,8 +73,7 @@ class PracticeView : public QObject, public Game::PracticePort {
   QLabel* steps_ = nullptr;
   int bandHeight_ = 0;
   int bandGap_ = 0;
-  bool bandShown_ = false;
-  int statusLeft_ = 0;  // the CPU status line's, outside practice
+  int buttonGap_ = 0;
 };
 
 }  // namespace App

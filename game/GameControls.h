@@ -6,11 +6,13 @@
 #include "game/DrawnNumbers.h"
 #include "game/Ports.h"
 #include "game/PracticePort.h"
+#include "game/SessionState.h"
 
 namespace Game {
 
 // The controls of the main window that the game drives, as ports. All are
-// required but the match's and the pause's views, and must outlive the game that uses them.
+// required but the views and the computer's list and plot, and must outlive the game
+// that uses them.
 struct GameControls {
   std::array<ButtonPort*, kButtonCount> numberButtons{};  // the six numbers, then the target
   ProgressBarPort* progressBar = nullptr;                 // the player's time
@@ -21,9 +23,11 @@ struct GameControls {
   DialogHostPort* dialogHost = nullptr;
   MatchViewPort* matchView = nullptr;  // optional: told of each recorded game
   LabelPort* gameStatus = nullptr;     // optional: what the game waits for
-  PausePort* pauseView = nullptr;      // optional: told when the pause may have changed
-  PracticePort* practiceView = nullptr;  // optional: practice's item, hints and results
+  SessionPort* sessionView = nullptr;    // optional: told of every change of the session
+  PracticePort* practiceView = nullptr;  // optional: the practice results
   LabelPort* cpuStatus = nullptr;        // optional: the computer's line, while it does not play
+  ListPort* solutions = nullptr;         // optional: the computer's list, emptied for practice
+  PlotPort* plot = nullptr;              // optional: the computer's plot, emptied for practice
 };
 
 }  // namespace Game

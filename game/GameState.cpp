@@ -12,8 +12,9 @@ GameState::GameState(const GameControls& controls, Solver& solver, Clock& clock)
       cpuPlayer(solver),
       dialog(*controls.dialogHost),
       matchView(controls.matchView),
-      pauseView(controls.pauseView),
       practiceView(controls.practiceView),
-      cpuStatus(controls.cpuStatus) {}
+      cpuStatus(controls.cpuStatus),
+      solutions(controls.solutions),
+      plot(controls.plot) {}
 
 }  // namespace Game

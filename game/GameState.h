@@ -3,11 +3,9 @@
 #pragma once
 #include <atomic>
 #include <cstdint>
-#include <optional>
 
 #include "game/Clock.h"
 #include "game/Countdown.h"
-#include "game/DailyPuzzle.h"
 #include "game/GameControls.h"
 #include "game/GameResult.h"
 #include "game/InputPanel.h"
@@ -19,11 +17,11 @@
 
 namespace Game {
 
-// The block that the window thread and the game, CPU and close threads share.
-// The flags are atomic; the result and the verdict are written by the game thread and
-// read by the window thread only while the game thread waits for the end-of-game
-// handler. The level and the daily date are set on the window thread before the game
-// thread starts.
+// The block that the window thread and the game, CPU and close threads share: the
+// controls a game drives and the flags of the game under way. The flags are atomic;
+// the result and the verdict are written by the game thread and read by the window
+// thread only while the game thread waits for the end-of-game handler. What the game
+// is, and where it stands, is the session's (Session.h), not this block's.
 struct GameState {
   GameState(const GameControls& controls, Solver& solver, Clock& clock);
   GameState(const GameState&) = delete;
@@ -39,15 +37,18 @@ struct GameState {
   Solver& cpuPlayer;
   GameResult result;  // of the current game
   Verdict verdict;    // of the current game, once it has ended
-  StrengthLevel level = StrengthLevel::Standard;  // of the current game
-  std::optional<Date> daily;  // the current game is the day's puzzle of this date
   std::atomic<int32_t> leftAtDone{-1};  // the countdown's seconds left at Done; -1 before
   DialogHostPort& dialog;
   MatchViewPort* matchView;
-  PausePort* pauseView;
   PracticePort* practiceView;
   LabelPort* cpuStatus;  // while the computer does not play; its player writes it otherwise
-  std::atomic<bool> closing{false};  // a close request is pending; stays set
+  ListPort* solutions;   // the computer's, emptied for a practice draw
+  PlotPort* plot;        // the computer's, emptied for a practice draw
+  // A close request after this game's search has started (a practice draw's draw is
+  // over), leaving a practice draw, or shutdown: the game ends within a step even if
+  // the countdown is only about to begin.
+  std::atomic<bool> stopGame{false};
+  std::atomic<bool> shuttingDown{false};
 };
 
 }  // namespace Game

@@ -105,16 +105,6 @@ class DialogHostPort {
   virtual void StopDelivery() = 0;
 };
 
-// The window's Pause item and the panel that covers the game while it is paused. The
-// driver calls it whenever whether a pause is offered, or on, may have changed; the
-// window then asks the driver (PauseOffered(), Paused()) on the window thread, so that
-// it shows the state as it is when the call runs, whichever thread made it.
-class PausePort {
- public:
-  virtual ~PausePort() = default;
-  virtual void PauseChanged() = 0;
-};
-
 // The window's view of the match, told on the window thread when a game has been
 // recorded (before its results show): the score, the statistics, a failure to save.
 class MatchViewPort {

@@ -1,8 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Reckora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the window shows of practice: the Game > Practice item, the Hint and Reveal
-// buttons with the steps of the best answer shown so far, and the practice results.
+// What the window shows of practice beside the session's state: the practice results.
 
 #include <cstddef>
 #include <cstdint>
@@ -26,14 +25,9 @@ struct PracticeHint {
   bool operator==(const PracticeHint&) const = default;
 };
 
-// The driver calls PracticeChanged() whenever practice may have been chosen or left,
-// a practice draw begun or ended, or a step shown; the window then asks the driver
-// (PracticeChosen(), Practising(), HintsOffered(), Hint()) on the window thread.
 class PracticePort {
  public:
   virtual ~PracticePort() = default;
-  // Any thread.
-  virtual void PracticeChanged() = 0;
   // Window thread: shows the verdict of a practice draw modally. Yes: another practice
   // draw; No: practice is left.
   virtual ResultsAnswer ShowPracticeResults(const PracticeVerdict& verdict) = 0;

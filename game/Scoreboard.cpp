@@ -25,35 +25,37 @@ Scoreboard::Scoreboard(SettingsStorePort& store, const CalendarPort& calendar)
     : store_(store),
       calendar_(calendar),
       chosen_(StoredLevel(store)),
-      played_(chosen_),
       statistics_(store),
       daily_(store) {}
 
 bool Scoreboard::ChooseLevel(StrengthLevel level) {
-  chosen_ = level;
+  chosen_.store(level);
   store_.WriteText(kStrengthKey, std::string(StrengthLevelName(level)));
   return store_.Commit();
 }
 
-StrengthLevel Scoreboard::BeginGame() {
-  played_ = chosen_;
+GameMode Scoreboard::BeginGame() {
+  GameMode game;
+  game.level = chosen_.load();
   // A game begun before midnight is the puzzle of the day it began on.
-  playedDaily_ = dailyNext_ ? std::optional<Date>(calendar_.Today()) : std::nullopt;
-  dailyNext_ = false;
-  return played_;
+  if (dailyNext_.exchange(false)) {
+    game.kind = GameKind::Daily;
+    game.day = calendar_.Today();
+  }
+  return game;
 }
 
-bool Scoreboard::TodaysPuzzleWouldCount() const {
+bool Scoreboard::TodaysPuzzleWouldCount(const GameMode& underWay) const {
   const Date today = Today();
-  return !daily_.Counted(today) && playedDaily_ != today;
+  return !daily_.Counted(today) && underWay.Daily() != today;
 }
 
-RecordedGame Scoreboard::RecordGame(const Verdict& verdict) {
-  if (playedDaily_) return RecordDaily(*playedDaily_, verdict);
+RecordedGame Scoreboard::RecordGame(const Verdict& verdict, const GameMode& game) {
+  if (const std::optional<Date> day = game.Daily()) return RecordDaily(*day, verdict);
   RecordedGame recorded;
   recorded.points = verdict.points;
   match_.Add(recorded.points);
-  recorded.saved = statistics_.Record(played_, verdict);
+  recorded.saved = statistics_.Record(game.level, verdict);
   return recorded;
 }
 

@@ -5,9 +5,11 @@
 // since the program started, the statistics that survive a restart, and the
 // computer's strength, chosen for the games to come and kept in the settings.
 //
-// Window thread only. The game driver begins each game here and plays it at the level
-// that BeginGame() returns, so a level chosen during a game takes effect from the
-// next one and the game's figures go to the level it was played at.
+// Window thread only, but for ChosenLevel() and DailyNext(), which any thread may read.
+// The game driver begins each game here and plays it at the level that BeginGame()
+// returns, so a level chosen during a game takes effect from the next one; the driver
+// keeps what the game is (its mode) and gives it back to RecordGame(), so that the
+// game's figures go to the level it was played at.
 //
 // The day's puzzle is chosen the same way: for the next game, which is then the
 // puzzle of the date it begins on. Its points go to the daily record and, when the
@@ -15,11 +17,13 @@
 // compare games of the ordinary draw. A repeat of a day's puzzle, whose numbers the
 // player has seen, changes nothing.
 
+#include <atomic>
 #include <optional>
 
 #include "game/Calendar.h"
 #include "game/DailyRecord.h"
 #include "game/Points.h"
+#include "game/SessionState.h"
 #include "game/SettingsStore.h"
 #include "game/Statistics.h"
 #include "game/StrengthLevel.h"
@@ -44,31 +48,28 @@ class Scoreboard {
   // The same with the day's date from the calendar given, which outlives this object.
   Scoreboard(SettingsStorePort& store, const CalendarPort& calendar);
 
-  StrengthLevel ChosenLevel() const { return chosen_; }
+  StrengthLevel ChosenLevel() const { return chosen_.load(); }
   // Keeps the level for the next games; false when the settings could not be written
   // (the choice holds for this run all the same).
   bool ChooseLevel(StrengthLevel level);
-  // A game starts: it is played at the level chosen now, which is returned.
-  StrengthLevel BeginGame();
-  // The level of the game begun last.
-  StrengthLevel PlayedLevel() const { return played_; }
+  // A game of the match starts: it is played at the level chosen now, and it is the
+  // day's puzzle of today when that is chosen (the choice is taken).
+  GameMode BeginGame();
 
-  // Whether the next game is the day's puzzle; BeginGame() takes the choice.
-  void ChooseDailyNext(bool daily) { dailyNext_ = daily; }
-  bool DailyNext() const { return dailyNext_; }
-  // The date of the day's puzzle when the game begun last is one.
-  std::optional<Date> PlayedDaily() const { return playedDaily_; }
+  // Whether the next game of the match is the day's puzzle; BeginGame() takes the choice.
+  void ChooseDailyNext(bool daily) { dailyNext_.store(daily); }
+  bool DailyNext() const { return dailyNext_.load(); }
   // Today's local date.
   Date Today() const { return calendar_.Today(); }
   // Whether a daily game begun now would count: today's puzzle is neither counted
   // already nor the game under way, whose end will count it.
-  bool TodaysPuzzleWouldCount() const;
+  bool TodaysPuzzleWouldCount(const GameMode& underWay) const;
   const DailyRecord& Daily() const { return daily_; }
 
   // A game whose results are shown: its points go to the match, its figures to the
   // statistics of the level it was played at; or, for the day's puzzle, to the daily
   // record (and its points to the match when the attempt counts).
-  RecordedGame RecordGame(const Verdict& verdict);
+  RecordedGame RecordGame(const Verdict& verdict, const GameMode& game);
 
   const MatchScore& Match() const { return match_; }
   Statistics& Stats() { return statistics_; }
@@ -79,13 +80,11 @@ class Scoreboard {
 
   SettingsStorePort& store_;
   const CalendarPort& calendar_;
-  StrengthLevel chosen_;
-  StrengthLevel played_;
+  std::atomic<StrengthLevel> chosen_;
   MatchScore match_;
   Statistics statistics_;
   DailyRecord daily_;
-  bool dailyNext_ = false;
-  std::optional<Date> playedDaily_;
+  std::atomic<bool> dailyNext_{false};
 };
 
 }  // namespace Game

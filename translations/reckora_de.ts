@@ -101,7 +101,7 @@
 <context>
     <name>App::CReckoraDlg</name>
     <message>
-        <location filename="../app/CReckoraDlg.cpp" line="+41"/>
+        <location filename="../app/CReckoraDlg.cpp" line="+43"/>
         <source>Reckora</source>
         <translation>Reckora</translation>
     </message>
@@ -312,7 +312,7 @@
         <translation>Dieses Spiel ist das Rätsel des Tages</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Daily puzzle %1</source>
         <translation>Tagesrätsel %1</translation>
     </message>
@@ -322,19 +322,16 @@
         <translation>%1 — %2</translation>
     </message>
     <message>
-        <location line="+11"/>
         <source>The next game is an ordinary one</source>
-        <translation>Das nächste Spiel ist ein gewöhnliches</translation>
+        <translation type="vanished">Das nächste Spiel ist ein gewöhnliches</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Next game: today&apos;s puzzle, not counted</source>
-        <translation>Nächstes Spiel: Tagesrätsel, zählt nicht</translation>
+        <translation type="vanished">Nächstes Spiel: Tagesrätsel, zählt nicht</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Next game: %1</source>
-        <translation>Nächstes Spiel: %1</translation>
+        <translation type="vanished">Nächstes Spiel: %1</translation>
     </message>
 </context>
 <context>
@@ -709,7 +706,7 @@
 <context>
     <name>App::MatchView</name>
     <message>
-        <location filename="../app/MatchView.cpp" line="+32"/>
+        <location filename="../app/MatchView.cpp" line="+37"/>
         <source>This game&apos;s statistics</source>
         <translation>Die Statistik dieses Spiels</translation>
     </message>
@@ -719,27 +716,26 @@
         <translation>Die zurückgesetzte Statistik</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+24"/>
         <source>The computer&apos;s strength</source>
         <translation>Die Stärke des Computers</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>%1 from the next game</source>
-        <translation>%1 ab dem nächsten Spiel</translation>
+        <translation type="vanished">%1 ab dem nächsten Spiel</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>%1 · You %2 · CPU %3</source>
         <translation>%1 · Du %2 · CPU %3</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Match score at %1: You %2, CPU %3</source>
         <translation>Spielstand bei %1: Du %2, CPU %3</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+12"/>
         <source>%1 could not be saved</source>
         <translation>%1 konnte nicht gespeichert werden</translation>
     </message>
@@ -747,6 +743,61 @@
         <location line="+1"/>
         <source>Could not write %1. The figures are kept while Reckora runs.</source>
         <translation>%1 konnte nicht geschrieben werden. Die Zahlen bleiben erhalten, solange Reckora läuft.</translation>
+    </message>
+</context>
+<context>
+    <name>App::NextGameView</name>
+    <message>
+        <location filename="../app/NextGameView.cpp" line="+24"/>
+        <source>%1 from the next game</source>
+        <translation>%1 ab dem nächsten Spiel</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Practice begins after this game</source>
+        <translation>Die Übung beginnt nach diesem Spiel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Practice begins after this game; then %1</source>
+        <translation>Die Übung beginnt nach diesem Spiel; danach %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Practice begins after this game; then today&apos;s puzzle again, not counted</source>
+        <translation>Die Übung beginnt nach diesem Spiel; danach das Tagesrätsel noch einmal, zählt nicht</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+10"/>
+        <source>Next game: %1</source>
+        <translation>Nächstes Spiel: %1</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <location line="+10"/>
+        <source>Next game: today&apos;s puzzle, not counted</source>
+        <translation>Nächstes Spiel: Tagesrätsel, zählt nicht</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>The game after practice is an ordinary one</source>
+        <translation>Das Spiel nach der Übung ist ein gewöhnliches</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 after practice</source>
+        <translation>%1 nach der Übung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Today&apos;s puzzle again after practice, not counted</source>
+        <translation>Nach der Übung das Tagesrätsel noch einmal, zählt nicht</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The next game is an ordinary one</source>
+        <translation>Das nächste Spiel ist ein gewöhnliches</translation>
     </message>
 </context>
 <context>
@@ -1016,7 +1067,7 @@
         <translation>Zeigt den nächsten Schritt einer bestmöglichen Antwort (H)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&amp;Reveal</source>
         <translation>&amp;Auflösen</translation>
     </message>
@@ -1031,9 +1082,8 @@
         <translation>Zeigt eine bestmögliche Antwort ganz, Schritt für Schritt</translation>
     </message>
     <message>
-        <location line="+64"/>
         <source>Practice begins after this game</source>
-        <translation>Die Übung beginnt nach diesem Spiel</translation>
+        <translation type="vanished">Die Übung beginnt nach diesem Spiel</translation>
     </message>
 </context>
 <context>

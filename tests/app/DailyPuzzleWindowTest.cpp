@@ -255,5 +255,50 @@ TEST_F(MainDialogDailyTest, CtrlDInTheExpressionChoosesItAndASecondTakesItBack) 
   EXPECT_EQ(dialog_->windowTitle(), QStringLiteral("Reckora"));
 }
 
+// Practice and the day's puzzle both chosen: the notices say which comes first and
+// keep the other in sight; practice comes first, the day's puzzle when it is left; and
+// a practice draw after a daily game is no daily game, in the title or the mark.
+TEST_F(MainDialogDailyTest, PracticeAndTheDaysPuzzleBothChosenTakeTheirTurnsAndSaySo) {
+  OpenOnTheCalendar();
+  ASSERT_TRUE(InputOpenOnItsFirstSecond()) << "the first game's input to open";
+  auto* status = dialog_->findChild<QStatusBar*>(QStringLiteral("statusLine"));
+  QAction* practice = dialog_->findChild<QAction*>(QStringLiteral("practiceAction"));
+  practice->trigger();
+  EXPECT_EQ(status->currentMessage(), QStringLiteral("Practice begins after this game"));
+  DailyItem()->trigger();
+  EXPECT_EQ(status->currentMessage(), QStringLiteral("Daily puzzle 2026-12-25 after practice"));
+  DailyItem()->trigger();
+  EXPECT_EQ(status->currentMessage(), QStringLiteral("The game after practice is an ordinary one"));
+  DailyItem()->trigger();
+
+  ResultsWatcher watcher(/*answerYes=*/true, nullptr);
+  QTest::mouseClick(Find<QPushButton>(kIdDoneButton), Qt::LeftButton);
+  ASSERT_TRUE(RunTimeUntil([&] { return watcher.Dialogs().size() == 1; })) << "the first game's results";
+  auto* hint = dialog_->findChild<QPushButton*>(QStringLiteral("hintButton"));
+  ASSERT_TRUE(ProcessEventsUntil([&] { return hint->isVisible() && hint->isEnabled(); })) << "the practice draw";
+  EXPECT_EQ(dialog_->windowTitle(), QStringLiteral("Reckora"));
+  EXPECT_TRUE(Mark()->isHidden());
+  EXPECT_TRUE(DailyItem()->isChecked()) << "the day's puzzle waits for practice to end";
+
+  // Practice left: the day's puzzle is next, and comes at once.
+  practice->trigger();
+  EXPECT_EQ(status->currentMessage(), QStringLiteral("Next game: Daily puzzle 2026-12-25"));
+  ASSERT_TRUE(InputOpenOnItsFirstSecond()) << "the daily game's input to open";
+  EXPECT_EQ(dialog_->windowTitle(), QStringLiteral("Reckora \u2014 Daily puzzle 2026-12-25"));
+  EXPECT_FALSE(DailyItem()->isChecked());
+
+  // Practice after the daily game: no daily title, no mark.
+  practice->trigger();
+  EXPECT_EQ(status->currentMessage(), QStringLiteral("Practice begins after this game"));
+  QTest::mouseClick(Find<QPushButton>(kIdDoneButton), Qt::LeftButton);
+  ASSERT_TRUE(RunTimeUntil([&] { return watcher.Dialogs().size() == 2; })) << "the daily game's results";
+  ASSERT_TRUE(ProcessEventsUntil([&] { return hint->isVisible() && hint->isEnabled(); })) << "the practice draw";
+  EXPECT_EQ(dialog_->windowTitle(), QStringLiteral("Reckora"));
+  EXPECT_TRUE(Mark()->isHidden());
+  // Today's puzzle, played, would not count again: said with practice first.
+  DailyItem()->trigger();
+  EXPECT_EQ(status->currentMessage(), QStringLiteral("Today's puzzle again after practice, not counted"));
+}
+
 }  // namespace
 }  // namespace App

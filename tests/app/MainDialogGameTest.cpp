@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <atomic>
 #include <cstdlib>
@@ -172,7 +173,15 @@ TEST_F(MainDialogGameTest, AStrengthChosenDuringAGameAppliesFromTheNextGame) {
   ASSERT_NO_FATAL_FAILURE(OpenAndWaitForInput(instant_));
   ResultsWatcher watcher(/*answerYes=*/true, nullptr);
   dialog_->findChild<QAction*>(QStringLiteral("strength_expert"))->trigger();
+  // The score line names the level this game is played at; a notice says what the
+  // next one will be.
+  EXPECT_EQ(Score(), QStringLiteral("Standard \u00b7 You 0 \u00b7 CPU 0"));
+  EXPECT_EQ(dialog_->findChild<QStatusBar*>(QStringLiteral("statusLine"))->currentMessage(),
+            QStringLiteral("Expert from the next game"));
   QTest::mouseClick(Find<QPushButton>(kIdDoneButton), Qt::LeftButton);
+  ASSERT_TRUE(RunTimeUntil([&] { return watcher.Dialogs().size() == 1; })) << "the first game's results";
+  ASSERT_TRUE(ProcessEventsUntil([&] { return Score().startsWith(QStringLiteral("Expert")); }))
+      << "the score line to name the second game's level: " << Score().toStdString();
   // The next game's numbers are the player's to stop: stop each rolling button.
   ASSERT_TRUE(RunTimeUntil([&] {
     for (int i = 0; i < 7; ++i) {

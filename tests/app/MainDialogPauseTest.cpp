@@ -5,6 +5,7 @@
 // countdown while they are open, and closing the window while paused.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <QWidget>
+#include <vector>
 
 #include "MainDialogFixture.h"
 #include "app/TimeDisplay.h"
@@ -154,6 +156,39 @@ TEST_F(MainDialogPauseTest, HelpWindowsPauseWhileOpenUnlessThePlayerPaused) {
 
 // Quit, Escape and the close button end the program while paused as they would
 // unpaused: at once, or (the close request) once the second under way is over.
+// While paused the numbers, the target and the input are out of the accessibility
+// tree as they are out of sight under the cover; they come back on resume, with the
+// focus where it was.
+TEST_F(MainDialogPauseTest, ThePausedGameIsHiddenFromTheAccessibilityTreeToo) {
+  ASSERT_NO_FATAL_FAILURE(OpenAndWaitForTheSearch());
+  auto* expression = Find<QLineEdit>(kIdExpressionEdit);
+  dialog_->activateWindow();
+  expression->setFocus();
+  std::vector<QWidget*> covered;
+  for (int i = 0; i < 7; ++i) covered.push_back(Find<QPushButton>(kIdNumber0 + i));
+  covered.push_back(expression);
+  covered.push_back(Find<QLineEdit>(kIdReportedEdit));
+  covered.push_back(Find<QPushButton>(kIdDoneButton));
+  const auto invisible = [](QWidget* widget) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible != nullptr && accessible->state().invisible;
+  };
+  for (QWidget* widget : covered) ASSERT_FALSE(invisible(widget)) << widget->objectName().toStdString();
+
+  Trigger("pauseAction");
+  ASSERT_TRUE(Paused());
+  for (QWidget* widget : covered) {
+    EXPECT_TRUE(invisible(widget)) << widget->objectName().toStdString();
+    EXPECT_FALSE(widget->isVisible()) << widget->objectName().toStdString();
+  }
+  EXPECT_FALSE(invisible(Panel()));
+
+  Trigger("pauseAction");
+  ASSERT_FALSE(Paused());
+  for (QWidget* widget : covered) EXPECT_FALSE(invisible(widget)) << widget->objectName().toStdString();
+  EXPECT_EQ(dialog_->focusWidget(), expression);
+}
+
 enum class Way { Quit, Escape, CloseButton };
 
 class ClosingWhilePaused : public MainDialogPauseTest, public testing::WithParamInterface<Way> {};

@@ -72,6 +72,18 @@ class MatchViewTest : public testing::Test {
     menu_ = new MainMenu(*window_, match_->ChosenLevel());
     status_ = new QStatusBar(window_.get());
     view_ = new MatchView(*window_, *menu_, *status_, *match_, store_->FileName());
+    // As the driver chooses: a level other than this game's is for the next game.
+    view_->SetLevelChooser([this](StrengthLevel level) {
+      Game::GameDriver::LevelChoice choice;
+      choice.saved = match_->ChooseLevel(level);
+      if (level != game_.level) {
+        choice.notice.subject = Game::NextGameNotice::Subject::Level;
+        choice.notice.level = level;
+      }
+      Draw();
+      return choice;
+    });
+    Draw();
   }
   void Close() {
     view_ = nullptr;
@@ -82,7 +94,22 @@ class MatchViewTest : public testing::Test {
 
   // As the game driver does with a game that has ended: its verdict goes to the match,
   // and the view is told what was recorded.
-  void Record(const Game::GameResult& result) { view_->GameRecorded(match_->RecordGame(Game::Judge(result))); }
+  void Record(const Game::GameResult& result) {
+    view_->GameRecorded(match_->RecordGame(Game::Judge(result), game_));
+    Draw();
+  }
+  // As the driver does as a game begins.
+  void Begin() {
+    game_ = match_->BeginGame();
+    Draw();
+  }
+  // The session as the driver would push it.
+  void Draw() {
+    Game::SessionState state;
+    state.game = game_;
+    state.next.level = match_->ChosenLevel();
+    view_->Draw(state);
+  }
 
   QString File() const { return folder_.filePath(QStringLiteral("settings/reckora.conf")); }
   QString Score() const {
@@ -100,6 +127,7 @@ class MatchViewTest : public testing::Test {
   MainMenu* menu_ = nullptr;     // children of the window
   QStatusBar* status_ = nullptr;
   MatchView* view_ = nullptr;
+  Game::GameMode game_;  // the game under way
 };
 
 TEST_F(MatchViewTest, TheScoreInTheStatusLineAddsEveryRecordedGame) {
@@ -119,21 +147,25 @@ TEST_F(MatchViewTest, TheScoreInTheStatusLineAddsEveryRecordedGame) {
 
 TEST_F(MatchViewTest, AStrengthChosenDuringAGameIsKeptAndAppliesFromTheNextGame) {
   Open();
-  ASSERT_EQ(match_->BeginGame(), StrengthLevel::Standard);  // the game under way
+  Begin();
+  ASSERT_EQ(game_.level, StrengthLevel::Standard);  // the game under way
   Choose(StrengthLevel::Expert);
   EXPECT_EQ(match_->ChosenLevel(), StrengthLevel::Expert);
-  EXPECT_EQ(match_->PlayedLevel(), StrengthLevel::Standard);
+  EXPECT_TRUE(menu_->StrengthAction(StrengthLevel::Expert).isChecked());
   EXPECT_EQ(QtSettingsStore(File()).ReadText(Game::kStrengthKey), "expert");
   EXPECT_EQ(Message(), "Expert from the next game");
-  EXPECT_EQ(Score(), QStringLiteral("Expert \u00b7 You 0 \u00b7 CPU 0"));  // the chosen strength
+  // The score line names the strength this game is played at, until the next begins.
+  EXPECT_EQ(Score(), QStringLiteral("Standard \u00b7 You 0 \u00b7 CPU 0"));
   // A screen reader hears the strength too.
   EXPECT_EQ(status_->findChild<QLabel*>(QStringLiteral("matchScore"))->accessibleName(),
-            QStringLiteral("Match score at Expert: You 0, CPU 0"));
+            QStringLiteral("Match score at Standard: You 0, CPU 0"));
 
   // The game under way counts for the level it was played at, the next for the new one.
   Record(Played(500, 497));
   EXPECT_EQ(Figures(StrengthLevel::Standard).played, 1);
-  EXPECT_EQ(match_->BeginGame(), StrengthLevel::Expert);
+  Begin();
+  EXPECT_EQ(game_.level, StrengthLevel::Expert);
+  EXPECT_EQ(Score(), QStringLiteral("Expert \u00b7 You 10 \u00b7 CPU 0"));
   Record(Played(500, 497));
   EXPECT_EQ(Figures(StrengthLevel::Expert).played, 1);
 
@@ -148,7 +180,8 @@ TEST_F(MatchViewTest, AStrengthChosenDuringAGameIsKeptAndAppliesFromTheNextGame)
   Open();
   EXPECT_EQ(match_->ChosenLevel(), StrengthLevel::Expert);
   EXPECT_TRUE(menu_->StrengthAction(StrengthLevel::Expert).isChecked());
-  EXPECT_EQ(match_->BeginGame(), StrengthLevel::Expert);
+  Begin();
+  EXPECT_EQ(game_.level, StrengthLevel::Expert);
   EXPECT_EQ(Figures(StrengthLevel::Expert).played, 1);
   EXPECT_EQ(Score(), QStringLiteral("Expert \u00b7 You 0 \u00b7 CPU 0"));  // the score is the run's
 }
@@ -225,7 +258,8 @@ TEST_F(MatchViewTest, TheStatisticsWindowShowsTheFiguresAndResetsOnlyWhenConfirm
 TEST_F(MatchViewTest, TheStatisticsPlotOpensAtTheChosenLevelAndTakesEachNewGame) {
   Open();
   Choose(StrengthLevel::Expert);
-  ASSERT_EQ(match_->BeginGame(), StrengthLevel::Expert);
+  Begin();
+  ASSERT_EQ(game_.level, StrengthLevel::Expert);
   Record(Played(497, 503));  // equally near: 7 : 7
   StatisticsWindow& statistics = view_->ShowStatistics();
   auto* level = statistics.findChild<QComboBox*>(QStringLiteral("plottedLevel"));
@@ -244,7 +278,7 @@ TEST_F(MatchViewTest, WhatCannotBeSavedIsKeptAndTheStatusLineSaysSo) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   }
   Open();
-  match_->BeginGame();
+  Begin();
   Record(Played(500, 497));
   EXPECT_EQ(Score(), QStringLiteral("Standard \u00b7 You 10 \u00b7 CPU 0"));
   EXPECT_EQ(Figures(StrengthLevel::Standard).played, 1);

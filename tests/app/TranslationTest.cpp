@@ -198,6 +198,29 @@ TEST(Translation, AnEnglishLocaleLoadsNoneOfTheGamesTranslations) {
   EXPECT_FALSE(english.GameTranslated());
 }
 
+// The user's languages in order (as LANGUAGE=en_US:de gives them): the first one that
+// the game speaks wins, and English, which has no catalogue, is one the game speaks.
+TEST(Translation, TheFirstOfTheUsersLanguagesThatTheGameSpeaksWins) {
+  const struct {
+    QStringList languages;
+    bool german;
+  } cases[] = {
+      {{QStringLiteral("en-US"), QStringLiteral("de")}, false},
+      {{QStringLiteral("en"), QStringLiteral("de-DE")}, false},
+      {{QStringLiteral("de-DE"), QStringLiteral("en-US")}, true},
+      {{QStringLiteral("fr-FR"), QStringLiteral("de")}, true},  // no French: German next
+      {{QStringLiteral("fr-FR"), QStringLiteral("en-GB"), QStringLiteral("de")}, false},
+      {{QStringLiteral("fr-FR")}, false},
+      {{}, false},
+  };
+  for (const auto& c : cases) {
+    const AppTranslations translations(c.languages);
+    EXPECT_EQ(translations.GameTranslated(), c.german) << c.languages.join(QLatin1Char(':')).toStdString();
+    EXPECT_EQ(QCoreApplication::translate("App::MainDialogLayout", "&Done") == QStringLiteral("&Fertig"), c.german)
+        << c.languages.join(QLatin1Char(':')).toStdString();
+  }
+}
+
 TEST(Translation, TheMainWindowInGerman) {
   RemoveApplicationSettings();  // the test run's own (AppTestMain)
   const AppTranslations german(kGerman);

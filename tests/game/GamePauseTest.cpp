@@ -171,7 +171,9 @@ TEST_F(GamePauseTest, ACloseRequestOrShutdownWhilePausedEndsTheGame) {
       EXPECT_EQ(game.host.Deliveries(), 0u);
     } else {
       EXPECT_FALSE(game.CloseRequest());
-      EXPECT_EQ(game.pauseView.Shown(), kPaused) << "the player may still resume a game that is ending";
+      // The session is closing: the game ends, and no pause is offered any more.
+      EXPECT_EQ(game.sessionView.Shown().phase, Game::Phase::Closing);
+      EXPECT_EQ(game.pauseView.Shown(), kNotOffered);
       game.clock.SetAutoAdvance(1);
       game.host.WaitForClose();
       EXPECT_EQ(game.host.CloseTimeMs(), 11'000u);

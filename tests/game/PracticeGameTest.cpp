@@ -250,13 +250,13 @@ TEST_F(PracticeGameTest, ADailyPuzzleChosenWaitsForTheFirstGameAfterPractice) {
   bool dailyPlayed = true;
   rig.window.Run([&] {
     dailyNext = rig.match.DailyNext();
-    dailyPlayed = rig.State().daily.has_value();
+    dailyPlayed = rig.Driver().Session().game.Daily().has_value();
   });
   EXPECT_TRUE(dailyNext);  // the practice draw is not the day's puzzle
   EXPECT_FALSE(dailyPlayed);
   rig.SetPractice(false);
   solver.WaitForSearches(1);
-  rig.window.Run([&] { dailyPlayed = rig.State().daily.has_value(); });
+  rig.window.Run([&] { dailyPlayed = rig.Driver().Session().game.Daily().has_value(); });
   EXPECT_TRUE(dailyPlayed);
   ExpectNothingRecorded();
 }

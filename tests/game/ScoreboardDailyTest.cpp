@@ -35,35 +35,31 @@ TEST_F(ScoreboardDaily, TheChoiceIsTakenByTheNextGameAlone) {
   EXPECT_FALSE(board.DailyNext());
   board.ChooseDailyNext(true);
   EXPECT_TRUE(board.DailyNext());
-  EXPECT_EQ(board.PlayedDaily(), std::nullopt);  // the game under way stays what it is
-  board.BeginGame();
-  EXPECT_EQ(board.PlayedDaily(), kDay);
+  EXPECT_EQ(board.BeginGame().Daily(), kDay);
   EXPECT_FALSE(board.DailyNext());
-  board.BeginGame();
-  EXPECT_EQ(board.PlayedDaily(), std::nullopt);
+  EXPECT_EQ(board.BeginGame().Daily(), std::nullopt);
 
   board.ChooseDailyNext(true);
   board.ChooseDailyNext(false);  // taken back
-  board.BeginGame();
-  EXPECT_EQ(board.PlayedDaily(), std::nullopt);
+  EXPECT_EQ(board.BeginGame().kind, Game::GameKind::Ordinary);
 }
 
 TEST_F(ScoreboardDaily, TodaysPuzzleWouldCountUntilItIsUnderWayOrCounted) {
-  EXPECT_TRUE(board.TodaysPuzzleWouldCount());
+  EXPECT_TRUE(board.TodaysPuzzleWouldCount(board.BeginGame()));
   board.ChooseDailyNext(true);
-  board.BeginGame();  // today's puzzle under way: a second one would not count
-  EXPECT_FALSE(board.TodaysPuzzleWouldCount());
-  board.RecordGame(kExact);
-  board.BeginGame();  // an ordinary game; today's puzzle is counted now
-  EXPECT_FALSE(board.TodaysPuzzleWouldCount());
+  const Game::GameMode daily = board.BeginGame();  // today's puzzle under way: a second one would not count
+  EXPECT_FALSE(board.TodaysPuzzleWouldCount(daily));
+  board.RecordGame(kExact, daily);
+  const Game::GameMode ordinary = board.BeginGame();  // today's puzzle is counted now
+  EXPECT_FALSE(board.TodaysPuzzleWouldCount(ordinary));
   calendar.SetToday(kNextDay);
-  EXPECT_TRUE(board.TodaysPuzzleWouldCount());
+  EXPECT_TRUE(board.TodaysPuzzleWouldCount(ordinary));
+  EXPECT_TRUE(board.TodaysPuzzleWouldCount(daily)) << "yesterday's puzzle under way";
 }
 
 TEST_F(ScoreboardDaily, ADailyGameGoesToTheDailyRecordAndTheMatchNotToTheStatistics) {
   board.ChooseDailyNext(true);
-  board.BeginGame();
-  const Game::RecordedGame recorded = board.RecordGame(kExact);
+  const Game::RecordedGame recorded = board.RecordGame(kExact, board.BeginGame());
   ASSERT_TRUE(recorded.daily.has_value());
   EXPECT_TRUE(recorded.daily->counted);
   EXPECT_TRUE(recorded.saved);
@@ -79,11 +75,9 @@ TEST_F(ScoreboardDaily, ADailyGameGoesToTheDailyRecordAndTheMatchNotToTheStatist
 
 TEST_F(ScoreboardDaily, ARepeatOfTheDaysPuzzleChangesNothing) {
   board.ChooseDailyNext(true);
-  board.BeginGame();
-  board.RecordGame(kExact);
+  board.RecordGame(kExact, board.BeginGame());
   board.ChooseDailyNext(true);
-  board.BeginGame();
-  const Game::RecordedGame repeat = board.RecordGame(kExact);
+  const Game::RecordedGame repeat = board.RecordGame(kExact, board.BeginGame());
   ASSERT_TRUE(repeat.daily.has_value());
   EXPECT_FALSE(repeat.daily->counted);
   EXPECT_EQ(repeat.points, (Game::GamePoints{}));
@@ -92,26 +86,26 @@ TEST_F(ScoreboardDaily, ARepeatOfTheDaysPuzzleChangesNothing) {
   EXPECT_NE(repeat.daily->shareLine.find("not counted"), std::string::npos);
 
   // An ordinary game after it is recorded as ever.
-  board.BeginGame();
-  const Game::RecordedGame ordinary = board.RecordGame(kExact);
+  const Game::GameMode game = board.BeginGame();
+  const Game::RecordedGame ordinary = board.RecordGame(kExact, game);
   EXPECT_FALSE(ordinary.daily.has_value());
-  EXPECT_EQ(board.Stats().Of(board.PlayedLevel()).played, 1);
+  EXPECT_EQ(board.Stats().Of(game.level).played, 1);
   EXPECT_EQ(board.Match().player, 20);
 }
 
 TEST_F(ScoreboardDaily, AGameBegunBeforeMidnightIsTheDayItBeganOn) {
   board.ChooseDailyNext(true);
-  board.BeginGame();
+  const Game::GameMode daily = board.BeginGame();
   calendar.NextDay();  // midnight during the game
-  const Game::RecordedGame late = board.RecordGame(kExact);
+  const Game::RecordedGame late = board.RecordGame(kExact, daily);
   EXPECT_EQ(late.daily->date, kDay);
   EXPECT_TRUE(late.daily->counted);
 
   // The next day's puzzle is a new day, and the streak goes on.
   board.ChooseDailyNext(true);
-  board.BeginGame();
-  EXPECT_EQ(board.PlayedDaily(), kNextDay);
-  const Game::RecordedGame next = board.RecordGame(kExact);
+  const Game::GameMode nextDay = board.BeginGame();
+  EXPECT_EQ(nextDay.Daily(), kNextDay);
+  const Game::RecordedGame next = board.RecordGame(kExact, nextDay);
   EXPECT_TRUE(next.daily->counted);
   EXPECT_EQ(next.daily->record.currentStreak, 2);
   EXPECT_EQ(board.Daily().StreakOn(board.Today()), 2);

@@ -23,17 +23,19 @@ TEST(Scoreboard, TheChosenLevelIsReadBackAndAppliesFromTheNextGame) {
   store.Stored()[Game::kStrengthKey] = "expert";
   Game::Scoreboard board(store);
   EXPECT_EQ(board.ChosenLevel(), StrengthLevel::Expert);
-  EXPECT_EQ(board.BeginGame(), StrengthLevel::Expert);
+  const Game::GameMode expert = board.BeginGame();
+  EXPECT_EQ(expert.level, StrengthLevel::Expert);
 
   // Chosen during the game: kept in the settings, this game still counts as expert.
   EXPECT_TRUE(board.ChooseLevel(StrengthLevel::Easy));
   EXPECT_EQ(store.Stored()[Game::kStrengthKey], "easy");
-  const Game::RecordedGame first = board.RecordGame(Game::Judge(kExactWin.Result()));
+  const Game::RecordedGame first = board.RecordGame(Game::Judge(kExactWin.Result()), expert);
   EXPECT_TRUE(first.saved);
   EXPECT_EQ(first.points, (Game::GamePoints{10, 0}));
   EXPECT_EQ(board.Stats().Of(StrengthLevel::Expert).played, 1);
-  EXPECT_EQ(board.BeginGame(), StrengthLevel::Easy);
-  board.RecordGame(Game::Judge(kNearLoss.Result()));
+  const Game::GameMode easy = board.BeginGame();
+  EXPECT_EQ(easy.level, StrengthLevel::Easy);
+  board.RecordGame(Game::Judge(kNearLoss.Result()), easy);
   EXPECT_EQ(board.Stats().Of(StrengthLevel::Easy).played, 1);
 
   EXPECT_EQ(board.Match().player, 10);
@@ -50,7 +52,7 @@ TEST(Scoreboard, AMissingOrUnknownLevelIsStandardAndAFailedWriteIsReported) {
     store.FailCommits(true);
     EXPECT_FALSE(board.ChooseLevel(StrengthLevel::Medium));
     EXPECT_EQ(board.ChosenLevel(), StrengthLevel::Medium);  // for this run all the same
-    const Game::RecordedGame game = board.RecordGame(Game::Judge(kExactWin.Result()));
+    const Game::RecordedGame game = board.RecordGame(Game::Judge(kExactWin.Result()), board.BeginGame());
     EXPECT_FALSE(game.saved);
     EXPECT_EQ(board.Match().player, 10);  // the match keeps it
   }

@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Reckora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The window's practice item, hint buttons and practice results as a recorder: on each
-// change it asks the driver, on the window thread as the real window does, what to
-// show; the results are answered from a script (beyond it: No, which leaves practice).
+// The practice as the window shows it, from the session's value drawn last, and the
+// practice results, answered from a script (beyond it: No, which leaves practice).
 
 #include <cstddef>
 #include <deque>
@@ -11,9 +10,8 @@
 #include <mutex>
 #include <vector>
 
-#include "game/GameDriver.h"
 #include "game/PracticePort.h"
-#include "support/FakeWindowThread.h"
+#include "support/FakeSessionView.h"
 
 namespace TestSupport {
 
@@ -27,19 +25,10 @@ struct PracticeShown {
 
 class FakePracticeView : public Game::PracticePort {
  public:
-  explicit FakePracticeView(FakeWindowThread& window) : window_(window) {}
-  // The driver to ask; set before its first game.
-  void Watch(const Game::GameDriver& driver) { driver_ = &driver; }
+  explicit FakePracticeView(const FakeSessionView& session) : session_(session) {}
   void ScriptAnswers(std::initializer_list<Game::ResultsAnswer> answers) {
     std::lock_guard<std::mutex> lock(lock_);
     script_.assign(answers);
-  }
-
-  void PracticeChanged() override {
-    window_.Call([this] {
-      std::lock_guard<std::mutex> lock(lock_);
-      shown_ = {driver_->PracticeChosen(), driver_->Practising(), driver_->HintsOffered(), driver_->Hint()};
-    });
   }
 
   Game::ResultsAnswer ShowPracticeResults(const Game::PracticeVerdict& verdict) override {
@@ -52,8 +41,8 @@ class FakePracticeView : public Game::PracticePort {
   }
 
   PracticeShown Shown() const {
-    std::lock_guard<std::mutex> lock(lock_);
-    return shown_;
+    const Game::SessionState state = session_.Shown();
+    return {state.next.practice, state.game.Practice(), state.HintsOffered(), state.hint};
   }
   std::vector<Game::PracticeVerdict> Results() const {
     std::lock_guard<std::mutex> lock(lock_);
@@ -61,10 +50,8 @@ class FakePracticeView : public Game::PracticePort {
   }
 
  private:
-  FakeWindowThread& window_;
-  const Game::GameDriver* driver_ = nullptr;
+  const FakeSessionView& session_;
   mutable std::mutex lock_;
-  PracticeShown shown_;
   std::deque<Game::ResultsAnswer> script_;
   std::vector<Game::PracticeVerdict> results_;
 };

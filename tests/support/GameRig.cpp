@@ -37,7 +37,7 @@ Game::GameControls GameRig::Controls() {
   controls.dialogHost = &host;
   controls.matchView = &matchView;
   controls.gameStatus = &gameStatus;
-  controls.pauseView = &pauseView;
+  controls.sessionView = &sessionView;
   controls.practiceView = &practiceView;
   controls.cpuStatus = &cpuStatus;
   return controls;
@@ -46,8 +46,6 @@ Game::GameControls GameRig::Controls() {
 void GameRig::Attach(Game::Solver& solver) {
   if (driver_) FailHard("GameRig::Attach called twice");
   driver_ = std::make_unique<Game::GameDriver>(Controls(), solver, clock, match);
-  pauseView.Watch(*driver_);
-  practiceView.Watch(*driver_);
   host.SetGameEndedHandler([this] { driver_->OnGameEnded(); });
 }
 

@@ -32,6 +32,7 @@
 #include "support/FakeMatchView.h"
 #include "support/FakePauseView.h"
 #include "support/FakePracticeView.h"
+#include "support/FakeSessionView.h"
 #include "support/FakeWindowThread.h"
 #include "support/MemoryStore.h"
 #include "support/TestClock.h"
@@ -61,8 +62,9 @@ class GameRig {
   FakeCalendar calendar;  // the day of the daily puzzle
   Game::Scoreboard match{settings, calendar};  // the driver's match, over the settings above
   FakeMatchView matchView{host};
-  FakePauseView pauseView{window};
-  FakePracticeView practiceView{window};
+  FakeSessionView sessionView{window};
+  FakePauseView pauseView{sessionView};
+  FakePracticeView practiceView{sessionView};
 
   Game::GameControls Controls();
   // Builds the driver over the solver (once).

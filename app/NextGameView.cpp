@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/NextGameView.h"
+
+#include <QStatusBar>
+
+#include "app/DailyView.h"
+#include "app/MainMenu.h"
+#include "app/StatusNotice.h"
+
+namespace App {
+namespace {
+
+using Subject = Game::NextGameNotice::Subject;
+
+}  // namespace
+
+QString NextGameView::Text(const Game::NextGameNotice& notice) {
+  const QString daily = DailyView::DailyTitle(notice.today);
+  switch (notice.subject) {
+    case Subject::None:
+      return {};
+    case Subject::Level:
+      return tr("%1 from the next game").arg(StrengthTitle(notice.level));
+    case Subject::Practice:
+      if (notice.next == Game::GameKind::Practice) {
+        if (!notice.dailyAfterPractice) return tr("Practice begins after this game");
+        return notice.dailyCounts ? tr("Practice begins after this game; then %1").arg(daily)
+                                  : tr("Practice begins after this game; then today's puzzle again, not counted");
+      }
+      // Practice left: what comes instead.
+      if (notice.next == Game::GameKind::Daily) {
+        return notice.dailyCounts ? tr("Next game: %1").arg(daily) : tr("Next game: today's puzzle, not counted");
+      }
+      return {};
+    case Subject::Daily:
+      if (notice.next == Game::GameKind::Practice) {
+        if (!notice.dailyAfterPractice) return tr("The game after practice is an ordinary one");
+        return notice.dailyCounts ? tr("%1 after practice").arg(daily)
+                                  : tr("Today's puzzle again after practice, not counted");
+      }
+      if (notice.next == Game::GameKind::Daily) {
+        return notice.dailyCounts ? tr("Next game: %1").arg(daily) : tr("Next game: today's puzzle, not counted");
+      }
+      return tr("The next game is an ordinary one");
+  }
+  return {};
+}
+
+void NextGameView::Show(QStatusBar& statusLine, const Game::NextGameNotice& notice) {
+  const QString text = Text(notice);
+  if (text.isEmpty()) {
+    statusLine.clearMessage();
+  } else {
+    ShowNotice(statusLine, text);
+  }
+}
+
+}  // namespace App

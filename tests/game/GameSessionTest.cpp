@@ -1,0 +1,129 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The session's state as the window is told it: the phases of a game in their order,
+// the mode and level of each game (a practice draw after a daily game is no daily
+// game), and what the notices say when the choices for the next game change.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "game/GameDriver.h"
+#include "support/GameRig.h"
+#include "support/RealTimeLimit.h"
+#include "support/ScriptedSolver.h"
+
+namespace {
+
+using Game::GameKind;
+using Game::NextGameNotice;
+using Game::Phase;
+using Game::StrengthLevel;
+using TestSupport::FakeCalendar;
+using TestSupport::GameRig;
+using TestSupport::ScriptedAnswer;
+using TestSupport::ScriptedSolver;
+using TestSupport::WaitUntil;
+
+class GameSessionTest : public ::testing::Test {
+ protected:
+  void SetUp() override { rig.Attach(solver); }
+  void TearDown() override { rig.Shutdown(); }
+
+  // The phases drawn so far, each run of one phase once.
+  std::vector<Phase> Phases() const {
+    std::vector<Phase> phases = rig.sessionView.Phases();
+    phases.erase(std::unique(phases.begin(), phases.end()), phases.end());
+    return phases;
+  }
+  template <typename Call>
+  auto OnWindow(Call call) {
+    decltype(call()) result{};
+    rig.window.Run([&] { result = call(); });
+    return result;
+  }
+
+  GameRig rig;
+  ScriptedSolver solver{rig.clock};
+};
+
+TEST_F(GameSessionTest, AGameGoesThroughItsPhasesInOrderAndAPauseComesBackToTheCountdown) {
+  solver.Script({{5'000, {480, "x"}}});
+  rig.host.ScriptAnswers({ScriptedAnswer::No});
+  rig.Start();
+  WaitUntil([&] { return rig.sessionView.Shown().phase == Phase::CountingDown; }, "the countdown");
+  rig.Pause();
+  EXPECT_EQ(rig.sessionView.Shown().phase, Phase::Paused);
+  rig.Resume();
+  EXPECT_EQ(rig.sessionView.Shown().phase, Phase::CountingDown);
+  rig.Done();  // the search still runs: the answer is committed, the results wait
+  EXPECT_EQ(rig.sessionView.Shown().phase, Phase::AnswerCommitted);
+  rig.clock.SetAutoAdvance(1);
+  rig.host.WaitForClose();
+  EXPECT_EQ(Phases(), (std::vector<Phase>{Phase::BetweenGames, Phase::Drawing, Phase::CountingDown, Phase::Paused,
+                                          Phase::CountingDown, Phase::AnswerCommitted, Phase::ResultsShowing,
+                                          Phase::Closing}));
+}
+
+TEST_F(GameSessionTest, EachGameIsWhatItWasChosenAsAndPracticeAfterADailyGameIsNone) {
+  solver.Script({{1'000, {480, "x"}}, {1'000, {480, "y"}}});
+  rig.host.ScriptAnswers({ScriptedAnswer::Yes, ScriptedAnswer::Yes});
+  rig.window.Run([&] {
+    rig.match.ChooseLevel(StrengthLevel::Expert);
+    rig.match.ChooseDailyNext(true);
+  });
+  rig.Start();
+  solver.WaitForSearches(1);
+  Game::SessionState state = OnWindow([&] { return rig.Driver().Session(); });
+  EXPECT_EQ(state.game.kind, GameKind::Daily);
+  EXPECT_EQ(state.game.Daily(), FakeCalendar::kChristmas);
+  EXPECT_EQ(state.game.level, StrengthLevel::Expert);
+  EXPECT_FALSE(state.next.daily);
+
+  // Chosen during the daily game: the next is practice, and no daily game.
+  rig.window.Run([&] { rig.match.ChooseLevel(StrengthLevel::Easy); });
+  rig.SetPractice(true);
+  state = rig.sessionView.Shown();
+  EXPECT_EQ(state.game.level, StrengthLevel::Expert) << "the game under way keeps its level";
+  EXPECT_EQ(state.next.level, StrengthLevel::Easy);
+  EXPECT_EQ(state.next.Kind(), GameKind::Practice);
+  rig.Done();
+  rig.clock.SetAutoAdvance(1);
+  WaitUntil([&] { return rig.sessionView.Shown().game.Practice() && rig.sessionView.Shown().HintsOffered(); },
+            "the practice draw");
+  state = rig.sessionView.Shown();
+  EXPECT_EQ(state.game.Daily(), std::nullopt);
+  EXPECT_EQ(state.phase, Phase::CountingDown);
+  EXPECT_FALSE(state.PauseOffered()) << "a practice draw has no pause";
+}
+
+// What the driver says when a choice changes, with the other choices as they stand.
+TEST_F(GameSessionTest, TheNoticesSayWhichGameComesNextAndWhatWaitsAfterIt) {
+  solver.Script({{1'000, {480, "x"}}});
+  rig.Start();
+  solver.WaitForSearches(1);
+  NextGameNotice notice = OnWindow([&] { return rig.Driver().SetPractice(true); });
+  EXPECT_EQ(notice.subject, NextGameNotice::Subject::Practice);
+  EXPECT_EQ(notice.next, GameKind::Practice);
+  EXPECT_FALSE(notice.dailyAfterPractice);
+
+  notice = OnWindow([&] { return rig.Driver().ChooseDaily(true); });
+  EXPECT_EQ(notice.subject, NextGameNotice::Subject::Daily);
+  EXPECT_EQ(notice.next, GameKind::Practice) << "practice comes first";
+  EXPECT_TRUE(notice.dailyAfterPractice) << "and the day's puzzle after it";
+  EXPECT_TRUE(notice.dailyCounts);
+  EXPECT_EQ(notice.today, FakeCalendar::kChristmas);
+
+  notice = OnWindow([&] { return rig.Driver().SetPractice(false); });
+  EXPECT_EQ(notice.next, GameKind::Daily);
+
+  Game::GameDriver::LevelChoice choice = OnWindow([&] { return rig.Driver().ChooseLevel(StrengthLevel::Standard); });
+  EXPECT_TRUE(choice.saved);
+  EXPECT_EQ(choice.notice.subject, NextGameNotice::Subject::None) << "the level of the game under way";
+  choice = OnWindow([&] { return rig.Driver().ChooseLevel(StrengthLevel::Medium); });
+  EXPECT_EQ(choice.notice.subject, NextGameNotice::Subject::Level);
+  EXPECT_EQ(choice.notice.level, StrengthLevel::Medium);
+}
+
+}  // namespace
