@@ -204,10 +204,6 @@
         <translation>Keine Anzeige, auf der sich das Fenster öffnen könnte: DISPLAY ist nicht gesetzt (-platform offscreen läuft ohne).</translation>
     </message>
     <message>
-        <source>Qt&apos;s standard options, such as -platform, -style, -reverse and -qwindowgeometry, are accepted as well.</source>
-        <translation type="vanished">Die Standardoptionen von Qt wie -platform, -style, -reverse und -qwindowgeometry werden ebenfalls angenommen.</translation>
-    </message>
-    <message>
         <location line="-102"/>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
@@ -320,18 +316,6 @@
         <location line="+12"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
-    </message>
-    <message>
-        <source>The next game is an ordinary one</source>
-        <translation type="vanished">Das nächste Spiel ist ein gewöhnliches</translation>
-    </message>
-    <message>
-        <source>Next game: today&apos;s puzzle, not counted</source>
-        <translation type="vanished">Nächstes Spiel: Tagesrätsel, zählt nicht</translation>
-    </message>
-    <message>
-        <source>Next game: %1</source>
-        <translation type="vanished">Nächstes Spiel: %1</translation>
     </message>
 </context>
 <context>
@@ -721,10 +705,6 @@
         <translation>Die Stärke des Computers</translation>
     </message>
     <message>
-        <source>%1 from the next game</source>
-        <translation type="vanished">%1 ab dem nächsten Spiel</translation>
-    </message>
-    <message>
         <location line="+9"/>
         <source>%1 · You %2 · CPU %3</source>
         <translation>%1 · Du %2 · CPU %3</translation>
@@ -1080,10 +1060,6 @@
         <location line="+1"/>
         <source>Shows the whole of a best possible answer, step by step</source>
         <translation>Zeigt eine bestmögliche Antwort ganz, Schritt für Schritt</translation>
-    </message>
-    <message>
-        <source>Practice begins after this game</source>
-        <translation type="vanished">Die Übung beginnt nach diesem Spiel</translation>
     </message>
 </context>
 <context>
