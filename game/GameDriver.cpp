@@ -193,7 +193,7 @@ void GameDriver::CpuThread(DrawnNumbers numbers, StrengthLevel level) {
   // its threads) must not take the game down with it: the game goes on with the
   // computer's last result, and the handshake below still ends the countdown.
   try {
-    s.cpuPlayer.Solve(numbers, level);
+    s.cpuPlayer.Solve(numbers, level, Exhaustive::FindBestAnswer(NumbersOf(numbers), numbers[kTargetIndex]).distance);
   } catch (...) {
   }
   // Set our flag, then read the other: with OnDone doing the reverse, the second
