@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Reckora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // reckora-cli solve N1 N2 N3 N4 N5 N6 TARGET [--seconds S] [--workers W] [--seed X]
-// [--level L] [--json]: the computer player's search as a game runs it, without a window.
+// [--level L] [--stop-at-best] [--json]: the computer player's search as a game runs it,
+// without a window.
 
 #include <CLI/CLI.hpp>
 
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "engine/GaRandom.h"
 #include "game/CpuPlayer.h"
 #include "game/SteadyClock.h"
+#include "solver/ExhaustiveSearch.h"
 
 namespace Cli {
 
@@ -35,6 +38,7 @@ struct SolveOptions {
   int32_t workers = 2;
   std::optional<std::string> seed;  // none: the generators seed themselves from the random device
   std::string level = "standard";
+  bool stopAtBest = false;  // end once as close as the best possible answer, as a game does
   bool json = false;
 };
 
@@ -89,8 +93,12 @@ int RunSolve(const SolveOptions& options, std::ostream& out, std::ostream& err) 
   if (seed) GaGlobalRandomGenerator.Seed(*seed);
   Game::CpuPlayer& player = headless.player;
 
+  std::optional<int64_t> bestPossibleDistance;
+  if (options.stopAtBest)
+    bestPossibleDistance = Exhaustive::FindBestAnswer(Game::NumbersOf(*drawn), (*drawn)[Game::kTargetIndex]).distance;
+
   const auto start = std::chrono::steady_clock::now();
-  player.Solve(*drawn, *level);
+  player.Solve(*drawn, *level, bestPossibleDistance);
   const auto stop = std::chrono::steady_clock::now();
 
   const Game::SolveOutcome best = player.Best();
@@ -118,9 +126,12 @@ void AddSolveCommand(CLI::App& app, std::ostream& out, std::ostream& err, int& s
   solve->add_option("--seed", options->seed, "Seed of the search's random generators (a run with one worker repeats)");
   solve->add_option("--level", options->level, std::string("Strength of the computer player: ") + kLevelChoices +
                                                   " (default standard)");
+  solve->add_flag("--stop-at-best", options->stopAtBest,
+                  "End once the answer is as close as the best possible answer, as a game does");
   solve->add_flag("--json", options->json, "Print one JSON object");
   solve->footer(
-      "Searches as a game does: until the time is up or an expression hits the target. "
+      "Searches until the time is up or an expression hits the target (with --stop-at-best, also once "
+      "the answer is as close as the best possible one). "
       "Exit status: 0 done, 2 usage error.");
   solve->callback([options, &out, &err, &status] { status = RunSolve(*options, out, err); });
 }
