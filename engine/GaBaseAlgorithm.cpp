@@ -26,9 +26,7 @@ void GaBaseAlgorithm::SetStagnationOperation(const GaStagnationOperation* operat
 }
 
 bool GaBaseAlgorithm::ApplyStagnationOperation(GaPopulation& population, int32_t producer) {
-  if (!stagnation_ || !stagnation_->Apply(*stagnationParams_, population, stagnationState_, producer)) return false;
-  if (population.GetCount() > 0) observers_.BestChromosomeChanged(*population.GetAt(0).GetChromosome(), *this);
-  return true;
+  return stagnation_ && stagnation_->Apply(*stagnationParams_, population, stagnationState_, producer);
 }
 
 bool GaBaseAlgorithm::CheckStopCriteria() const {

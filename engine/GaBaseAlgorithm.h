@@ -39,9 +39,9 @@ class GaBaseAlgorithm : public GaAlgorithm {
   void SetStatistics(const GaStatistics& statistics);
   GaObserversList& Observers() { return observers_; }
   // After a generation, under the lock that guards the population: applies the
-  // stagnation operation, if any. When it has changed the population, the observers
-  // hear OnBestChromosomeChanged with the best member, so that they see the new
-  // population. Returns whether it did.
+  // stagnation operation, if any. Returns whether it changed the population; the
+  // algorithm then lets the observers hear OnBestChromosomeChanged with the best
+  // member, so that they see the new population.
   bool ApplyStagnationOperation(GaPopulation& population, int32_t producer);
 
  private:

@@ -78,6 +78,11 @@ GaIncrementalAlgorithm::GaIncrementalAlgorithm(GaPopulation* population,
 
 GaIncrementalAlgorithm::~GaIncrementalAlgorithm() { StopAndJoin(); }
 
+void GaIncrementalAlgorithm::AddGenerationHook(GaGenerationHook& hook) {
+  if (GetState() == GAS_RUNNING) throw std::logic_error("hooks cannot change while the algorithm runs");
+  hooks_.push_back(&hook);
+}
+
 void GaIncrementalAlgorithm::PrepareRun(bool continueSolving) {
   std::lock_guard<GaSpinMutex> lock(lock_);
   if (!continueSolving || !everRun_) {
@@ -218,7 +223,12 @@ bool GaIncrementalAlgorithm::EndStepLocked(Worker& worker) {
   population_->NextGeneration();
   RouteRetiredLocked(worker);
   AfterGenerationLocked();
-  if (!ended_) ApplyStagnationOperation(*population_, worker.index);
+  if (ended_) return false;
+  bool changed = ApplyStagnationOperation(*population_, worker.index);
+  for (GaGenerationHook* hook : hooks_)
+    if (hook->AfterGeneration(*population_, worker.index)) changed = true;
+  if (changed && population_->GetCount() > 0)
+    Observers().BestChromosomeChanged(*population_->GetAt(0).GetChromosome(), *this);
   return !ended_;
 }
 
@@ -300,7 +310,8 @@ void GaIncrementalAlgorithm::AfterGenerationLocked() {
 }
 
 void GaIncrementalAlgorithm::CheckStopLocked() {
-  if (IsStopRequested())
+  // The whole run may have ended elsewhere when this algorithm runs as a part of another.
+  if (IsStopRequested() || IsRunReleased())
     EndRunLocked(GAS_USER_STOPPED);
   else if (CheckStopCriteria())
     EndRunLocked(GAS_CRITERIA_STOPPED);
@@ -308,8 +319,14 @@ void GaIncrementalAlgorithm::CheckStopLocked() {
 
 void GaIncrementalAlgorithm::EndRunLocked(int32_t state) {
   ended_ = true;
-  ReleasePausedWorkers();
-  ClearStopRequest();
+  if (!IsDriven()) ClearStopRequest();  // a request made during the run ends with it
   SetState(state);
+  // The workers waiting in a pause are released after the notification, even should it
+  // throw: when this algorithm is a part of another one's run, the release ends the
+  // other parts, and their ends must come after this one's.
+  struct Release {
+    GaIncrementalAlgorithm& algorithm;
+    ~Release() { algorithm.ReleasePausedWorkers(); }
+  } release{*this};
   Observers().AlgorithmStateChanged(state, *this);
 }

@@ -13,6 +13,16 @@
 #include "engine/GaPopulation.h"
 #include "engine/GaSpinMutex.h"
 
+// What runs after every generation that does not end the run, under the population's
+// lock, after the stagnation operation: it may change the population (and then says so,
+// so that the observers hear of the best again). On the worker's thread; the population
+// does not change otherwise while it runs.
+class GaGenerationHook {
+ public:
+  virtual ~GaGenerationHook() = default;
+  virtual bool AfterGeneration(GaPopulation& population, int32_t producer) = 0;
+};
+
 // The workers each run whole steps at the same time on the one population. Under the
 // population's lock a worker copies the members' fitness and pointers to the members;
 // selection and offspring are made outside it, from that copy (members that leave the
@@ -21,7 +31,7 @@
 // Replacement is under the lock again; after it, still under the lock: the statistics,
 // OnStatisticsChanged, OnBestChromosomeChanged if the best fitness improved, the stop
 // check, then, if the run goes on, the stagnation operation (which may refill the
-// population), and the copies for the worker's next step. So the notifications come one
+// population) and the generation hooks, and the copies for the worker's next step. So the notifications come one
 // at a time and the population does not change while one runs. A paused run's workers
 // wait between two steps, outside the lock and with no member copied.
 class GaIncrementalAlgorithm : public GaMultithreadingAlgorithm {
@@ -33,6 +43,10 @@ class GaIncrementalAlgorithm : public GaMultithreadingAlgorithm {
   ~GaIncrementalAlgorithm() override;
 
   const GaPopulation& GetPopulation() const override { return *population_; }
+
+  // Hooks run after every generation, in the order added (not owned; they outlive the
+  // algorithm). std::logic_error while a run is going on.
+  void AddGenerationHook(GaGenerationHook& hook);
 
  protected:
   void PrepareRun(bool continueSolving) override;
@@ -57,6 +71,7 @@ class GaIncrementalAlgorithm : public GaMultithreadingAlgorithm {
   // Read by the workers outside the lock; written only before and after a run.
   GaPopulation* population_;
   std::vector<std::unique_ptr<Worker>> workers_;
+  std::vector<GaGenerationHook*> hooks_;
   // The lock on a cache line of its own: a worker waiting for it reads its line over
   // and over, which would otherwise take away from the holder the lines it works on.
   alignas(64) GaSpinMutex lock_;  // the population and everything below

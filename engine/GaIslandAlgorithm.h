@@ -12,9 +12,14 @@
 #include <thread>
 #include <vector>
 
-#include "engine/GaBaseAlgorithm.h"
 #include "engine/GaIncrementalAlgorithm.h"
+#include "engine/GaIslandLedger.h"
 #include "engine/GaLocalSearch.h"
+#include "engine/GaMigrantReplacement.h"
+#include "engine/GaMigrantSelection.h"
+#include "engine/GaMigrantStore.h"
+#include "engine/GaMigrationTopology.h"
+#include "engine/GaMultithreadingAlgorithm.h"
 #include "engine/GaParameters.h"
 #include "engine/GaPopulation.h"
 
@@ -42,92 +47,84 @@ class GaMigrationParams : public GaCloneableParameters<GaMigrationParams> {
 //   notification GetPopulation() is the population of the island that sent it, which
 //   does not change while it runs; at the end of the run, and outside runs, it is the
 //   population that holds the best member of all islands.
-// - The stop criterion is checked after every generation of each island against this
-//   algorithm's statistics; the first island to end ends the others. A stop request and
-//   a pause reach every island.
+// - The run control is this algorithm's own, the multithreading algorithm's: one worker
+//   per island runs that island's steps, and the islands read its stop request, its
+//   pause and its end. The stop criterion is checked after every generation of each
+//   island against this algorithm's statistics; the first island to end ends the others.
 // - The stagnation operation (if any) is applied to each island on its own, with its own
 //   count. Should a restart that keeps nothing let the best member of the run go, it
 //   comes back at the end of the run, in place of a worst member. After it, the local
-//   search (if any) on a new best of the island, then the migrants: those sent to the
-//   island go in, and the island sends its own when due.
-class GaIslandAlgorithm : public GaBaseAlgorithm {
+//   search (if any) on a new best of the island, then the migration: the migrants
+//   waiting in the island's store go in by the replacement policy, and when due the
+//   island sends those its selection policy picks to the islands of the topology.
+class GaIslandAlgorithm : public GaMultithreadingAlgorithm {
  public:
   // One island per population; the populations are not owned and must outlive the
   // algorithm. std::invalid_argument without a population, for a null one, for a
   // negative interval, or for migrants fewer than 1 or more than a population holds
-  // when migration is on.
-  GaIslandAlgorithm(const std::vector<GaPopulation*>& populations, const GaMigrationParams& migration);
+  // when migration is on. keepWorkers: the islands' threads stay between runs (the
+  // multithreading algorithm's kept workers) and are joined when it is destroyed.
+  GaIslandAlgorithm(const std::vector<GaPopulation*>& populations, const GaMigrationParams& migration,
+                    bool keepWorkers = false);
   // Stops a run in progress and joins its threads.
   ~GaIslandAlgorithm() override;
 
-  void StartSolving(bool continueSolving) override;
-  // Any thread, never waits; sticky like the incremental algorithm's.
-  void StopSolving() override;
-  // Any thread, never waits: every island stops between steps until ResumeSolving()
-  // (or a stop request); sticky across runs, like the incremental algorithm's pause.
-  void PauseSolving() override;
-  void ResumeSolving() override;
-  bool IsPauseRequested() const override { return paused_.load(std::memory_order_acquire); }
-  bool WaitForThreads() override;
-  int32_t GetState() const override { return state_.load(std::memory_order_acquire); }
   const GaPopulation& GetPopulation() const override;
 
   // Applied to the best member of an island whenever that island reaches a better best
   // than before in the run; an improved copy takes the place of the island's worst
   // member. Null (the default): none. std::logic_error while a run is going on.
   void SetLocalSearch(const GaLocalSearchOperation* operation);
+  // The migration's policies (not owned; they outlive the algorithm); null keeps the
+  // default: a ring, the best members, in place of the worst unless already held.
+  // std::logic_error while a run is going on.
+  void SetMigrationPolicies(const GaMigrationTopology* topology, const GaMigrantSelection* selection,
+                            const GaMigrantReplacement* replacement);
 
   int32_t GetIslandCount() const { return int32_t(islands_.size()); }
-  // The island's population and its own algorithm (one worker), e.g. for its statistics.
+  // The island's population and its own algorithm, e.g. for its statistics and state.
   const GaPopulation& GetIslandPopulation(int32_t island) const;
   const GaIncrementalAlgorithm& GetIsland(int32_t island) const;
+
+ protected:
+  void PrepareRun(bool continueSolving) override;
+  void RunWorker(int32_t index) override;
+  void FinishRun() override;
 
  private:
   class Island;
   class Relay;
   class IslandStop;
   class IslandStopParams;
-  class AfterGeneration;
+  class Hooks;
 
-  // Under each island's own lock, after a generation of it (through AfterGeneration).
+  // Under each island's own lock, after a generation of it (through its hooks).
   bool LocalSearchLocked(int32_t island, GaPopulation& population, int32_t producer);
   bool MigrateLocked(int32_t island, GaPopulation& population, int32_t producer);
   // The relays of the islands' notifications, each under deliver_.
   void RelayState(int32_t island, int32_t state);
-  void RelayStatistics(int32_t island, const GaStatistics& statistics);
+  void RelayStatistics(int32_t island);
   void RelayBest(int32_t island, const GaChromosome& best);
-  void NoteBestLocked(int32_t island);
-  int32_t BestIsland() const;
   bool OnDeliveringThread() const;
-  void JoinLocked(std::exception_ptr& error);
-  void PublishStatisticsLocked();
 
   std::vector<GaPopulation*> populations_;
   std::unique_ptr<GaMigrationParams> migration_;
   const GaLocalSearchOperation* localSearch_ = nullptr;
+  GaRingTopology ring_;
+  GaSelectBestMigrants selectBest_;
+  GaReplaceWorstUnlessHeld replaceWorst_;
+  const GaMigrationTopology* topology_ = &ring_;
+  const GaMigrantSelection* selection_ = &selectBest_;
+  const GaMigrantReplacement* replacement_ = &replaceWorst_;
   std::unique_ptr<IslandStop> islandStop_;
-  std::vector<std::unique_ptr<AfterGeneration>> afterGeneration_;
+  std::vector<std::unique_ptr<Hooks>> hooks_;
   std::vector<std::unique_ptr<Relay>> relays_;
-  std::vector<std::unique_ptr<Island>> islands_;  // destroyed (joined) before the relays
+  std::vector<std::unique_ptr<Island>> islands_;  // destroyed before the relays and hooks
 
-  std::atomic<int32_t> state_{GAS_NOT_STARTED};
-  std::atomic<bool> paused_{false};
-  std::mutex control_;   // StartSolving and WaitForThreads; never taken by an island
-  bool runStarted_ = false;  // under control_: a run to wait for
-  // Stop requests and the clearing of the islands' own at the start of a run.
-  std::mutex requests_;
-  bool stopRequested_ = false;  // under requests_
-
-  // The delivery of notifications, one at a time, and what the relays keep.
+  // The delivery of notifications, one at a time, and the ledger it keeps.
   std::mutex deliver_;
   std::atomic<std::thread::id> deliveringThread_{};
   const GaPopulation* deliveringPopulation_ = nullptr;  // read only on the delivering thread
-  int64_t generations_ = 0;  // all islands' generations in this run
-  float best_ = 0.0f;
-  int32_t leader_ = 0;                  // the island that first reached best_
-  GaChromosomePtr bestEver_;            // a copy of the member that reached best_
-  std::atomic<int32_t> bestIsland_{0};  // GetPopulation() outside notifications
-  int32_t ended_ = 0;                   // islands whose run has ended
-  int32_t runState_ = GAS_NOT_STARTED;  // the state the run ends with
-  bool startDelivered_ = false;
+  GaIslandLedger ledger_;                               // under deliver_
+  std::atomic<int32_t> bestIsland_{0};                  // GetPopulation() outside notifications
 };

@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/GaSyncPoint.h"
 
 GaMultithreadingAlgorithm::GaMultithreadingAlgorithm(const GaMultithreadingAlgorithmParams& parameters)
     : parameters_(std::make_unique<GaMultithreadingAlgorithmParams>(parameters)) {
@@ -28,64 +27,87 @@ void GaMultithreadingAlgorithm::StartSolving(bool continueSolving) {
   std::lock_guard<std::mutex> lock(control_);
   if (GetState() == GAS_RUNNING) return;
   JoinLocked();
+  // Kept workers start before anything of the run is prepared: should one fail to
+  // start, nothing has changed.
+  if (GetKeepWorkers()) StartKeptWorkersLocked();
   {
     std::lock_guard<std::mutex> errorLock(errorLock_);
     error_ = nullptr;
   }
-  {
-    std::lock_guard<std::mutex> pauseLock(pauseLock_);
-    released_ = false;
-  }
+  requests_->Rearm();
   PrepareRun(continueSolving);
   SetState(GAS_RUNNING);
+  runPending_ = true;
+  if (GetKeepWorkers()) {
+    std::lock_guard<std::mutex> park(parkLock_);
+    ++runNumber_;
+    workersInRun_ = GetNumberOfWorkers();
+    parkChanged_.notify_all();
+    return;
+  }
   try {
-    for (int32_t i = 0; i < GetNumberOfWorkers(); ++i) threads_.emplace_back(&GaMultithreadingAlgorithm::WorkerMain, this, i);
+    for (int32_t i = 0; i < GetNumberOfWorkers(); ++i) {
+      threads_.emplace_back(&GaMultithreadingAlgorithm::WorkerMain, this, i);
+      liveWorkers_.store(int32_t(threads_.size()), std::memory_order_release);
+    }
   } catch (...) {
     // Could not start every worker: stop those that did start and report the failure.
     StopSolving();
     for (std::thread& thread : threads_) thread.join();
     if (threads_.empty()) SetState(GAS_FAILED);
     threads_.clear();
+    liveWorkers_.store(0, std::memory_order_release);
+    runPending_ = false;
     FinishRun();
     throw;
   }
 }
 
-void GaMultithreadingAlgorithm::StopSolving() {
-  stopRequested_.store(true, std::memory_order_release);
-  // Under the lock, so that a worker about to wait sees the request or is woken by it.
-  std::lock_guard<std::mutex> lock(pauseLock_);
-  pauseChanged_.notify_all();
+void GaMultithreadingAlgorithm::StartKeptWorkersLocked() {
+  if (!threads_.empty()) return;
+  uint64_t done = 0;  // the runs before these workers, which they do not take part in
+  {
+    std::lock_guard<std::mutex> park(parkLock_);
+    done = runNumber_;
+  }
+  try {
+    for (int32_t i = 0; i < GetNumberOfWorkers(); ++i) {
+      threads_.emplace_back(&GaMultithreadingAlgorithm::KeptWorkerMain, this, i, done);
+      liveWorkers_.store(int32_t(threads_.size()), std::memory_order_release);
+    }
+  } catch (...) {
+    EndKeptWorkers();
+    throw;
+  }
 }
 
-void GaMultithreadingAlgorithm::PauseSolving() {
-  std::lock_guard<std::mutex> lock(pauseLock_);
-  paused_.store(true, std::memory_order_release);
+void GaMultithreadingAlgorithm::EndKeptWorkers() noexcept {
+  {
+    std::lock_guard<std::mutex> park(parkLock_);
+    closing_ = true;
+    parkChanged_.notify_all();
+  }
+  for (std::thread& thread : threads_) thread.join();
+  threads_.clear();
+  liveWorkers_.store(0, std::memory_order_release);
+  for (int32_t i = 0; i < GetNumberOfWorkers(); ++i)
+    workerIds_[std::size_t(i)].store(std::thread::id(), std::memory_order_relaxed);
+  std::lock_guard<std::mutex> park(parkLock_);
+  closing_ = false;
 }
 
-void GaMultithreadingAlgorithm::ResumeSolving() {
-  std::lock_guard<std::mutex> lock(pauseLock_);
-  paused_.store(false, std::memory_order_release);
-  pauseChanged_.notify_all();
+void GaMultithreadingAlgorithm::StopSolving() { requests_->RequestStop(); }
+void GaMultithreadingAlgorithm::PauseSolving() { requests_->Pause(); }
+void GaMultithreadingAlgorithm::ResumeSolving() { requests_->Resume(); }
+bool GaMultithreadingAlgorithm::WaitWhilePaused() { return requests_->WaitWhilePaused(); }
+void GaMultithreadingAlgorithm::ReleasePausedWorkers() { requests_->Release(); }
+
+void GaMultithreadingAlgorithm::BeginDrivenRun(bool continueSolving) {
+  PrepareRun(continueSolving);
+  SetState(GAS_RUNNING);
 }
 
-bool GaMultithreadingAlgorithm::WaitWhilePaused() {
-  if (!IsPauseRequested()) return false;
-  // From here on the worker makes no step until the pause ends.
-  GA_SYNC_POINT("GaMultithreadingAlgorithm::Pause:Waiting");
-  std::unique_lock<std::mutex> lock(pauseLock_);
-  pauseChanged_.wait(lock, [this] { return !IsPauseRequested() || IsStopRequested() || released_; });
-  return true;
-}
-
-void GaMultithreadingAlgorithm::ReleasePausedWorkers() {
-  std::lock_guard<std::mutex> lock(pauseLock_);
-  released_ = true;
-  pauseChanged_.notify_all();
-}
-
-void GaMultithreadingAlgorithm::WorkerMain(int32_t index) {
-  workerIds_[std::size_t(index)].store(std::this_thread::get_id(), std::memory_order_relaxed);
+void GaMultithreadingAlgorithm::RunGuarded(int32_t index) {
   try {
     RunWorker(index);
   } catch (...) {
@@ -94,10 +116,30 @@ void GaMultithreadingAlgorithm::WorkerMain(int32_t index) {
   }
 }
 
+void GaMultithreadingAlgorithm::WorkerMain(int32_t index) {
+  workerIds_[std::size_t(index)].store(std::this_thread::get_id(), std::memory_order_relaxed);
+  RunGuarded(index);
+}
+
+void GaMultithreadingAlgorithm::KeptWorkerMain(int32_t index, uint64_t done) {
+  workerIds_[std::size_t(index)].store(std::this_thread::get_id(), std::memory_order_relaxed);
+  for (;;) {
+    {
+      std::unique_lock<std::mutex> park(parkLock_);
+      parkChanged_.wait(park, [&] { return closing_ || runNumber_ != done; });
+      if (closing_) return;
+      done = runNumber_;
+    }
+    RunGuarded(index);
+    std::lock_guard<std::mutex> park(parkLock_);
+    if (--workersInRun_ == 0) parkChanged_.notify_all();
+  }
+}
+
 bool GaMultithreadingAlgorithm::WaitForThreads() {
   if (OnWorkerThread()) return false;
   std::lock_guard<std::mutex> lock(control_);
-  if (threads_.empty()) return false;
+  if (!runPending_) return false;
   JoinLocked();
   std::exception_ptr error;
   {
@@ -109,11 +151,18 @@ bool GaMultithreadingAlgorithm::WaitForThreads() {
 }
 
 void GaMultithreadingAlgorithm::JoinLocked() {
-  if (threads_.empty()) return;
-  for (std::thread& thread : threads_) thread.join();
-  threads_.clear();
-  for (int32_t i = 0; i < GetNumberOfWorkers(); ++i)
-    workerIds_[std::size_t(i)].store(std::thread::id(), std::memory_order_relaxed);
+  if (!runPending_) return;
+  if (GetKeepWorkers()) {
+    std::unique_lock<std::mutex> park(parkLock_);
+    parkChanged_.wait(park, [this] { return workersInRun_ == 0; });
+  } else {
+    for (std::thread& thread : threads_) thread.join();
+    threads_.clear();
+    liveWorkers_.store(0, std::memory_order_release);
+    for (int32_t i = 0; i < GetNumberOfWorkers(); ++i)
+      workerIds_[std::size_t(i)].store(std::thread::id(), std::memory_order_relaxed);
+  }
+  runPending_ = false;
   FinishRun();
 }
 
@@ -123,4 +172,6 @@ void GaMultithreadingAlgorithm::StopAndJoin() noexcept {
     WaitForThreads();
   } catch (...) {
   }
+  std::lock_guard<std::mutex> lock(control_);
+  if (GetKeepWorkers()) EndKeptWorkers();
 }

@@ -14,19 +14,27 @@
 
 #include "engine/GaBaseAlgorithm.h"
 #include "engine/GaParameters.h"
+#include "engine/GaRunRequests.h"
 
 class GaMultithreadingAlgorithmParams : public GaCloneableParameters<GaMultithreadingAlgorithmParams> {
  public:
-  explicit GaMultithreadingAlgorithmParams(int32_t numberOfWorkers) : numberOfWorkers_(numberOfWorkers) {}
+  // keepWorkers false: each run starts its workers and WaitForThreads joins them. True:
+  // the workers are started by the first run and stay, waiting between runs; each run
+  // wakes them, and they are joined when the algorithm is destroyed.
+  explicit GaMultithreadingAlgorithmParams(int32_t numberOfWorkers, bool keepWorkers = false)
+      : numberOfWorkers_(numberOfWorkers), keepWorkers_(keepWorkers) {}
   int32_t GetNumberOfWorkers() const { return numberOfWorkers_; }
+  bool GetKeepWorkers() const { return keepWorkers_; }
 
  private:
   int32_t numberOfWorkers_;
+  bool keepWorkers_;
 };
 
 // Starts, stops and joins the workers; what a worker does belongs to the derived class.
 // Every derived class calls StopAndJoin() first thing in its destructor, so that no
-// worker runs on a half-destroyed object.
+// worker runs on a half-destroyed object. Kept workers (GetKeepWorkers) run one run
+// after another on the same threads; between runs they wait, holding nothing.
 class GaMultithreadingAlgorithm : public GaBaseAlgorithm {
  public:
   // std::invalid_argument for fewer than one worker.
@@ -41,11 +49,16 @@ class GaMultithreadingAlgorithm : public GaBaseAlgorithm {
   // waiting in a pause, so that WaitForThreads returns.
   void PauseSolving() override;
   void ResumeSolving() override;
-  bool IsPauseRequested() const override { return paused_.load(std::memory_order_acquire); }
+  bool IsPauseRequested() const override { return requests_->PauseRequested(); }
+  // With kept workers it returns once every worker of the run is back waiting for the
+  // next run (none of them is joined).
   bool WaitForThreads() override;
   int32_t GetState() const override { return state_.load(std::memory_order_acquire); }
 
   int32_t GetNumberOfWorkers() const { return parameters_->GetNumberOfWorkers(); }
+  bool GetKeepWorkers() const { return parameters_->GetKeepWorkers(); }
+  // Threads of this algorithm started and not joined yet: a run's workers, or kept ones.
+  int32_t GetLiveWorkerCount() const { return liveWorkers_.load(std::memory_order_acquire); }
 
  protected:
   // On the thread that calls StartSolving, before any worker starts.
@@ -57,10 +70,23 @@ class GaMultithreadingAlgorithm : public GaBaseAlgorithm {
   // After every worker has been joined, on the thread that joined them.
   virtual void FinishRun() = 0;
 
-  bool IsStopRequested() const { return stopRequested_.load(std::memory_order_acquire); }
-  void ClearStopRequest() { stopRequested_.store(false, std::memory_order_release); }
+  bool IsStopRequested() const { return requests_->StopRequested(); }
+  void ClearStopRequest() { requests_->ClearStop(); }
+  // Whether this run has ended (ReleasePausedWorkers): for an algorithm that runs as a
+  // part of another, the end of the whole run, which may come from another part.
+  bool IsRunReleased() const { return requests_->Released(); }
+  // Makes this algorithm a part of another one's runs: from now on its stop, pause and
+  // release are the owner's (the owner outlives it). The owner then drives its runs:
+  // BeginDrivenRun, RunWorker on the owner's workers, FinishRun; never StartSolving.
+  void UseRunControlOf(GaMultithreadingAlgorithm& owner) { requests_ = owner.requests_; }
+  // Whether this algorithm runs as a part of another's runs; the stop request then ends
+  // with the owner's run, not with this algorithm's part of it.
+  bool IsDriven() const { return requests_ != &ownRequests_; }
+  // A driven run's start, on the owner's thread that starts the whole run.
+  void BeginDrivenRun(bool continueSolving);
   void SetState(int32_t state) { state_.store(state, std::memory_order_release); }
-  // Stops the run, if any, and joins its workers; swallows what WaitForThreads throws.
+  // Stops the run, if any, and joins its workers, kept ones too; swallows what
+  // WaitForThreads throws.
   void StopAndJoin() noexcept;
   // A worker between steps, holding no lock of the derived class: returns at once
   // unless paused; otherwise waits until resumed, stopped or the run is released.
@@ -72,21 +98,30 @@ class GaMultithreadingAlgorithm : public GaBaseAlgorithm {
  private:
   bool OnWorkerThread() const;
   void WorkerMain(int32_t index);
+  // A kept worker: one run each time the run number passes `done`, until ended.
+  void KeptWorkerMain(int32_t index, uint64_t done);
+  void RunGuarded(int32_t index);
+  // Starts the kept workers unless they run; on failure ends those that started.
+  void StartKeptWorkersLocked();
+  void EndKeptWorkers() noexcept;
   void JoinLocked();
 
   std::unique_ptr<GaMultithreadingAlgorithmParams> parameters_;
-  std::atomic<bool> stopRequested_{false};
+  GaRunRequests ownRequests_;
+  GaRunRequests* requests_ = &ownRequests_;  // its own, or those of the algorithm that drives it
   std::atomic<int32_t> state_{GAS_NOT_STARTED};
   std::mutex control_;  // StartSolving and WaitForThreads; never taken by a worker
   std::vector<std::thread> threads_;
+  std::atomic<int32_t> liveWorkers_{0};  // threads_.size(), for any thread to read
+  bool runPending_ = false;  // under control_: a run that WaitForThreads has not waited for
+  // The kept workers between runs: each run has a number, and a worker that sees a new
+  // one runs it; the last worker of a run to finish tells the one waiting for it.
+  std::mutex parkLock_;
+  std::condition_variable parkChanged_;
+  uint64_t runNumber_ = 0;      // under parkLock_
+  int32_t workersInRun_ = 0;    // under parkLock_: workers of the current run not done yet
+  bool closing_ = false;        // under parkLock_: the kept workers are to end
   std::unique_ptr<std::atomic<std::thread::id>[]> workerIds_;
   std::mutex errorLock_;
   std::exception_ptr error_;
-  // The pause: paused_ is read without the lock between steps; the waiting and the
-  // changes that end it go under pauseLock_, which is held only briefly and never
-  // across anything that waits for another thread.
-  std::atomic<bool> paused_{false};
-  std::mutex pauseLock_;
-  std::condition_variable pauseChanged_;
-  bool released_ = false;  // under pauseLock_: this run has ended
 };

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "BoundedWait.h"
@@ -44,6 +46,7 @@ struct Kind {
   const char* name;
   bool islands;
   int32_t threads;
+  bool keepWorkers = false;
 };
 
 class RunControlTest : public EngineFixture, public ::testing::WithParamInterface<Kind> {
@@ -64,11 +67,11 @@ class RunControlTest : public EngineFixture, public ::testing::WithParamInterfac
         populations.push_back(std::make_unique<GaPopulation>(&prototype, MakeConfiguration()));
         raw.push_back(populations.back().get());
       }
-      algorithm = std::make_unique<GaIslandAlgorithm>(raw, GaMigrationParams(5, 1));
+      algorithm = std::make_unique<GaIslandAlgorithm>(raw, GaMigrationParams(5, 1), kind.keepWorkers);
     } else {
       populations.push_back(std::make_unique<GaPopulation>(&prototype, MakeConfiguration()));
       algorithm = std::make_unique<GaIncrementalAlgorithm>(populations.back().get(),
-                                                           GaMultithreadingAlgorithmParams(kind.threads));
+                                                           GaMultithreadingAlgorithmParams(kind.threads, kind.keepWorkers));
     }
     algorithm->SetStopCriteria(&byGeneration, GaGenerationCriteriaParams(generations));
     algorithm->GetObservers() += log;
@@ -79,6 +82,11 @@ class RunControlTest : public EngineFixture, public ::testing::WithParamInterfac
     EXPECT_TRUE(Bounded(what, [&] { return run.WaitForThreads(); }));
   }
 
+  int32_t LiveWorkers() const {
+    if (auto* islands = dynamic_cast<const GaIslandAlgorithm*>(algorithm.get())) return islands->GetLiveWorkerCount();
+    return static_cast<const GaMultithreadingAlgorithm&>(*algorithm).GetLiveWorkerCount();
+  }
+
   GaSyncPoint::Scope scope;
   GaGenerationCriteria byGeneration;
   RunLog log;
@@ -87,7 +95,9 @@ class RunControlTest : public EngineFixture, public ::testing::WithParamInterfac
 };
 
 INSTANTIATE_TEST_SUITE_P(Algorithms, RunControlTest,
-                         ::testing::Values(Kind{"SharedPopulation", false, 2}, Kind{"Islands", true, 3}),
+                         ::testing::Values(Kind{"SharedPopulation", false, 2}, Kind{"Islands", true, 3},
+                                           Kind{"SharedPopulationKeepingWorkers", false, 2, true},
+                                           Kind{"IslandsKeepingWorkers", true, 3, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A pause through the interface, before the start: the run is held before its first
@@ -122,6 +132,33 @@ TEST_P(RunControlTest, AStopEndsAPausedRunWithoutAnotherStep) {
   EXPECT_EQ(run.GetState(), GAS_USER_STOPPED);
   EXPECT_EQ(run.CurrentStatistics().currentGeneration, paused);
   EXPECT_TRUE(run.IsPauseRequested()) << "the pause stays until resumed";
+}
+
+// Runs one after another: with kept workers every run goes on the threads of the first,
+// which wait between runs and end with the algorithm; without, each run's threads are
+// joined by WaitForThreads. Stop and pause requests act the same either way.
+TEST_P(RunControlTest, WorkersStayBetweenRunsOnlyWhenKept) {
+  const Kind kind = GetParam();
+  GaAlgorithm& run = Make(40);
+  // Threads that delivered a notification, in all runs together; while kept threads
+  // stay alive, no other thread can have the id of one of them.
+  std::vector<std::thread::id> seen;
+  log.onGeneration = [&](int32_t) {
+    if (std::find(seen.begin(), seen.end(), std::this_thread::get_id()) == seen.end())
+      seen.push_back(std::this_thread::get_id());
+  };
+  for (int32_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    if (i == 2) run.StopSolving();  // before the start: ends after generation 0
+    run.StartSolving(false);
+    Join(run, "a run of 40 generations");
+    EXPECT_EQ(run.GetState(), i == 2 ? GAS_USER_STOPPED : GAS_CRITERIA_STOPPED);
+    EXPECT_EQ(LiveWorkers(), kind.keepWorkers ? kind.threads : 0);
+  }
+  if (kind.keepWorkers) {
+    EXPECT_LE(seen.size(), std::size_t(kind.threads)) << "runs on threads of their own";
+  }
+  Bounded("the algorithm to go", [&] { algorithm.reset(); });
 }
 
 }  // namespace
