@@ -53,12 +53,13 @@ GaBaseAlgorithm& SearchBuilder::AlgorithmOf(const Shape& wanted) {
       populations.push_back(std::make_unique<GaPopulation>(&prototype, configuration.PopulationConfig()));
     if (wanted.islands == 0) {
       shared = std::make_unique<GaIncrementalAlgorithm>(populations.front().get(),
-                                                        GaMultithreadingAlgorithmParams(workers));
+                                                        GaMultithreadingAlgorithmParams(workers, true));
       return *shared;
     }
     std::vector<GaPopulation*> members;
     for (const auto& population : populations) members.push_back(population.get());
-    islands = std::make_unique<GaIslandAlgorithm>(members, GaMigrationParams(wanted.migrationEvery, wanted.migrants));
+    islands = std::make_unique<GaIslandAlgorithm>(members, GaMigrationParams(wanted.migrationEvery, wanted.migrants),
+                                                  true);
     return *islands;
   }
   // Every search starts from new random populations.

@@ -513,7 +513,7 @@ TEST_F(CpuPlayerTest, ExpertIslandsReportAsOneSearch) {
     SolveToEnd(*player, numbers, Game::StrengthLevel::Expert);
     // No thread is started per search: the same ones wait for the next.
     const int threads = TestSupport::SettledThreadCount();
-    EXPECT_LE(threads, threadsBefore + expert.islands);
+    EXPECT_EQ(threads, threadsBefore + expert.islands);
     if (threadsBetweenSearches) {
       EXPECT_EQ(threads, *threadsBetweenSearches);
     }
@@ -634,6 +634,26 @@ TEST_F(CpuPlayerTest, StandardNeverRestarts) {
   blocks.pop_back();  // the end of the run
   for (std::size_t b = 1; b < blocks.size(); ++b) EXPECT_LT(distance(blocks[b]), distance(blocks[b - 1])) << b;
   EXPECT_EQ(player->Best().value, 600);
+}
+
+// The workers are started once and serve search after search, whatever the level; a
+// change between the shared population and the islands replaces them, never adds to
+// them. None is left once the player is gone.
+TEST_F(CpuPlayerTest, TheWorkersServeSearchAfterSearch) {
+  std::thread([] {}).join();
+  const int threadsBefore = TestSupport::SettledThreadCount();
+  auto player = MakePlayer(2);
+  EXPECT_EQ(TestSupport::ThreadCount(), threadsBefore);
+  for (const Game::StrengthLevel level : {Game::StrengthLevel::Standard, Game::StrengthLevel::Easy,
+                                          Game::StrengthLevel::Standard, Game::StrengthLevel::Expert,
+                                          Game::StrengthLevel::Expert, Game::StrengthLevel::Medium}) {
+    SCOPED_TRACE(Game::StrengthLevelName(level));
+    SolveToEnd(*player, kSolvable, level);
+    EXPECT_EQ(TestSupport::SettledThreadCount(), threadsBefore + 2);
+  }
+  player.reset();
+  EXPECT_TRUE(TestSupport::Eventually([&] { return TestSupport::ThreadCount() == threadsBefore; }))
+      << "a thread of the search is left";
 }
 
 }  // namespace
