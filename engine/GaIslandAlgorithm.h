@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Reckora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Islands: several populations, each evolved by an incremental algorithm with one
-// worker of its own, now and then sending copies of their best members to the next
-// island of a ring.
+// Islands (an archipelago): several populations, each evolved by an incremental
+// algorithm on one worker of this algorithm, now and then sending copies of some of
+// their members to other islands (by default: their best, to the next island of a ring).
 
 #include <atomic>
 #include <cstdint>

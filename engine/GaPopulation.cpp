@@ -19,6 +19,16 @@ int32_t GaPopulation::GetCurrentGeneration() const {
 }
 
 void GaPopulation::Initialize() {
+  if (!deferred_) {
+    // No reader can hold a member: the old ones go first, and the new ones take their
+    // entries (and their chromosomes' memory), so that refills allocate no entries.
+    for (GaScaledChromosome* entry : entries_) Free(entry);
+    entries_.clear();
+    insertion_.clear();
+    fitness_.clear();
+    Fill();
+    return;
+  }
   // The old members retire after the new ones are in, so that they count as seen by
   // every reader that copied pointers before the refill.
   std::vector<GaScaledChromosome*> old;

@@ -77,7 +77,9 @@ class GaPopulation {
   // Positive when fitness a is better than b by the configured comparator.
   int32_t CompareFitness(float a, float b) const { return comparator_->Apply(a, b); }
 
-  // Refills with new random chromosomes and sets the generation to 0.
+  // Refills with new random chromosomes and sets the generation to 0. Outside deferred
+  // release the new members reuse the entries of the old ones: a population kept from
+  // one run to the next allocates no entries for its refills.
   void Initialize();
   void SetCurrentGeneration(int64_t generation) { generation_ = generation; }
   void NextGeneration() { ++generation_; }

@@ -27,7 +27,12 @@ bool GaRunRequests::WaitWhilePaused() {
   // From here on the worker makes no step until the pause ends.
   GA_SYNC_POINT("GaMultithreadingAlgorithm::Pause:Waiting");
   std::unique_lock<std::mutex> lock(lock_);
-  changed_.wait(lock, [this] { return !PauseRequested() || StopRequested() || Released(); });
+  changed_.wait(lock, [this] {
+    const bool goOn = !PauseRequested() || StopRequested() || Released();
+    // Tests hold a worker here, under the lock, having found it must wait.
+    if (!goOn) GA_SYNC_POINT("GaRunRequests::Pause:MustWait");
+    return goOn;
+  });
   return true;
 }
 

@@ -10,7 +10,9 @@
 #include <set>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
+#include "BoundedWait.h"
 #include "EngineFixture.h"
 #include "engine/GaGenerationCriteria.h"
 #include "engine/GaIncrementalAlgorithm.h"
@@ -78,7 +80,8 @@ class GenerationGate {
   }
   bool WaitFor(int32_t generation) {
     std::unique_lock<std::mutex> lock(mutex_);
-    return changed_.wait_for(lock, std::chrono::seconds(60), [&] { return reached_ >= generation; });
+    if (!changed_.wait_for(lock, kWaitBound, [&] { return reached_ >= generation; })) WaitedTooLong("a generation");
+    return true;
   }
 
  private:
@@ -121,8 +124,8 @@ TEST_P(AlgorithmTest, ARunStopsByItsCriterionWithNotificationsInOrder) {
   float initialBest = population->GetFitnessAt(0);
   auto algorithm = MakeAlgorithm(GetParam(), generations);
   algorithm->StartSolving(false);
-  EXPECT_TRUE(algorithm->WaitForThreads());
-  EXPECT_FALSE(algorithm->WaitForThreads());  // nothing left to wait for
+  EXPECT_TRUE(Joined("the run to end", *algorithm));
+  EXPECT_FALSE(Joined("the run to end", *algorithm));  // nothing left to wait for
 
   const std::vector<Event>& events = observer.events;
   ASSERT_GE(events.size(), 3u);
@@ -174,7 +177,7 @@ TEST_P(AlgorithmTest, StopSolvingFromAnotherThreadEndsTheRun) {
   ASSERT_TRUE(gate.WaitFor(20));
   std::thread stopper([&] { algorithm->StopSolving(); });
   stopper.join();
-  EXPECT_TRUE(algorithm->WaitForThreads());
+  EXPECT_TRUE(Joined("the run to end", *algorithm));
 
   EXPECT_EQ(States(), (std::vector<int32_t>{GAS_RUNNING, GAS_USER_STOPPED}));
   EXPECT_EQ(observer.events.back().state, GAS_USER_STOPPED);
@@ -193,7 +196,7 @@ TEST_P(AlgorithmTest, AStopBeforeTheStartOrACriterionMetAtOnceEndsAfterGeneratio
     auto algorithm = MakeAlgorithm(GetParam(), c.generations);
     if (c.stopFirst) algorithm->StopSolving();
     algorithm->StartSolving(false);
-    EXPECT_TRUE(algorithm->WaitForThreads());
+    EXPECT_TRUE(Joined("the run to end", *algorithm));
     ASSERT_EQ(observer.events.size(), 3u);
     EXPECT_EQ(observer.events[0].state, GAS_RUNNING);
     EXPECT_EQ(observer.events[1].kind, Event::Statistics);
@@ -230,7 +233,7 @@ TEST_P(AlgorithmTest, ANotificationMayStopTheRunButNotWaitForIt) {
   };
   auto algorithm = MakeAlgorithm(GetParam(), 1000);
   algorithm->StartSolving(false);
-  EXPECT_TRUE(algorithm->WaitForThreads());
+  EXPECT_TRUE(Joined("the run to end", *algorithm));
   EXPECT_FALSE(waited);
   EXPECT_EQ(States(), (std::vector<int32_t>{GAS_RUNNING, GAS_USER_STOPPED}));
   EXPECT_EQ(observer.events.back().generation, 5);
@@ -240,23 +243,23 @@ TEST_P(AlgorithmTest, AFailingOperationEndsTheRunAndWaitForThreadsRethrows) {
   config.failAfterEvaluations = config.evaluations.load() + 200;
   auto algorithm = MakeAlgorithm(GetParam(), 50000000);
   algorithm->StartSolving(false);
-  EXPECT_THROW(algorithm->WaitForThreads(), std::runtime_error);
+  EXPECT_THROW(Joined("the run to end", *algorithm), std::runtime_error);
   EXPECT_EQ(States(), (std::vector<int32_t>{GAS_RUNNING, GAS_FAILED}));
   EXPECT_EQ(algorithm->GetState(), GAS_FAILED);
-  EXPECT_FALSE(algorithm->WaitForThreads());
+  EXPECT_FALSE(Joined("the run to end", *algorithm));
   EXPECT_EQ(config.alive.load(), population->GetCount() + 1);
 }
 
 TEST_P(AlgorithmTest, ContinuingGoesOnCountingAndAFreshStartCountsAnew) {
   auto algorithm = MakeAlgorithm(GetParam(), 10);
   algorithm->StartSolving(false);
-  algorithm->WaitForThreads();
+  Joined("the run to end", *algorithm);
   float bestAfterFirst = algorithm->CurrentStatistics().bestFitness;
 
   observer.events.clear();
   algorithm->SetStopCriteria(&byGeneration, GaGenerationCriteriaParams(20));
   algorithm->StartSolving(true);
-  algorithm->WaitForThreads();
+  Joined("the run to end", *algorithm);
   ASSERT_GE(observer.events.size(), 3u);
   EXPECT_EQ(observer.events[1].generation, 10);
   EXPECT_GE(observer.events[1].fitness, bestAfterFirst);
@@ -264,7 +267,7 @@ TEST_P(AlgorithmTest, ContinuingGoesOnCountingAndAFreshStartCountsAnew) {
 
   observer.events.clear();
   algorithm->StartSolving(false);
-  algorithm->WaitForThreads();
+  Joined("the run to end", *algorithm);
   EXPECT_EQ(observer.events[1].generation, 0);
   EXPECT_EQ(algorithm->CurrentStatistics().currentGeneration, 20);
 }
@@ -282,7 +285,7 @@ TEST_P(AlgorithmTest, ThePopulationDoesNotChangeWhileANotificationRuns) {
   };
   auto algorithm = MakeAlgorithm(GetParam(), 500);
   algorithm->StartSolving(false);
-  algorithm->WaitForThreads();
+  Joined("the run to end", *algorithm);
   EXPECT_EQ(changes, 0);
 }
 
@@ -292,10 +295,10 @@ TEST_P(AlgorithmTest, ThePopulationDoesNotChangeWhileANotificationRuns) {
 TEST_P(AlgorithmTest, AfterARunEachMemberHoldsItsOwnEntryAndChromosomeAndNothingElseLives) {
   auto algorithm = MakeAlgorithm(GetParam(), 400);
   algorithm->StartSolving(false);
-  algorithm->WaitForThreads();
+  Joined("the run to end", *algorithm);
   algorithm->SetStopCriteria(&byGeneration, GaGenerationCriteriaParams(800));
   algorithm->StartSolving(true);  // a second run recycles the first one's entries
-  algorithm->WaitForThreads();
+  Joined("the run to end", *algorithm);
   ASSERT_EQ(population->GetCurrentGeneration(), 800);
 
   std::set<const GaScaledChromosome*> entries;
@@ -324,13 +327,59 @@ TEST_P(AlgorithmTest, AfterARunEachMemberHoldsItsOwnEntryAndChromosomeAndNothing
   EXPECT_EQ(config.alive.load(), population->GetCount() + 1);  // and the prototype
 }
 
+// Records its calls; may act on the population.
+class RecordingHook : public GaGenerationHook {
+ public:
+  RecordingHook(std::vector<std::pair<int32_t, int32_t>>& calls, int32_t id) : calls_(calls), id_(id) {}
+  bool AfterGeneration(GaPopulation& population, int32_t) override {
+    calls_.push_back({id_, population.GetCurrentGeneration()});
+    return act ? act(population) : false;
+  }
+  std::function<bool(GaPopulation&)> act;
+
+ private:
+  std::vector<std::pair<int32_t, int32_t>>& calls_;
+  int32_t id_;
+};
+
+// Hooks run after every generation that does not end the run, in the order added; when
+// they change the population the observers hear its best once, however many did.
+TEST_P(AlgorithmTest, GenerationHooksRunAfterEveryGenerationInTheOrderAdded) {
+  auto algorithm = MakeAlgorithm(GetParam(), 40);
+  std::vector<std::pair<int32_t, int32_t>> calls;
+  RecordingHook first(calls, 0);
+  RecordingHook second(calls, 1);
+  first.act = [](GaPopulation& population) { return population.GetCurrentGeneration() == 20; };
+  second.act = [this](GaPopulation& population) {
+    if (population.GetCurrentGeneration() != 20) return false;
+    population.Replace(population.GetCount() - 1, Make(5000));
+    population.Sort();
+    return true;
+  };
+  algorithm->AddGenerationHook(first);
+  algorithm->AddGenerationHook(second);
+  observer.onStatistics = [&](const GaStatistics&, const GaAlgorithm&) {
+    EXPECT_THROW(algorithm->AddGenerationHook(first), std::logic_error);
+    observer.onStatistics = nullptr;
+  };
+  algorithm->StartSolving(false);
+  EXPECT_TRUE(Joined("the run to end", *algorithm));
+
+  std::vector<std::pair<int32_t, int32_t>> expected;
+  for (int32_t generation = 1; generation < 40; ++generation) expected.insert(expected.end(), {{0, generation}, {1, generation}});
+  EXPECT_EQ(calls, expected);
+  int32_t heard = 0;
+  for (const Event& event : observer.events) heard += event.kind == Event::Best && event.generation == 20 && event.fitness == 5001.0f;
+  EXPECT_EQ(heard, 1);
+}
+
 TEST_F(AlgorithmTest, TheSameSeedGivesTheSameRunWithOneWorker) {
   auto run = [&] {
     GaGlobalRandomGenerator.Seed(99);
     population = std::make_unique<GaPopulation>(&prototype, MakeConfiguration());
     auto algorithm = MakeAlgorithm(1, 200);
     algorithm->StartSolving(false);
-    algorithm->WaitForThreads();
+    Joined("the run to end", *algorithm);
     return Values(*population);
   };
   std::vector<int32_t> first = run();
@@ -347,13 +396,13 @@ TEST_F(AlgorithmTest, RejectsBadSetUp) {
   };
   auto algorithm = MakeAlgorithm(2, 50000000);
   EXPECT_EQ(algorithm->GetState(), GAS_NOT_STARTED);
-  EXPECT_FALSE(algorithm->WaitForThreads());  // never started
+  EXPECT_FALSE(Joined("the run to end", *algorithm));  // never started
   algorithm->StartSolving(false);
   ASSERT_TRUE(gate.WaitFor(1));
   EXPECT_EQ(algorithm->GetState(), GAS_RUNNING);
   EXPECT_THROW(algorithm->SetStopCriteria(&byGeneration, GaGenerationCriteriaParams(5)), std::logic_error);
   algorithm->StopSolving();
-  algorithm->WaitForThreads();
+  Joined("the run to end", *algorithm);
 }
 
 TEST_F(AlgorithmTest, ObserversAreAddedOnceAndMayLeaveDuringANotification) {

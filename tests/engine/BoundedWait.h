@@ -45,6 +45,12 @@ auto Bounded(const char* what, Blocking&& blocking) {
   return call.get();
 }
 
+// An algorithm's WaitForThreads (its result; what it throws is thrown here).
+template <typename Algorithm>
+bool Joined(const char* what, Algorithm& algorithm) {
+  return Bounded(what, [&algorithm] { return algorithm.WaitForThreads(); });
+}
+
 // A future that another thread fulfils.
 template <typename T>
 T Await(const char* what, std::future<T>& future) {

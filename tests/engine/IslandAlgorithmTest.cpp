@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "BoundedWait.h"
 #include "EngineFixture.h"
 #include "engine/GaCatalogue.h"
 #include "engine/GaGenerationCriteria.h"
@@ -30,11 +31,6 @@ namespace EngineTest {
 namespace {
 
 constexpr const char* kWaiting = "GaMultithreadingAlgorithm::Pause:Waiting";
-
-[[noreturn]] void Stuck(const char* what) {
-  std::fprintf(stderr, "FATAL: waited too long for %s\n", what);
-  std::abort();
-}
 
 // Records what the observers hear, checks that no two notifications overlap, and lets a
 // hook act from inside the statistics notification, where the population of the island
@@ -112,7 +108,7 @@ class IslandAlgorithmTest : public EngineFixture {
 
   static void JoinBounded(GaIslandAlgorithm& algorithm, const char* what) {
     auto joined = std::async(std::launch::async, [&] { return algorithm.WaitForThreads(); });
-    if (joined.wait_for(std::chrono::seconds(20)) != std::future_status::ready) Stuck(what);
+    if (joined.wait_for(kWaitBound) != std::future_status::ready) WaitedTooLong(what);
     EXPECT_TRUE(joined.get());
   }
 
@@ -243,9 +239,9 @@ TEST_F(IslandAlgorithmTest, PauseAndStopReachEveryIsland) {
     }
   };
   algorithm->StartSolving(false);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  const auto deadline = std::chrono::steady_clock::now() + kWaitBound;
   while (GaSyncPoint::Arrivals(kWaiting) < 3)
-    if (std::chrono::steady_clock::now() > deadline) Stuck("every island to stop in the pause");
+    if (std::chrono::steady_clock::now() > deadline) WaitedTooLong("every island to stop in the pause");
   EXPECT_TRUE(algorithm->IsPauseRequested());
   const int32_t paused = algorithm->CurrentStatistics().currentGeneration;
   algorithm->StopSolving();
@@ -291,9 +287,9 @@ TEST_F(IslandAlgorithmTest, NotificationsComeOneAtATimeAcrossIslands) {
     // Every relay passes both points, the second once it may deliver; so while this
     // notification runs, more arrivals at the first mean another relay waiting.
     const int64_t delivering = GaSyncPoint::Arrivals(kRelayDelivering);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto deadline = std::chrono::steady_clock::now() + kWaitBound;
     while (GaSyncPoint::Arrivals(kRelayWaiting) <= delivering)
-      if (std::chrono::steady_clock::now() > deadline) Stuck("another island to wait for its delivery");
+      if (std::chrono::steady_clock::now() > deadline) WaitedTooLong("another island to wait for its delivery");
     EXPECT_EQ(GaSyncPoint::Arrivals(kRelayDelivering), delivering) << "a relay delivered while this one runs";
     ++held;
   };
@@ -312,9 +308,10 @@ TEST_F(IslandAlgorithmTest, DestroyingRunningIslandsStopsAndJoinsThem) {
     if (!told.exchange(true)) running.set_value();
   };
   algorithm->StartSolving(false);
-  running.get_future().wait();
+  std::future<void> started = running.get_future();
+  Await("the islands' first statistics", started);
   auto gone = std::async(std::launch::async, [&] { algorithm.reset(); });
-  if (gone.wait_for(std::chrono::seconds(20)) != std::future_status::ready) Stuck("the islands to go");
+  if (gone.wait_for(kWaitBound) != std::future_status::ready) WaitedTooLong("the islands to go");
   EXPECT_EQ(observer.states, (std::vector<int32_t>{GAS_RUNNING, GAS_USER_STOPPED}));
 }
 
@@ -374,6 +371,7 @@ TEST_F(IslandAlgorithmTest, HillClimbingMovesToTheBestNeighbourUntilNoneIsBetter
   const Case cases[] = {
       {50, 10, 49},                             // up to the local best
       {50, 49, -1},                             // already there
+      {1, 10, -1},                              // a plateau: equally fit neighbours are not better
       {0, 0, GaHillClimbing::kMostSteps},       // no end: as far as the steps go
   };
   GaHillClimbing climbing;

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "BoundedWait.h"
 #include "EngineFixture.h"
 #include "engine/GaGenerationCriteria.h"
 #include "engine/GaIncrementalAlgorithm.h"
@@ -93,13 +94,6 @@ class GenerationLog : public GaObserver {
   std::function<void(int32_t)> onGeneration;
 };
 
-// Aborts with the reason once a wait has taken far longer than it can: a worker left
-// waiting in a pause would otherwise hang the test.
-[[noreturn]] void Stuck(const char* what) {
-  std::fprintf(stderr, "FATAL: waited too long for %s\n", what);
-  std::abort();
-}
-
 class PauseTest : public EngineFixture, public ::testing::WithParamInterface<int32_t> {
  protected:
   void SetUp() override {
@@ -125,16 +119,16 @@ class PauseTest : public EngineFixture, public ::testing::WithParamInterface<int
 
   static void JoinBounded(GaIncrementalAlgorithm& algorithm, const char* what) {
     auto joined = std::async(std::launch::async, [&] { return algorithm.WaitForThreads(); });
-    if (joined.wait_for(std::chrono::seconds(20)) != std::future_status::ready) Stuck(what);
+    if (joined.wait_for(kWaitBound) != std::future_status::ready) WaitedTooLong(what);
     EXPECT_TRUE(joined.get());
   }
 
   // Until the pause has been reached `arrivals` times since the scope opened: each
   // worker reaches it once when it stops for a pause.
   static void AwaitPaused(int64_t arrivals) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto deadline = std::chrono::steady_clock::now() + kWaitBound;
     while (GaSyncPoint::Arrivals(kWaiting) < arrivals) {
-      if (std::chrono::steady_clock::now() > deadline) Stuck("every worker to stop in the pause");
+      if (std::chrono::steady_clock::now() > deadline) WaitedTooLong("every worker to stop in the pause");
       std::this_thread::yield();
     }
   }
@@ -192,7 +186,7 @@ TEST_P(PauseTest, AStopOrDestroyingTheAlgorithmWhilePausedEndsTheRunWithoutAnoth
     const int32_t pausedAt = algorithm->CurrentStatistics().currentGeneration;
     if (destroy) {
       auto gone = std::async(std::launch::async, [&] { algorithm.reset(); });
-      if (gone.wait_for(std::chrono::seconds(20)) != std::future_status::ready) Stuck("the paused algorithm to go");
+      if (gone.wait_for(kWaitBound) != std::future_status::ready) WaitedTooLong("the paused algorithm to go");
     } else {
       algorithm->StopSolving();
       JoinBounded(*algorithm, "the stopped run to end");

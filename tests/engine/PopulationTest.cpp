@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 
 #include "EngineFixture.h"
@@ -197,11 +198,29 @@ TEST_F(PopulationTest, InitializeRefillsAndResetsTheGeneration) {
   population.NextGeneration();
   population.NextGeneration();
   EXPECT_EQ(population.GetCurrentGeneration(), 2);
-  const GaChromosome* before = population.GetAt(0).GetChromosome().GetRawPtr();
+  GaChromosomePtr before = population.GetAt(0).GetChromosome();  // kept alive, so its address is not reused
   population.Initialize();
   EXPECT_EQ(population.GetCurrentGeneration(), 0);
   EXPECT_EQ(population.GetCount(), 32);
-  for (int32_t i = 0; i < population.GetCount(); ++i) EXPECT_NE(population.GetAt(i).GetChromosome().GetRawPtr(), before);
+  for (int32_t i = 0; i < population.GetCount(); ++i)
+    EXPECT_NE(population.GetAt(i).GetChromosome().GetRawPtr(), before.GetRawPtr());
+  before.Reset();
+  EXPECT_EQ(config.alive.load(), 32 + 1);
+}
+
+// A population kept between runs: refills put the new members in the old ones' entries.
+TEST_F(PopulationTest, RefillsReuseTheEntries) {
+  GaPopulation population(&prototype, MakeConfiguration());
+  auto entries = [&population] {
+    std::set<const GaScaledChromosome*> all;
+    for (int32_t i = 0; i < population.GetCount(); ++i) all.insert(&population.GetAt(i));
+    return all;
+  };
+  const std::set<const GaScaledChromosome*> first = entries();
+  for (int32_t refill = 0; refill < 3; ++refill) {
+    population.Initialize();
+    EXPECT_EQ(entries(), first) << "refill " << refill;
+  }
   EXPECT_EQ(config.alive.load(), 32 + 1);
 }
 

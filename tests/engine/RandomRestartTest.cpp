@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "BoundedWait.h"
 #include "EngineFixture.h"
 #include "engine/GaGenerationCriteria.h"
 #include "engine/GaIncrementalAlgorithm.h"
@@ -159,7 +160,7 @@ TEST_P(RestartInAlgorithmTest, RestartsShowAsNewPopulationsAroundTheBest) {
   RestartObserver observer;
   algorithm.GetObservers() += observer;
   algorithm.StartSolving(false);
-  algorithm.WaitForThreads();
+  Joined("the run to end", algorithm);
   GaGlobalRandomGenerator.SeedFromDevice();
 
   EXPECT_EQ(observer.generations, (std::vector<int32_t>{11, 21, 31, 41, 51, 61, 71, 81, 91}));

@@ -52,6 +52,18 @@ TEST_F(ReplacementTest, NewMembersRecordTheirProducerAndRankBeforeEqualOlderOnes
   EXPECT_EQ(population->GetAt(3).GetProducer(), -1);
 }
 
+// With more offspring than places, the best go in; among equally fit ones those made
+// first (the order of the offspring set), whatever their values.
+TEST_F(ReplacementTest, AmongEquallyFitOffspringThoseMadeFirstGoIn) {
+  config.fitnessModulo = 10;  // 23, 13 and 3 are equally fit (4), 9 is fitter (10)
+  auto population = PopulationOf({1, 1, 1, 1});
+  GaOffspringSet offspring;
+  for (int32_t value : {23, 13, 9, 3}) offspring.chromosomes.push_back(Make(value));
+  replaceWorst.Apply(GaReplacementParams(3), *population, offspring);
+  EXPECT_EQ(Values(*population), (std::vector<int32_t>{9, 13, 23, 1}))
+      << "9, then 23 and 13 in the order they were made (the later inserted ranks first)";
+}
+
 TEST_F(ReplacementTest, CountsTheMembersThatStay) {
   auto population = PopulationOf({1, 2, 3, 4, 5});
   EXPECT_EQ(replaceWorst.CountStaying(GaReplacementParams(2), *population), 3);

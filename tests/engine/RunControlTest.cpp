@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <future>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -159,6 +161,35 @@ TEST_P(RunControlTest, WorkersStayBetweenRunsOnlyWhenKept) {
     EXPECT_LE(seen.size(), std::size_t(kind.threads)) << "runs on threads of their own";
   }
   Bounded("the algorithm to go", [&] { algorithm.reset(); });
+}
+
+// A run that fails hands its exception to WaitForThreads; the next run goes on as
+// usual (on the same threads when they are kept); an algorithm destroyed during a run
+// stops it and joins every thread.
+TEST_P(RunControlTest, AFailedRunLeavesTheNextOneWhole) {
+  GaAlgorithm& run = Make(60);
+  config.failAfterEvaluations = config.evaluations.load() + 40;
+  run.StartSolving(false);
+  EXPECT_THROW(Joined("the failing run to end", run), std::runtime_error);
+  EXPECT_EQ(run.GetState(), GAS_FAILED);
+  config.failAfterEvaluations = -1;
+  run.StartSolving(false);
+  EXPECT_TRUE(Joined("the run after the failed one", run));
+  EXPECT_EQ(run.GetState(), GAS_CRITERIA_STOPPED);
+
+  run.SetStopCriteria(&byGeneration, GaGenerationCriteriaParams(50'000'000));
+  std::promise<void> going;
+  bool told = false;
+  log.onGeneration = [&](int32_t generation) {
+    if (generation <= 5 || told) return;
+    told = true;
+    going.set_value();
+  };
+  run.StartSolving(false);
+  std::future<void> started = going.get_future();
+  Await("the long run to go", started);
+  Bounded("the running algorithm to go", [&] { algorithm.reset(); });
+  EXPECT_EQ(log.states.back(), GAS_USER_STOPPED);
 }
 
 }  // namespace

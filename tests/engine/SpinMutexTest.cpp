@@ -20,12 +20,13 @@
 #include <unistd.h>
 #endif
 
+#include "BoundedWait.h"
 #include "engine/GaSpinMutex.h"
 #include "engine/GaSyncPoint.h"
 
 namespace {
 
-constexpr std::chrono::seconds kBound{15};
+constexpr std::chrono::seconds kBound = EngineTest::kWaitBound;
 
 #if defined(__linux__)
 // The kernel's scheduling state of one thread of this process ('R' running, 'S'
@@ -89,7 +90,8 @@ TEST(GaSpinMutex, UnlockWakesAWaiterAsleepInLock) {
     sleeper->acquired.set_value();
     sleeper->mutex.unlock();
   });
-  GaSyncPoint::AwaitPass("GaSpinMutex::LockSlowly:Sleeping");
+  EngineTest::WaitUntil("the waiter to mark the lock as slept on",
+                        [] { return GaSyncPoint::Passes("GaSpinMutex::LockSlowly:Sleeping") > 0; });
   char state = 'S';
 #if defined(__linux__)
   const auto tid = static_cast<pid_t>(sleeper->tid.load());

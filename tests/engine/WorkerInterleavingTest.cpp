@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "BoundedWait.h"
 #include "EngineFixture.h"
 #include "engine/GaGenerationCriteria.h"
 #include "engine/GaIncrementalAlgorithm.h"
@@ -50,7 +51,7 @@ TEST_F(WorkerInterleavingTest, AnOffspringEqualToAMemberPutInMeanwhileIsDropped)
   GaIncrementalAlgorithm algorithm(&population, GaMultithreadingAlgorithmParams(2));
   algorithm.SetStopCriteria(&byGeneration, GaGenerationCriteriaParams(2));
   algorithm.StartSolving(false);
-  algorithm.WaitForThreads();
+  Joined("the run to end", algorithm);
 
   ASSERT_EQ(GaSyncPoint::Passes(kReplaced), 2);
   std::vector<int32_t> values = Values(population);
