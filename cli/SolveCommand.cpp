@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Reckora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // reckora-cli solve N1 N2 N3 N4 N5 N6 TARGET [--seconds S] [--workers W] [--seed X]
-// [--level L] [--json] [--quiet]: the computer player's search as a game runs it,
-// without a window, with its progress on standard error.
+// [--level L] [--stop-at-best] [--json] [--quiet]: the computer player's search as a
+// game runs it, without a window, with its progress on standard error.
 
 #include <CLI/CLI.hpp>
 
@@ -12,6 +12,7 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "parsing/Distance.h"
 #include "parsing/Evaluator.h"
 #include "parsing/ParseExceptions.h"
+#include "solver/ExhaustiveSearch.h"
 
 namespace Cli {
 
@@ -42,6 +44,7 @@ struct SolveOptions {
   int32_t workers = 2;
   std::optional<std::string> seed;  // none: the generators seed themselves from the random device
   std::string level = "standard";
+  bool stopAtBest = false;  // end once as close as the best possible answer, as a game does
   bool json = false;
   bool quiet = false;
 };
@@ -80,7 +83,7 @@ class SolveProgress : public SearchWatcher {
     } catch (const Parsing::ArithmeticException&) {
       return "";
     }
-    const int64_t distance = value > target ? int64_t{value} - target : int64_t{target} - value;
+    const int64_t distance = Parsing::Distance(value, target);
     return " " + std::to_string(value) + " (" + (distance == 0 ? "exact" : std::to_string(distance) + " away") + ")";
   }
 
@@ -153,8 +156,12 @@ int RunSolve(const SolveOptions& options, std::ostream& out, std::ostream& err, 
   if (seed) GaGlobalRandomGenerator.Seed(*seed);
   Game::CpuPlayer& player = headless.player;
 
+  std::optional<int64_t> bestPossibleDistance;
+  if (options.stopAtBest)
+    bestPossibleDistance = Exhaustive::FindBestAnswer(Game::NumbersOf(*drawn), (*drawn)[Game::kTargetIndex]).distance;
+
   const auto start = std::chrono::steady_clock::now();
-  player.Solve(*drawn, *level);
+  player.Solve(*drawn, *level, bestPossibleDistance);
   const auto stop = std::chrono::steady_clock::now();
   line.Finish();
 
@@ -183,11 +190,14 @@ void AddSolveCommand(CLI::App& app, std::ostream& out, std::ostream& err, int& s
   solve->add_option("--seed", options->seed, "Seed of the search's random generators (a run with one worker repeats)");
   solve->add_option("--level", options->level, std::string("Strength of the computer player: ") + kLevelChoices +
                                                   " (default standard)");
+  solve->add_flag("--stop-at-best", options->stopAtBest,
+                  "End once the answer is as close as the best possible answer, as a game does");
   solve->add_flag("--json", options->json, "Print one JSON object");
   solve->add_flag("--quiet", options->quiet, "Show no progress on standard error");
   solve->footer(
       "Searches as a game does: until the time is up (58 s unless --seconds says otherwise) or an expression "
-      "hits the target. Meanwhile standard error shows the best so far and the seconds left: one line rewritten "
+      "hits the target (with --stop-at-best, also once the answer is as close as the best possible one). "
+      "Meanwhile standard error shows the best so far and the seconds left: one line rewritten "
       "on a terminal, otherwise a line every few seconds. Exit status: 0 done, 2 usage error.");
   solve->callback([options, &out, &err, &status, &progress] { status = RunSolve(*options, out, err, progress); });
 }

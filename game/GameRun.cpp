@@ -45,13 +45,14 @@ void GameRun::RunGame(const GameMode& game) {
   s.result.target = numbers[kTargetIndex];
   s.result.numbers = NumbersOf(numbers);
 
-  std::thread cpu;
-  if (!race_.Start(cpu, numbers, game.level)) return;  // shutting down
-  // The best possible answer for the results, while the search starts (a millisecond
-  // at most). The draw is complete here: only a shutdown cuts it short.
+  // The best possible answer, for the results and for the search, which ends once it
+  // is as close (well under a millisecond). The draw is complete here: only a shutdown
+  // cuts it short.
   const Exhaustive::BestAnswer possible = Exhaustive::FindBestAnswer(NumbersOf(numbers), s.result.target);
   s.result.bestText = possible.expression;
   s.result.bestValue = possible.value;
+  std::thread cpu;
+  if (!race_.Start(cpu, numbers, game.level, possible.distance)) return;  // shutting down
 
   s.input.SetEnabled(true);
   s.input.FocusExpression();

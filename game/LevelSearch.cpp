@@ -18,7 +18,7 @@ LevelSearch SearchOfLevel(StrengthLevel level) {
               .restartAfter = 100,
               .restartKeeps = 0,
               .restartBlockEvery = 100000,
-              .islands = true,
+              .islands = 2,
               .migrationEvery = 500,
               .migrants = 1,
               .localSearch = true};

@@ -3,9 +3,9 @@
 #pragma once
 // What each strength level changes in the computer player's search, all in one
 // place. Standard changes nothing; Easy and Medium end after a budget of generations,
-// so that the answer is often near but not exact; Expert gives each worker a population
-// of its own, restarts one that has stood still and lets the populations exchange their
-// best members.
+// so that the answer is often near but not exact; Expert searches on islands: each a
+// population of its own on a worker thread of its own, restarted when it has stood
+// still, the islands exchanging their best members.
 
 #include <cstdint>
 
@@ -21,9 +21,10 @@ struct LevelSearch {
   // that a search that restarts every few milliseconds does not flood the list; a
   // better best always shows.
   int32_t restartBlockEvery = 0;
-  // One population per worker (an island each, on its own thread) instead of one that
-  // all workers share.
-  bool islands = false;
+  // 0: one population that all the player's workers share. Otherwise this many
+  // islands, each a population on a worker thread of its own (at most one island per
+  // worker the player has).
+  int32_t islands = 0;
   // Every so many generations of its own (0: never) an island sends copies of its best
   // members, this many, to the next island.
   int32_t migrationEvery = 0;

@@ -11,14 +11,14 @@ void SearchRace::NewGame(bool practice) {
   started_ = practice;
 }
 
-bool SearchRace::Start(std::thread& cpu, const DrawnNumbers& numbers, StrengthLevel level) {
+bool SearchRace::Start(std::thread& cpu, const DrawnNumbers& numbers, StrengthLevel level, int64_t bestPossibleDistance) {
   std::lock_guard<std::mutex> lock(lock_);
   if (state_.shuttingDown.load()) return false;
   // A stop request left from an earlier search is dropped here. One from now on
   // reaches this search, even before it has begun.
   state_.cpuPlayer.ClearStopRequest();
   started_ = true;
-  cpu = std::thread([this, numbers, level] { CpuThread(numbers, level); });
+  cpu = std::thread([this, numbers, level, bestPossibleDistance] { CpuThread(numbers, level, bestPossibleDistance); });
   return true;
 }
 
@@ -29,13 +29,13 @@ void SearchRace::Finish(std::thread& cpu) {
   cpu.join();
 }
 
-void SearchRace::CpuThread(DrawnNumbers numbers, StrengthLevel level) {
+void SearchRace::CpuThread(DrawnNumbers numbers, StrengthLevel level, int64_t bestPossibleDistance) {
   GameState& s = state_;
   // A search that fails (the engine rethrows a worker's exception, or cannot start
   // its threads) must not take the game down with it: the game goes on with the
   // computer's last result, and the handshake below still ends the countdown.
   try {
-    s.cpuPlayer.Solve(numbers, level);
+    s.cpuPlayer.Solve(numbers, level, bestPossibleDistance);
   } catch (...) {
   }
   // Set our flag, then read the other: with Done() doing the reverse, the second

@@ -8,6 +8,7 @@
 // Start() and Finish() are the game thread's; Done() and the close request's calls the
 // window thread's; the search runs on a CPU thread of its own, which Finish() joins.
 
+#include <cstdint>
 #include <mutex>
 #include <thread>
 
@@ -25,8 +26,9 @@ class SearchRace {
   // as started (a close request has nothing to play out and ends it at once).
   void NewGame(bool practice);
   // Game thread: clears the stop request and starts the CPU thread, unless shutting
-  // down. Returns whether the thread was started.
-  bool Start(std::thread& cpu, const DrawnNumbers& numbers, StrengthLevel level);
+  // down. The search ends once its answer is as close as bestPossibleDistance. Returns
+  // whether the thread was started.
+  bool Start(std::thread& cpu, const DrawnNumbers& numbers, StrengthLevel level, int64_t bestPossibleDistance);
   // Game thread: stops the search if it has not returned, and joins its thread.
   void Finish(std::thread& cpu);
   // Window thread: the player's Done. Returns whether the game ends at once (the
@@ -42,7 +44,7 @@ class SearchRace {
   void ShutDown();
 
  private:
-  void CpuThread(DrawnNumbers numbers, StrengthLevel level);
+  void CpuThread(DrawnNumbers numbers, StrengthLevel level, int64_t bestPossibleDistance);
 
   GameState& state_;
   mutable std::mutex lock_;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "game/DrawnNumbers.h"
@@ -20,9 +21,11 @@ class Solver {
  public:
   virtual ~Solver() = default;
   // Runs one search for the drawn numbers at the strength level and returns when it
-  // has ended (its own time limit, an exact hit, or a stop request). One search at a
-  // time.
-  virtual void Solve(const DrawnNumbers& numbers, StrengthLevel level) = 0;
+  // has ended (its own time limit, an exact hit, or a stop request). Given the distance
+  // to the target of the best possible answer, the search also ends once its best is as
+  // close: more search could not change its result. One search at a time.
+  virtual void Solve(const DrawnNumbers& numbers, StrengthLevel level,
+                     std::optional<int64_t> bestPossibleDistance) = 0;
   // Any thread, never waits: ends the running search after its current step. The
   // request is sticky: a search that starts after it ends at once, until
   // ClearStopRequest().

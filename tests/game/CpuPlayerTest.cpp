@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -222,7 +223,7 @@ TEST_F(CpuPlayerTest, AStopRequestReachesTheAlgorithmUnderThePlayersLock) {
   GaSyncPoint::Scope scope;
   std::atomic<int> probes{0};
   std::atomic<int> lockedOut{0};
-  GaSyncPoint::SetCallback("CpuPlayer::StopSolving:Reaching", [&](void* arg) {
+  GaSyncPoint::SetCallback("SearchRequests::Stop:Reaching", [&](void* arg) {
     auto* searchLock = static_cast<std::mutex*>(arg);
     // From another thread: the owner's own try_lock would be undefined.
     std::thread([&] {
@@ -262,6 +263,29 @@ TEST_F(CpuPlayerTest, StopBeforeTheAlgorithmExistsEndsAtOnce) {
   SolveToEnd(*player, kSolvable);
   EXPECT_EQ(player->Best().value, kSolvable[Game::kTargetIndex]);
   EXPECT_GT(player->LastGenerations(), 0);
+}
+
+// A stop request that reaches a search just after its run has ended belongs to that
+// search: the next one, after the request is cleared, runs in full on the same player.
+TEST_F(CpuPlayerTest, AStopAfterTheRunEndedDoesNotReachTheNextSearch) {
+  if (!GaSyncPoint::kCompiledIn) GTEST_SKIP() << "built without sync points";
+  for (const Game::StrengthLevel level : {Game::StrengthLevel::Standard, Game::StrengthLevel::Expert}) {
+    SCOPED_TRACE(Game::StrengthLevelName(level));
+    auto player = MakePlayer(2);
+    GaSyncPoint::Scope scope;
+    bool stopped = false;
+    GaSyncPoint::SetCallback("CpuPlayer::Run:Ended", [&](void*) {
+      if (stopped) return;
+      stopped = true;
+      std::thread([&] { player->StopSolving(); }).join();
+      player->ClearStopRequest();
+    });
+    SolveToEnd(*player, kSolvable, level);
+    ASSERT_TRUE(stopped);
+    SolveToEnd(*player, kSolvable, level);
+    EXPECT_EQ(player->Best().value, kSolvable[Game::kTargetIndex]);
+    EXPECT_GT(player->LastGenerations(), 0);
+  }
 }
 
 TEST_F(CpuPlayerTest, NothingIsCarriedFromOneSearchToTheNext) {
@@ -469,10 +493,10 @@ TEST_F(CpuPlayerTest, ASearchStartedWhilePausedWaitsUntilAStopEndsIt) {
   EXPECT_EQ(label.Texts().back(), "CPU status: Ready!");
 }
 
-// Expert gives each of its workers a population of its own. The player still sees one
-// search: the status texts in order, every 1000th generation of all islands together,
-// blocks of 33 rows with the generations so far, the best of all islands at the end, and
-// no thread of the search left once Solve has returned.
+// Expert searches on islands of its own. The player still sees one search: the status
+// texts in order, every 1000th generation of all islands together, blocks of 33 rows
+// with the generations so far, the best of all islands at the end. Its workers serve
+// search after search, and none is left once the player is gone.
 TEST_F(CpuPlayerTest, ExpertIslandsReportAsOneSearch) {
   // A sanitizer's runtime may start a thread of its own with the process's second
   // thread: count from after one has come and gone.
@@ -480,14 +504,20 @@ TEST_F(CpuPlayerTest, ExpertIslandsReportAsOneSearch) {
   const int threadsBefore = TestSupport::SettledThreadCount();
   auto player = MakePlayer(2);
   const Game::LevelSearch expert = Game::SearchOfLevel(Game::StrengthLevel::Expert);
-  ASSERT_TRUE(expert.islands);
+  ASSERT_EQ(expert.islands, 2);
+  std::optional<int> threadsBetweenSearches;
   for (const DrawnNumbers& numbers : {kSolvable, DrawnNumbers{4, 5, 6, 9, 20, 50, 555}}) {
     SCOPED_TRACE(numbers[Game::kTargetIndex]);
     const std::size_t shownBefore = label.Texts().size();
     const std::size_t blocksBefore = list.Blocks().size();
     SolveToEnd(*player, numbers, Game::StrengthLevel::Expert);
-    EXPECT_TRUE(TestSupport::Eventually([&] { return TestSupport::ThreadCount() == threadsBefore; }))
-        << "a thread of the search is left";
+    // No thread is started per search: the same ones wait for the next.
+    const int threads = TestSupport::SettledThreadCount();
+    EXPECT_EQ(threads, threadsBefore + expert.islands);
+    if (threadsBetweenSearches) {
+      EXPECT_EQ(threads, *threadsBetweenSearches);
+    }
+    threadsBetweenSearches = threads;
     const Game::SolveOutcome best = player->Best();
     EXPECT_EQ(best.value, numbers[Game::kTargetIndex]);
     EXPECT_EQ(EvaluateText(best.expression, numbers), best.value) << best.expression;
@@ -515,14 +545,20 @@ TEST_F(CpuPlayerTest, ExpertIslandsReportAsOneSearch) {
     EXPECT_EQ(blocks.back()[1].chromosome, best.expression);
     EXPECT_EQ(blocks.back()[1].fitness, " 1.00");
   }
+  player.reset();
+  EXPECT_TRUE(TestSupport::Eventually([&] { return TestSupport::ThreadCount() == threadsBefore; }))
+      << "a thread of the search is left";
 }
 
 // A pause holds every island and the time limit; a stop request ends every island.
+// The number of islands is the level's.
 TEST_F(CpuPlayerTest, ExpertPauseAndStopReachEveryIsland) {
   if (!GaSyncPoint::kCompiledIn) GTEST_SKIP() << "built without sync points";
   GaSyncPoint::Scope scope;
   auto player = MakePlayer(3);
-  TestSupport::BoundedThread cpu([&] { player->Solve(kUnsolvable, Game::StrengthLevel::Expert); });
+  Game::LevelSearch islands = Game::SearchOfLevel(Game::StrengthLevel::Expert);
+  islands.islands = 3;
+  TestSupport::BoundedThread cpu([&] { player->Solve(kUnsolvable, islands); });
   TestSupport::WaitUntil([&] { return label.Saw("CPU status: 3000 generation(s)"); }, "generation 3000");
   player->PauseSolving();
   TestSupport::WaitUntil([] { return GaSyncPoint::Arrivals("GaMultithreadingAlgorithm::Pause:Waiting") == 3; },
@@ -540,6 +576,84 @@ TEST_F(CpuPlayerTest, ExpertPauseAndStopReachEveryIsland) {
   EXPECT_EQ(best.value, 600);
   EXPECT_EQ(EvaluateText(best.expression, kUnsolvable), best.value);
   EXPECT_EQ(list.Rows()[0].chromosome, "---- Generation " + std::to_string(player->LastGenerations()) + " ----");
+}
+
+// The game's player: two workers, a population of 32 (blocks of a heading and 32
+// rows), and a search that ends 58 s after it was set up.
+TEST_F(CpuPlayerTest, TheGamesPlayerHasTwoWorkersAPopulationOf32And58Seconds) {
+  std::thread([] {}).join();
+  const int threadsBefore = TestSupport::SettledThreadCount();
+  CpuPlayer player(label, list, clock);
+  TestSupport::BoundedThread cpu([&] { player.Solve(kUnsolvable, Game::StrengthLevel::Standard); });
+  TestSupport::WaitUntil([&] { return label.Saw("CPU status: 1000 generation(s)"); }, "generation 1000");
+  // The thread that runs the search and the two workers.
+  EXPECT_EQ(TestSupport::ThreadCount(), threadsBefore + 3);
+  clock.AdvanceTo(kStartMs + 57'999);
+  TestSupport::WaitUntil([&] { return label.Saw("CPU status: 3000 generation(s)"); }, "generation 3000");
+  EXPECT_FALSE(label.Saw("CPU status: Ready!"));
+  clock.AdvanceTo(kStartMs + 58'000);
+  cpu.Join("the search to end at 58 s");
+  EXPECT_EQ(label.Texts().back(), "CPU status: Ready!");
+  const std::vector<std::vector<ListRow>> blocks = list.Blocks();
+  ASSERT_FALSE(blocks.empty());
+  for (const std::vector<ListRow>& block : blocks) {
+    ASSERT_EQ(block.size(), 33u);
+    EXPECT_EQ(block[0].fitness, "");
+    EXPECT_EQ(block[0].chromosome.rfind("---- Generation ", 0), 0u) << block[0].chromosome;
+  }
+}
+
+// Standard never restarts, also on a player whose last search was Expert's: on a draw
+// where the search soon stands still, each block but the last shows a closer best.
+TEST_F(CpuPlayerTest, StandardNeverRestarts) {
+  const auto distance = [](const std::vector<ListRow>& block) {
+    return std::abs(EvaluateText(block[1].chromosome, kUnsolvable) - kUnsolvable[Game::kTargetIndex]);
+  };
+  auto player = MakePlayer(2);
+  SolveToEnd(*player, kSolvable, Game::StrengthLevel::Expert);
+  ASSERT_EQ(Game::SearchOfLevel(Game::StrengthLevel::Standard).restartAfter, 0);
+  const int32_t expertRestartAfter = Game::SearchOfLevel(Game::StrengthLevel::Expert).restartAfter;
+  ASSERT_GT(expertRestartAfter, 0);
+  const std::size_t shown = label.Texts().size();
+  const std::size_t blocksBefore = list.Blocks().size();
+  TestSupport::BoundedThread cpu([&] { player->Solve(kUnsolvable, Game::StrengthLevel::Standard); });
+  // Long enough for dozens of restarts had Expert's settings stayed.
+  const std::string longEnough = "CPU status: " + std::to_string(1000 * (40 * expertRestartAfter / 1000 + 1)) +
+                                 " generation(s)";
+  TestSupport::WaitUntil(
+      [&] {
+        const std::vector<std::string> texts = label.Texts();
+        return std::find(texts.begin() + std::ptrdiff_t(shown), texts.end(), longEnough) != texts.end();
+      },
+      "generations enough for restarts");
+  player->StopSolving();
+  cpu.Join("the search to end");
+  const std::vector<std::vector<ListRow>> all = list.Blocks();
+  std::vector<std::vector<ListRow>> blocks(all.begin() + std::ptrdiff_t(blocksBefore), all.end());
+  ASSERT_GE(blocks.size(), 2u);
+  blocks.pop_back();  // the end of the run
+  for (std::size_t b = 1; b < blocks.size(); ++b) EXPECT_LT(distance(blocks[b]), distance(blocks[b - 1])) << b;
+  EXPECT_EQ(player->Best().value, 600);
+}
+
+// The workers are started once and serve search after search, whatever the level; a
+// change between the shared population and the islands replaces them, never adds to
+// them. None is left once the player is gone.
+TEST_F(CpuPlayerTest, TheWorkersServeSearchAfterSearch) {
+  std::thread([] {}).join();
+  const int threadsBefore = TestSupport::SettledThreadCount();
+  auto player = MakePlayer(2);
+  EXPECT_EQ(TestSupport::ThreadCount(), threadsBefore);
+  for (const Game::StrengthLevel level : {Game::StrengthLevel::Standard, Game::StrengthLevel::Easy,
+                                          Game::StrengthLevel::Standard, Game::StrengthLevel::Expert,
+                                          Game::StrengthLevel::Expert, Game::StrengthLevel::Medium}) {
+    SCOPED_TRACE(Game::StrengthLevelName(level));
+    SolveToEnd(*player, kSolvable, level);
+    EXPECT_EQ(TestSupport::SettledThreadCount(), threadsBefore + 2);
+  }
+  player.reset();
+  EXPECT_TRUE(TestSupport::Eventually([&] { return TestSupport::ThreadCount() == threadsBefore; }))
+      << "a thread of the search is left";
 }
 
 }  // namespace

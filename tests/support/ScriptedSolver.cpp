@@ -54,7 +54,8 @@ bool ScriptedSolver::Run(const SearchScript& search, uint32_t startMs, uint32_t&
   }
 }
 
-void ScriptedSolver::Solve(const Game::DrawnNumbers& numbers, Game::StrengthLevel level) {
+void ScriptedSolver::Solve(const Game::DrawnNumbers& numbers, Game::StrengthLevel level,
+                           std::optional<int64_t> bestPossibleDistance) {
   SearchScript search;
   std::size_t index;
   const uint32_t startMs = Now();
@@ -69,7 +70,7 @@ void ScriptedSolver::Solve(const Game::DrawnNumbers& numbers, Game::StrengthLeve
       search = state_->otherwise;
     }
     index = state_->searches.size();
-    state_->searches.push_back({numbers, startMs, std::nullopt, false, level});
+    state_->searches.push_back({numbers, startMs, std::nullopt, false, level, bestPossibleDistance});
   }
   state_->changed.notify_all();
 

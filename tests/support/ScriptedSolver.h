@@ -51,6 +51,7 @@ struct SearchRecord {
   std::optional<uint32_t> endMs;  // empty while running
   bool stopped = false;           // ended by a stop request
   Game::StrengthLevel level = Game::StrengthLevel::Standard;  // the search's
+  std::optional<int64_t> bestPossibleDistance;                // as given to the search
 };
 
 class ScriptedSolver : public Game::Solver {
@@ -64,7 +65,8 @@ class ScriptedSolver : public Game::Solver {
   void Otherwise(const SearchScript& search);
 
   // Game::Solver
-  void Solve(const Game::DrawnNumbers& numbers, Game::StrengthLevel level) override;
+  void Solve(const Game::DrawnNumbers& numbers, Game::StrengthLevel level,
+             std::optional<int64_t> bestPossibleDistance) override;
   void StopSolving() override;
   void ClearStopRequest() override;
   void PauseSolving() override;

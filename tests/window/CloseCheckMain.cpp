@@ -45,12 +45,13 @@ constexpr int64_t kCountdownStepMs = 1000;
 constexpr int kRunLimitSeconds = 240;
 constexpr int kTries = 5;
 constexpr int kMissedStatus = 3;
-// The first seed of a run. Under seed 31 the first game draws 6 4 1 1 10 75 and the
-// target 947, which no expression reaches (948 is the nearest), so its search runs
-// its full time and the countdown is caught with it running; under seed 1 the first
+// The first seed of a run. Under seed 284 the first game draws 1 4 9 9 15 100 and the
+// target 772, which the search takes many seconds to reach (a search ends early once
+// it holds the best possible answer, so a draw without an exact answer no longer keeps
+// it running), and the countdown is caught with it running; under seed 1 the first
 // game's search hits its target within a second or so, which ends the games that
 // lead to the other states early. Another seed is tried when a state is missed.
-constexpr uint64_t kSearchRunsItsTimeSeed = 31;
+constexpr uint64_t kSearchRunsItsTimeSeed = 284;
 constexpr uint64_t kQuickGameSeed = 1;
 
 int RunApplication(int reportFd, const std::string& state, const std::string& requests, uint64_t seed,

@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/BestPossibleCriteria.h"
+
+namespace Game {
+
+std::unique_ptr<GaParameters> BestPossibleCriteria::CreateDefaultParams() const {
+  return std::make_unique<BestPossibleCriteriaParams>(0);
+}
+
+bool BestPossibleCriteria::AcceptsParams(const GaParameters* parameters) const {
+  const auto* own = dynamic_cast<const BestPossibleCriteriaParams*>(parameters);
+  return own != nullptr && own->distance >= 0;
+}
+
+bool BestPossibleCriteria::Apply(const GaAlgorithm& algorithm, const GaStopCriteriaParams& parameters) const {
+  const auto& own = static_cast<const BestPossibleCriteriaParams&>(parameters);
+  return algorithm.CurrentStatistics().bestFitness >= FitnessOfDistance(own.distance);
+}
+
+float BestPossibleCriteria::FitnessOfDistance(int64_t distance) {
+  return static_cast<float>(1.0 / (static_cast<double>(distance) + 1.0));
+}
+
+}  // namespace Game
