@@ -18,6 +18,7 @@
 
 #include "BoundedWait.h"
 #include "EngineFixture.h"
+#include "GenerationLog.h"
 #include "engine/GaGenerationCriteria.h"
 #include "engine/GaIncrementalAlgorithm.h"
 #include "engine/GaObserver.h"
@@ -77,22 +78,6 @@ TEST(PausableClockTest, StandsStillWhilePausedAndCountsOnlyTheRunningTime) {
     }
   }
 }
-
-// Records the generations in the order the statistics report them; a hook acts from
-// inside a notification.
-class GenerationLog : public GaObserver {
- public:
-  void OnStatisticsChanged(const GaStatistics& statistics, const GaAlgorithm&) override {
-    generations.push_back(statistics.currentGeneration);
-    if (onGeneration) onGeneration(statistics.currentGeneration);
-  }
-  void OnBestChromosomeChanged(const GaChromosome&, const GaAlgorithm&) override {}
-  void OnAlgorithmStateChanged(int32_t state, const GaAlgorithm&) override { states.push_back(state); }
-
-  std::vector<int32_t> generations;
-  std::vector<int32_t> states;
-  std::function<void(int32_t)> onGeneration;
-};
 
 class PauseTest : public EngineFixture, public ::testing::WithParamInterface<int32_t> {
  protected:

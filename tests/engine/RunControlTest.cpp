@@ -17,6 +17,7 @@
 
 #include "BoundedWait.h"
 #include "EngineFixture.h"
+#include "GenerationLog.h"
 #include "engine/GaGenerationCriteria.h"
 #include "engine/GaIncrementalAlgorithm.h"
 #include "engine/GaIslandAlgorithm.h"
@@ -28,20 +29,6 @@ namespace EngineTest {
 namespace {
 
 constexpr const char* kWaiting = "GaMultithreadingAlgorithm::Pause:Waiting";
-
-class RunLog : public GaObserver {
- public:
-  void OnStatisticsChanged(const GaStatistics& statistics, const GaAlgorithm&) override {
-    generations.push_back(statistics.currentGeneration);
-    if (onGeneration) onGeneration(statistics.currentGeneration);
-  }
-  void OnBestChromosomeChanged(const GaChromosome&, const GaAlgorithm&) override {}
-  void OnAlgorithmStateChanged(int32_t state, const GaAlgorithm&) override { states.push_back(state); }
-
-  std::vector<int32_t> generations;
-  std::vector<int32_t> states;
-  std::function<void(int32_t)> onGeneration;
-};
 
 // Which algorithm, and how many threads wait in its pause (a worker each, or an island each).
 struct Kind {
@@ -91,7 +78,7 @@ class RunControlTest : public EngineFixture, public ::testing::WithParamInterfac
 
   GaSyncPoint::Scope scope;
   GaGenerationCriteria byGeneration;
-  RunLog log;
+  GenerationLog log;
   std::vector<std::unique_ptr<GaPopulation>> populations;
   std::unique_ptr<GaAlgorithm> algorithm;
 };
