@@ -51,7 +51,7 @@ CReckoraDlg::CReckoraDlg(Game::Clock& clock, const Game::CalendarPort& calendar,
   pauseView_ = new PauseView(*this, ui_, chrome_->Menu().PauseAction());
   practiceView_ = new PracticeView(*this, ui_, chrome_->Menu().PracticeAction(), chrome_->StatusLine(), invoker_);
   dailyView_ = new DailyView(*this, chrome_->Menu().DailyAction(), chrome_->StatusLine());
-  geometry_ = std::make_unique<MainDialogGeometry>(*this, ui_, *pauseView_, *practiceView_);
+  geometry_ = std::make_unique<MainDialogGeometry>(*this, ui_, chrome_->Frame(), *pauseView_, *practiceView_);
   sessionView_ = std::make_unique<SessionView>(invoker_);
   sessionView_->AddDrawer([this](const Game::SessionState& state) { Draw(state); });
 
