@@ -24,6 +24,7 @@
 #include "app/PauseView.h"
 #include "app/PracticeView.h"
 #include "app/SessionView.h"
+#include "app/WaitingLine.h"
 #include "app/WindowChrome.h"
 #include "game/GameDriver.h"
 #include "game/KeyTable.h"
@@ -46,11 +47,11 @@ CReckoraDlg::CReckoraDlg(Game::Clock& clock, const Game::CalendarPort& calendar,
   chrome_ = new WindowChrome(*this, match_.ChosenLevel(), [this] { RequestFinish(); });
   matchView_ = new MatchView(*this, chrome_->Menu(), chrome_->StatusLine(), match_, store_.FileName());
   chrome_->FrameControls();
-  ports_ = std::make_unique<MainDialogPorts>(ui_, chrome_->GameStatus(), *this, invoker_);
+  ports_ = std::make_unique<MainDialogPorts>(ui_, *this, invoker_);
   pauseView_ = new PauseView(*this, ui_, chrome_->Menu().PauseAction());
   practiceView_ = new PracticeView(*this, ui_, chrome_->Menu().PracticeAction(), chrome_->StatusLine(), invoker_);
   dailyView_ = new DailyView(*this, chrome_->Menu().DailyAction(), chrome_->StatusLine());
-  geometry_ = std::make_unique<MainDialogGeometry>(*this, ui_, *pauseView_, *practiceView_);
+  geometry_ = std::make_unique<MainDialogGeometry>(*this, ui_, chrome_->Frame(), *pauseView_, *practiceView_);
   sessionView_ = std::make_unique<SessionView>(invoker_);
   sessionView_->AddDrawer([this](const Game::SessionState& state) { Draw(state); });
 
@@ -103,6 +104,7 @@ void CReckoraDlg::Draw(const Game::SessionState& state) {
   practiceView_->Draw(state);
   dailyView_->Draw(state);
   matchView_->Draw(state);
+  DrawWaitingLine(chrome_->GameStatus(), state);
   Arrange();
 }
 

@@ -9,6 +9,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <algorithm>
+#include <iterator>
 
 #include "app/CMathEdit.h"
 #include "app/MainDialogLayout.h"
@@ -16,20 +18,31 @@
 #include "app/PracticeView.h"
 #include "app/ScreenFitting.h"
 #include "app/SearchPlot.h"
+#include "app/TimeDisplay.h"
+#include "app/WindowFrame.h"
 
 namespace App {
 
-MainDialogGeometry::MainDialogGeometry(QDialog& dialog, const MainDialogLayout& layout, PauseView& pause,
-                                       PracticeView& practice)
+MainDialogGeometry::MainDialogGeometry(QDialog& dialog, const MainDialogLayout& layout, const WindowFrame& frame,
+                                       PauseView& pause, PracticeView& practice)
     : dialog_(dialog),
       layout_(layout),
       pause_(pause),
       practice_(practice),
+      frame_(frame),
       size_(dialog.size()),
       list_(layout.solutionsList->geometry()),
       cpuStatus_(layout.cpuStatus->geometry()),
       check_(layout.solutionsCheck->geometry()),
-      bar_(layout.progressBar->geometry()) {}
+      bar_(layout.progressBar->geometry()) {
+  // What Arrange() places by a rule of its own, and the frame's bars, are left out.
+  const QWidget* ruled[] = {layout.solutionsList, layout.searchPlot, layout.progressBar, layout.solutionsCheck,
+                            layout.cpuStatus, layout.timeDisplay};
+  for (QWidget* child : dialog.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    const bool isRuled = std::find(std::begin(ruled), std::end(ruled), child) != std::end(ruled);
+    if (!child->isWindow() && !frame.IsFrame(child) && !isRuled) fixed_.emplace_back(child, child->geometry());
+  }
+}
 
 void MainDialogGeometry::Arrange(bool solutionsShown, bool band) {
   const QSize before = dialog_.size();
@@ -39,21 +52,25 @@ void MainDialogGeometry::Arrange(bool solutionsShown, bool band) {
   const int listHeight = solutionsShown ? 0 : -list_.height();
   const int below = bandHeight + listHeight;
   const int width = size_.width() - (solutionsShown ? 0 : layout_.plotColumn);
-  dialog_.setFixedSize(width, size_.height() + below);
+  const int top = frame_.Top();
+  dialog_.setFixedSize(width, size_.height() + top + frame_.Bottom() + below);
+  for (const auto& [control, place] : fixed_) {
+    if (control) control->setGeometry(place.translated(0, top));
+  }
 
-  const QRect list = list_.translated(0, bandHeight);
+  const QRect list = list_.translated(0, top + bandHeight);
   layout_.solutionsList->setGeometry(list);
   layout_.solutionsList->setVisible(solutionsShown);
   layout_.searchPlot->setGeometry(size_.width() - layout_.plotColumn, list.y(),
                                   layout_.plotColumn - layout_.plotMargin, list.height());
   layout_.searchPlot->setVisible(solutionsShown);
-  layout_.progressBar->setGeometry(bar_.adjusted(0, 0, 0, below));
-  const QRect check = check_.translated(0, below);
+  layout_.progressBar->setGeometry(bar_.translated(0, top).adjusted(0, 0, 0, below));
+  const QRect check = check_.translated(0, top + below);
   layout_.solutionsCheck->setGeometry(check);
   // In a practice draw the computer has no solutions to show: its check box makes way
   // for the longer status line.
   layout_.solutionsCheck->setVisible(!band);
-  QRect status = cpuStatus_.translated(0, below);
+  QRect status = cpuStatus_.translated(0, top + below);
   if (band) status.setLeft(check.left());
   layout_.cpuStatus->setGeometry(status);
 

@@ -7,15 +7,13 @@
 
 namespace App {
 
-MainDialogPorts::MainDialogPorts(const MainDialogLayout& layout, QLabel& gameStatus, QWidget& dialog,
-                                 WindowInvoker& invoker)
+MainDialogPorts::MainDialogPorts(const MainDialogLayout& layout, QWidget& dialog, WindowInvoker& invoker)
     : time_(*layout.timeDisplay, invoker),
       expression_(*layout.expressionEdit, invoker),
       reported_(*layout.reportedEdit, invoker),
       done_(*layout.doneButton, invoker),
       inputStatus_(*layout.inputStatus, invoker),
       cpuStatus_(*layout.cpuStatus, invoker),
-      gameStatus_(gameStatus, invoker),
       solutions_(*layout.solutionsList, invoker),
       plot_(*layout.searchPlot, invoker),
       dialogHost_(dialog, invoker) {
@@ -35,7 +33,6 @@ Game::GameControls MainDialogPorts::Controls(Game::MatchViewPort* matchView, Gam
   controls.inputStatus = &inputStatus_;
   controls.dialogHost = &dialogHost_;
   controls.matchView = matchView;
-  controls.gameStatus = &gameStatus_;
   controls.sessionView = sessionView;
   controls.practiceView = practiceView;
   controls.cpuStatus = &cpuStatus_;

@@ -23,8 +23,8 @@ class WindowInvoker;
 
 class MainDialogPorts {
  public:
-  // gameStatus: the status line's text; dialog: the parent of the results dialog.
-  MainDialogPorts(const MainDialogLayout& layout, QLabel& gameStatus, QWidget& dialog, WindowInvoker& invoker);
+  // dialog: the parent of the results dialog.
+  MainDialogPorts(const MainDialogLayout& layout, QWidget& dialog, WindowInvoker& invoker);
   MainDialogPorts(const MainDialogPorts&) = delete;
   MainDialogPorts& operator=(const MainDialogPorts&) = delete;
 
@@ -48,7 +48,6 @@ class MainDialogPorts {
   QtButtonPort done_;
   QtLabelPort inputStatus_;
   QtLabelPort cpuStatus_;
-  QtLabelPort gameStatus_;
   QtListPort solutions_;
   QtPlotPort plot_;
   QtDialogHost dialogHost_;

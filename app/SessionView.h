@@ -3,8 +3,9 @@
 #pragma once
 // The window's end of the session port: every change of the session's state, from
 // whichever thread, is drawn on the window thread by each of the window's views in
-// turn (the pause cover, practice, the daily mark, the score line, the geometry, the
-// keys' items). A value overtaken on its way by a later one is not drawn over it.
+// turn (the pause cover, practice, the daily mark, the score line, the waiting line,
+// the geometry, the keys' items). A value overtaken on its way by a later one is not
+// drawn over it.
 // Nothing here keeps the state: the views draw the value and forget it.
 
 #include <cstdint>

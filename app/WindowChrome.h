@@ -41,6 +41,8 @@ class WindowChrome : public QObject {
   // Puts the bar above the window's other controls and the line below them; once,
   // when the line holds what it shows (its height follows from it).
   void FrameControls();
+  // The frame put around the controls (after FrameControls()).
+  const WindowFrame& Frame() const { return *frame_; }
 
  signals:
   // A help window (How to play, About) was opened or raised.

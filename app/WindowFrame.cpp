@@ -14,10 +14,6 @@ WindowFrame::WindowFrame(QWidget& window, QWidget& top, QWidget& bottom)
       bottom_(bottom),
       topHeight_(top.sizeHint().height()),
       bottomHeight_(bottom.sizeHint().height()) {
-  for (QWidget* child : window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-    if (child != &top && child != &bottom && !child->isWindow()) child->move(child->x(), child->y() + topHeight_);
-  }
-  window.setFixedSize(window.width(), window.height() + topHeight_ + bottomHeight_);
   Place();
   window.installEventFilter(this);
 }

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Puts a bar above a fixed-size window's controls and a line below them, as a main
-// window has its menu bar and status bar: the controls move down by the bar's
-// height, keeping their layout, the window grows by both, and the two stay at the
-// top and the bottom edge as the window changes its height.
+// window has its menu bar and status bar: the two stay at the top and the bottom edge
+// as the window changes its size. The window's owner of positions places the
+// controls between them and makes the window as much taller (Top(), Bottom()).
 
 #include <QObject>
 
@@ -16,8 +16,13 @@ class WindowFrame : public QObject {
   Q_OBJECT
 
  public:
-  // top and bottom are children of the window; every other child moves down.
+  // top and bottom are children of the window.
   WindowFrame(QWidget& window, QWidget& top, QWidget& bottom);
+
+  // The heights the bar above the controls and the line below them take.
+  int Top() const { return topHeight_; }
+  int Bottom() const { return bottomHeight_; }
+  bool IsFrame(const QWidget* widget) const { return widget == &top_ || widget == &bottom_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -22,7 +22,6 @@ struct GameControls {
   LabelPort* inputStatus = nullptr;  // the expression's status line
   DialogHostPort* dialogHost = nullptr;
   MatchViewPort* matchView = nullptr;  // optional: told of each recorded game
-  LabelPort* gameStatus = nullptr;     // optional: what the game waits for
   SessionPort* sessionView = nullptr;    // optional: told of every change of the session
   PracticePort* practiceView = nullptr;  // optional: the practice results
   LabelPort* cpuStatus = nullptr;        // optional: the computer's line, while it does not play

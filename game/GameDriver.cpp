@@ -10,12 +10,12 @@ namespace Game {
 GameDriver::GameDriver(const GameControls& controls, Solver& solver, Clock& clock, Scoreboard& match)
     : clock_(clock),
       match_(match),
-      state_(controls, solver, clock),
       session_(controls.sessionView,
                [&match](NextGame& next) {
                  next.level = match.ChosenLevel();
                  next.daily = match.DailyNext();
                }),
+      state_(controls, solver, clock, session_),
       race_(state_),
       pause_(session_, state_.countdown, solver, state_.input),
       practice_(session_),
@@ -50,6 +50,7 @@ void GameDriver::StartGame() {
   session_.Change([&](SessionState& s) {
     s.phase = Phase::Drawing;
     s.game = game;
+    s.waitLeft = -1;
   });
   state_.input.SetEnabled(false);
   run_.Start(game);
@@ -72,10 +73,10 @@ void GameDriver::OnDone() {
   // takes the time of the whole game, as the countdown has it at the end.
   if (!s.playerDone.load() && now.phase == Phase::CountingDown) s.leftAtDone.store(s.countdown.Remaining());
   const bool ended = race_.Done();
-  session_.Change([](SessionState& st) {
+  session_.Change([&](SessionState& st) {
     if (st.phase == Phase::Drawing || st.phase == Phase::CountingDown) st.phase = Phase::AnswerCommitted;
+    if (!ended && now.GameUnderWay()) s.bar.BeginWait(st, s.countdown.Remaining());
   });
-  if (!ended && now.GameUnderWay()) s.bar.ShowWait(s.countdown.Remaining());
 }
 
 void GameDriver::Pause() {

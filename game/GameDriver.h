@@ -122,8 +122,8 @@ class GameDriver {
 
   Clock& clock_;
   Scoreboard& match_;
-  GameState state_;
   Game::Session session_;
+  GameState state_;
   SearchRace race_;
   PauseRules pause_;
   PracticeSession practice_;

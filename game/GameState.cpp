@@ -4,8 +4,8 @@
 
 namespace Game {
 
-GameState::GameState(const GameControls& controls, Solver& solver, Clock& clock)
-    : bar(*controls.progressBar, controls.gameStatus, playerDone, cpuFinished),
+GameState::GameState(const GameControls& controls, Solver& solver, Clock& clock, Session& session)
+    : bar(*controls.progressBar, session, playerDone, cpuFinished),
       drawer(controls.numberButtons, clock),
       countdown(bar, clock),
       input(*controls.expressionEdit, *controls.reportedEdit, *controls.doneButton, *controls.inputStatus),

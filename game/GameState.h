@@ -23,7 +23,7 @@ namespace Game {
 // thread only while the game thread waits for the end-of-game handler. What the game
 // is, and where it stands, is the session's (Session.h), not this block's.
 struct GameState {
-  GameState(const GameControls& controls, Solver& solver, Clock& clock);
+  GameState(const GameControls& controls, Solver& solver, Clock& clock, Session& session);
   GameState(const GameState&) = delete;
   GameState& operator=(const GameState&) = delete;
 

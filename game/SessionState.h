@@ -73,6 +73,9 @@ struct SessionState {
   bool todayWouldCount = true;
   // A practice draw: the steps of its best answer shown so far.
   PracticeHint hint;
+  // After Done, while the search still runs: the countdown's seconds left, which is
+  // the longest the game may still wait for the computer; -1 when it waits for nothing.
+  int32_t waitLeft = -1;
 
   bool Paused() const { return phase == Phase::Paused; }
   // Pause (or Resume) would be taken now: the Pause item.
@@ -82,6 +85,12 @@ struct SessionState {
   // Hint and Reveal would be taken now.
   bool HintsOffered() const {
     return game.Practice() && phase == Phase::CountingDown && hint.ready && !hint.complete;
+  }
+  // The seconds the game may still wait for the computer, while the answer is
+  // committed (a close request does not end the wait by itself); none otherwise.
+  std::optional<int32_t> WaitingFor() const {
+    const bool committed = phase == Phase::AnswerCommitted || phase == Phase::Closing;
+    return committed && waitLeft >= 0 ? std::optional<int32_t>(waitLeft) : std::nullopt;
   }
   // A game is under way (from its draw to its end-of-game handler).
   bool GameUnderWay() const { return phase != Phase::BetweenGames; }

@@ -1,32 +1,33 @@
 // SPDX-FileCopyrightText: 2026 The Reckora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The countdown's bar, which also tells the player what the game waits for once they
-// have pressed Done and the computer still searches: "Waiting for the computer… N s"
-// on the game's status line, N the seconds left, each step of the countdown.
+// The countdown's bar, which also carries the seconds left into the session's state
+// while the game waits for the computer after Done (SessionState::waitLeft), each step
+// of the countdown, so that the window's waiting line follows them.
 //
-// The flags are the game's; any thread may call. Without a status line it only
-// passes the bar's calls on.
+// Any thread may call. A step outside a wait changes nothing in the session.
 
 #include <atomic>
 #include <cstdint>
 
 #include "game/Ports.h"
+#include "game/Session.h"
 
 namespace Game {
 
 class WaitingBar final : public ProgressBarPort {
  public:
-  WaitingBar(ProgressBarPort& bar, LabelPort* status, const std::atomic<bool>& playerDone,
+  WaitingBar(ProgressBarPort& bar, Session& session, const std::atomic<bool>& playerDone,
              const std::atomic<bool>& cpuFinished)
-      : bar_(bar), status_(status), playerDone_(playerDone), cpuFinished_(cpuFinished) {}
+      : bar_(bar), session_(session), playerDone_(playerDone), cpuFinished_(cpuFinished) {}
 
   void SetRange(int minimum, int maximum) override { bar_.SetRange(minimum, maximum); }
   void SetPosition(int position) override;
   void ShowNoLimit() override { bar_.ShowNoLimit(); }
 
-  // The wait begins (Done, with the search still running) with this much time left.
-  void ShowWait(int32_t secondsLeft);
+  // The wait begins (Done, with the search still running) with this much time left:
+  // applied to the state by the change that commits the answer.
+  void BeginWait(SessionState& state, int32_t secondsLeft) const;
   // The wait is over: the search has returned, or the game has ended.
   void EndWait();
 
@@ -34,7 +35,7 @@ class WaitingBar final : public ProgressBarPort {
   bool Waiting() const { return playerDone_.load() && !cpuFinished_.load(); }
 
   ProgressBarPort& bar_;
-  LabelPort* status_;
+  Session& session_;
   const std::atomic<bool>& playerDone_;
   const std::atomic<bool>& cpuFinished_;
 };

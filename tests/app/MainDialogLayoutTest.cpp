@@ -12,6 +12,7 @@
 #include <QPalette>
 #include <QAction>
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -20,12 +21,15 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <vector>
 
 #include "MainDialogFixture.h"
 #include "app/DialogUnits.h"
+#include "app/MainDialogLayout.h"
 #include "app/SearchPlot.h"
 #include "app/TimeDisplay.h"
 
@@ -62,6 +66,33 @@ class MainDialogLayoutTest : public MainDialogFixture {
   int TimeColumn() const { return dialog_->findChild<TimeDisplay*>()->ColumnWidth(); }
   int PlotColumn() const {
     return dialog_->findChild<SearchPlot*>()->width() + DialogUnits(dialog_->font()).ToPixelsX(7);
+  }
+
+  // Every control that no rule of the layout moves (the numbers, the input, Done,
+  // their labels) sits where the template puts it, below the menu bar, whatever is
+  // shown: compared, control by control, with the template built on a bare dialog.
+  void ExpectTemplatePlaces(const char* shown) const {
+    QDialog bare;
+    bare.setFont(dialog_->font());
+    MainDialogLayout layout;
+    layout.Build(bare);
+    const QWidget* ruled[] = {layout.solutionsList, layout.searchPlot, layout.progressBar, layout.solutionsCheck,
+                              layout.cpuStatus, layout.timeDisplay};
+    const auto placed = bare.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    const auto controls = dialog_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_GE(controls.size(), placed.size());
+    int compared = 0;
+    for (qsizetype i = 0; i < placed.size(); ++i) {
+      const QWidget* place = placed[i];
+      const QWidget* control = controls[i];  // the template's controls come first, in its order
+      ASSERT_STREQ(control->metaObject()->className(), place->metaObject()->className()) << shown;
+      ASSERT_EQ(control->objectName(), place->objectName()) << shown;
+      if (std::find(std::begin(ruled), std::end(ruled), place) != std::end(ruled)) continue;
+      EXPECT_EQ(control->geometry(), place->geometry().translated(0, Top()))
+          << shown << ": " << control->objectName().toStdString() << " " << control->metaObject()->className();
+      ++compared;
+    }
+    EXPECT_GE(compared, 12) << shown;  // the seven numbers, two edits, Done, two labels at least
   }
 
   std::map<QString, QRect> Geometries() const {
@@ -186,6 +217,27 @@ TEST_F(MainDialogLayoutTest, TheCheckBoxShowsTheListAndTwoClicksRestoreTheLayout
   EXPECT_FALSE(plot->isVisible());
   EXPECT_FALSE(check->isChecked());
   EXPECT_EQ(Geometries(), opening);
+}
+
+TEST_F(MainDialogLayoutTest, TheOtherControlsKeepTheirTemplatePlacesWhateverIsShown) {
+  ASSERT_NO_FATAL_FAILURE(OpenAndWaitForInput(instant_));
+  ExpectTemplatePlaces("list hidden");
+  dialog_->ToggleSolutionsPanel();
+  ExpectTemplatePlaces("list shown");
+  QAction* pause = dialog_->findChild<QAction*>(QStringLiteral("pauseAction"));
+  pause->trigger();
+  ASSERT_TRUE(pause->isChecked());
+  ExpectTemplatePlaces("paused, list shown");
+  pause->trigger();
+  dialog_->ToggleSolutionsPanel();
+  ExpectTemplatePlaces("resumed, list hidden");
+}
+
+TEST_F(MainDialogLayoutTest, TheOtherControlsKeepTheirTemplatePlacesWithThePracticeBand) {
+  ASSERT_NO_FATAL_FAILURE(OpenAndReachPractice());
+  ExpectTemplatePlaces("practice band");
+  dialog_->ToggleSolutionsPanel();
+  ExpectTemplatePlaces("practice band, list shown");
 }
 
 // Shown near the bottom of the screen, the list would take the window past it: the

@@ -21,6 +21,7 @@
 #include "ReckoraVersion.h"
 #include "app/AppTranslations.h"
 #include "app/MainMenu.h"
+#include "app/WindowFrame.h"
 
 namespace App {
 namespace {
@@ -68,19 +69,28 @@ TEST_F(WindowChromeTest, TheMenuBarIsAboveTheControlsAndTheStatusLineBelow) {
   EXPECT_GT(top, 0);
   EXPECT_GT(bottom, 0);
   EXPECT_EQ(bar.geometry(), QRect(0, 0, 300, top));
-  EXPECT_EQ(control_->geometry(), QRect(10, 20 + top, 80, 30));
-  EXPECT_EQ(window_->size(), QSize(300, 200 + top + bottom));
-  EXPECT_EQ(status.geometry(), QRect(0, 200 + top, 300, bottom));
+  EXPECT_EQ(status.geometry(), QRect(0, 200 - bottom, 300, bottom));
+  // The frame tells its heights; the window's owner of positions places the controls
+  // between the two and makes the window taller: the frame moves neither.
+  EXPECT_EQ(chrome_->Frame().Top(), top);
+  EXPECT_EQ(chrome_->Frame().Bottom(), bottom);
+  EXPECT_TRUE(chrome_->Frame().IsFrame(&bar));
+  EXPECT_TRUE(chrome_->Frame().IsFrame(&status));
+  EXPECT_FALSE(chrome_->Frame().IsFrame(control_));
+  EXPECT_EQ(control_->geometry(), QRect(10, 20, 80, 30));
+  EXPECT_EQ(window_->size(), QSize(300, 200));
 
-  // Framed once: a second call moves nothing again.
+  // Framed once: a second call changes nothing.
   chrome_->FrameControls();
-  EXPECT_EQ(control_->geometry(), QRect(10, 20 + top, 80, 30));
-  EXPECT_EQ(window_->size(), QSize(300, 200 + top + bottom));
+  EXPECT_EQ(window_->findChildren<WindowFrame*>().size(), 1);
+  EXPECT_EQ(control_->geometry(), QRect(10, 20, 80, 30));
 
-  // The window's height changes (the solutions list): the line follows the bottom edge.
+  // The window's size changes (the solutions list): the bar stays as wide and the
+  // line follows the bottom edge.
   window_->show();
-  window_->setFixedSize(300, 400);
-  EXPECT_EQ(status.geometry(), QRect(0, 400 - bottom, 300, bottom));
+  window_->setFixedSize(400, 400);
+  EXPECT_EQ(bar.geometry(), QRect(0, 0, 400, top));
+  EXPECT_EQ(status.geometry(), QRect(0, 400 - bottom, 400, bottom));
 
   QStringList menus;
   for (QAction* action : bar.actions()) menus << action->text();

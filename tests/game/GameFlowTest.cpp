@@ -389,33 +389,34 @@ TEST_F(GameFlowTest, DoneCommitsTheAnswerUntilTheResultsShow) {
   EXPECT_EQ(seen, (std::vector<bool>{true, false, false, false}));
 }
 
-// After Done, while the search goes on, the status line says what the game waits
-// for, with the seconds left at each step; the search keeps its whole time, and the
-// line is empty again once it has returned.
+// After Done, while the search goes on, the state carries the seconds the game may
+// still wait, at each step; the search keeps its whole time, and the wait is over
+// once it has returned.
 TEST_F(GameFlowTest, TheWaitAfterDoneIsShownUntilTheSearchReturns) {
+  using Waits = std::vector<std::optional<int32_t>>;
   solver.Script({{30'500, {480, "x"}}});
   rig.host.ScriptAnswers({ScriptedAnswer::No});
   rig.Start();
   clock.StepTo(10'000, 2);
   clock.WaitForSleepers(2);
-  EXPECT_TRUE(rig.gameStatus.Events().empty());
+  EXPECT_EQ(rig.sessionView.Waits(), Waits{std::nullopt});
   rig.Done();
-  EXPECT_EQ(rig.gameStatus.Text(), "Waiting for the computer\u2026 50 s");
+  EXPECT_EQ(rig.sessionView.Shown().phase, Game::Phase::AnswerCommitted);
+  EXPECT_EQ(rig.sessionView.Shown().WaitingFor(), 50);
   clock.StepTo(12'000, 2);
-  WaitUntil([&] { return rig.gameStatus.Text() == "Waiting for the computer\u2026 48 s"; },
-            "the wait to show 48 s left at 12 s");
+  WaitUntil([&] { return rig.sessionView.Shown().WaitingFor() == 48; }, "the wait to show 48 s left at 12 s");
   clock.StepTo(30'500, 2);
   WaitUntil([&] { return !rig.State().countdown.Running(); }, "the CPU thread ends the countdown");
   clock.StepTo(31'000, 1);
   rig.host.WaitForClose();
-  EXPECT_EQ(rig.gameStatus.Text(), "");
+  EXPECT_EQ(rig.sessionView.Shown().WaitingFor(), std::nullopt);
   EXPECT_FALSE(solver.Searches()[0].stopped);  // nothing cut the search short
   EXPECT_EQ(solver.Searches()[0].endMs, 30'500u);
-  std::vector<Game::MessageKind> kinds;
-  for (const ControlEvent& event : rig.gameStatus.Events()) kinds.push_back(event.message.kind);
-  ASSERT_GE(kinds.size(), 3u);
-  EXPECT_EQ(kinds.back(), Game::MessageKind::NoMessage);
-  EXPECT_EQ(kinds.front(), Game::MessageKind::WaitingForComputer);
+  const Waits waits = rig.sessionView.Waits();
+  ASSERT_GE(waits.size(), 4u);
+  EXPECT_EQ(waits[1], 50);
+  EXPECT_EQ(waits[2], 49);
+  EXPECT_EQ(waits.back(), std::nullopt);
 }
 
 // Done once the search has returned ends the game at once: there is nothing to wait for.
@@ -430,9 +431,7 @@ TEST_F(GameFlowTest, NoWaitIsShownWhenTheSearchHasReturned) {
   rig.Done();
   clock.StepTo(7'000, 1);
   rig.host.WaitForClose();
-  for (const ControlEvent& event : rig.gameStatus.Events()) {
-    EXPECT_NE(event.message.kind, Game::MessageKind::WaitingForComputer);
-  }
+  EXPECT_EQ(rig.sessionView.Waits(), std::vector<std::optional<int32_t>>{std::nullopt});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "game/SessionState.h"
@@ -27,6 +28,7 @@ class FakeSessionView : public Game::SessionPort {
       version_ = version;
       shown_ = state;
       phases_.push_back(state.phase);
+      if (waits_.empty() || waits_.back() != state.WaitingFor()) waits_.push_back(state.WaitingFor());
     });
   }
 
@@ -44,6 +46,11 @@ class FakeSessionView : public Game::SessionPort {
     std::lock_guard<std::mutex> lock(lock_);
     return phases_;
   }
+  // The waiting line as drawn: each change of the seconds waited for (none: no line).
+  std::vector<std::optional<int32_t>> Waits() const {
+    std::lock_guard<std::mutex> lock(lock_);
+    return waits_;
+  }
 
  private:
   FakeWindowThread& window_;
@@ -52,6 +59,7 @@ class FakeSessionView : public Game::SessionPort {
   int dropped_ = 0;
   Game::SessionState shown_;
   std::vector<Game::Phase> phases_;
+  std::vector<std::optional<int32_t>> waits_;
 };
 
 }  // namespace TestSupport

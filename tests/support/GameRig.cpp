@@ -14,7 +14,6 @@ GameRig::GameRig()
       reported(&window, &clock),
       done(&window, &clock),
       inputStatus(&window, &clock),
-      gameStatus(&window, &clock),
       cpuStatus(&window, &clock),
       solutions(&window, &clock),
       host(window, &clock) {
@@ -36,7 +35,6 @@ Game::GameControls GameRig::Controls() {
   controls.inputStatus = &inputStatus;
   controls.dialogHost = &host;
   controls.matchView = &matchView;
-  controls.gameStatus = &gameStatus;
   controls.sessionView = &sessionView;
   controls.practiceView = &practiceView;
   controls.cpuStatus = &cpuStatus;

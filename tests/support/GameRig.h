@@ -54,7 +54,6 @@ class GameRig {
   FakeEdit reported;
   FakeButton done;
   FakeLabel inputStatus;
-  FakeLabel gameStatus;  // the status line's: the wait after Done
   FakeLabel cpuStatus;  // for a real computer player, and the practice line
   FakeList solutions;   // for a real computer player
   FakeDialogHost host;
