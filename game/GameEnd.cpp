@@ -31,7 +31,9 @@ bool GameEnd::ConcludePractice() {
   // A practice draw that was left has nothing to judge; one played to Done shows its
   // verdict, and "No" there leaves practice. Nothing is recorded either way.
   const SessionState state = session_.Get();
-  if (practice_.Left() || !state.next.practice || !state_.practiceView) return true;
+  // A practice draw on the player's own numbers was asked for by itself: it shows its
+  // verdict whether or not practice is chosen.
+  if (practice_.Left() || (!state.next.practice && !state.game.OwnDraw()) || !state_.practiceView) return true;
   session_.SetPhase(Phase::ResultsShowing);
   if (state_.practiceView->ShowPracticeResults(practice_.Verdict()) == ResultsAnswer::No) {
     session_.Change([](SessionState& s) { s.next.practice = false; });

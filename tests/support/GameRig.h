@@ -33,6 +33,7 @@
 #include "support/FakePauseView.h"
 #include "support/FakePracticeView.h"
 #include "support/FakeSessionView.h"
+#include "support/FakeUsedNumbers.h"
 #include "support/FakeWindowThread.h"
 #include "support/MemoryStore.h"
 #include "support/TestClock.h"
@@ -65,6 +66,7 @@ class GameRig {
   FakeSessionView sessionView{window};
   FakePauseView pauseView{sessionView};
   FakePracticeView practiceView{sessionView};
+  FakeUsedNumbers usedNumbers;  // the marks of the numbers the expression uses
 
   Game::GameControls Controls();
   // Builds the driver over the solver (once).
@@ -81,6 +83,8 @@ class GameRig {
   void Click();
   void Pause();
   void Resume();
+  // Game > Puzzle archive..., Your own numbers...: the puzzle of the next game.
+  Game::NextGameNotice ChooseNextGame(const Game::FirstGame& game);
   // Game > Practice chosen or left; Hint and Reveal.
   void SetPractice(bool on);
   void Hint();
