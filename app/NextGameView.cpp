@@ -43,6 +43,10 @@ QString NextGameView::Text(const Game::NextGameNotice& notice) {
         return notice.dailyCounts ? tr("Next game: %1").arg(daily) : tr("Next game: today's puzzle, not counted");
       }
       return tr("The next game is an ordinary one");
+    case Subject::Picked:
+      if (notice.archiveDay) return tr("Next game: %1").arg(DailyView::ArchiveTitle(*notice.archiveDay));
+      if (notice.next == Game::GameKind::Practice) return tr("Next game: your numbers, as practice");
+      return tr("Next game: your numbers");
   }
   return {};
 }
