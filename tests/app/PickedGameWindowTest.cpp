@@ -1,0 +1,172 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Puzzles picked in the window: an archive day chosen in Game > Puzzle archive... and
+// played as the next game, the player's own numbers as the first game (timed and as
+// practice), the used marks on the number buttons while typing, and Show the
+// solution in the results.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <chrono>
+#include <memory>
+
+#include "MainDialogFixture.h"
+#include "WindowTestSupport.h"
+#include "app/ArchiveDialog.h"
+#include "app/GameResultsDialog.h"
+#include "app/SolutionDialog.h"
+#include "app/UsedNumberMark.h"
+#include "game/DailyPuzzle.h"
+#include "game/FirstGame.h"
+#include "support/FakeCalendar.h"
+
+namespace App {
+namespace {
+
+constexpr Game::Date kArchiveDay{std::chrono::year(2026), std::chrono::December, std::chrono::day(3)};
+constexpr Game::DrawnNumbers kOwnDraw{7, 7, 33, 100, 100, 1, 808};
+
+Game::FirstGame OwnOf(bool practice) {
+  Game::FirstGame game;
+  game.kind = Game::FirstGame::Kind::OwnNumbers;
+  game.numbers = kOwnDraw;
+  game.practice = practice;
+  return game;
+}
+
+TEST(ResultsSolution, ShowTheSolutionIsGuardedNotDefaultAndOpensTheDrawsSteps) {
+  Game::Verdict verdict;
+  verdict.game.numbers = {25, 50, 75, 100, 3, 6};
+  verdict.game.target = 952;
+  GameResultsDialog dialog(verdict);
+  auto* solution = dialog.findChild<QPushButton*>(QStringLiteral("showSolution"));
+  ASSERT_NE(solution, nullptr);
+  EXPECT_FALSE(solution->isEnabled());  // a key of the last moment must not open it
+  EXPECT_FALSE(solution->autoDefault());
+  EXPECT_TRUE(dialog.findChild<QPushButton*>(ControlName(kIdYes))->isDefault());
+  // Apart from the question, the buttons and the values.
+  for (const QWidget* other : dialog.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (other == solution) continue;
+    EXPECT_FALSE(other->geometry().intersects(solution->geometry())) << other->objectName().toStdString();
+  }
+  EXPECT_GE(solution->width(), solution->sizeHint().width());
+  dialog.EndKeyGuard();
+  ASSERT_TRUE(solution->isEnabled());
+  QTest::mouseClick(solution, Qt::LeftButton);
+  const auto* steps = dialog.findChild<SolutionDialog*>();
+  ASSERT_NE(steps, nullptr);
+  EXPECT_EQ(steps->DrawLine(), SolutionDialog(Game::DrawnNumbers{25, 50, 75, 100, 3, 6, 952}).DrawLine());
+  EXPECT_EQ(dialog.result(), 0);  // still open: it answers nothing
+}
+
+class PickedGameWindowTest : public MainDialogFixture {
+ protected:
+  void OpenWith(const Game::FirstGame& first) {
+    dialog_ = std::make_unique<CReckoraDlg>(
+        clock_, calendar_,
+        [this](Game::LabelPort&, Game::ListPort&, Game::PlotPort&) {
+          return std::make_unique<TestSupport::ScriptedSolver>(instant_);
+        },
+        first);
+    QObject::connect(dialog_.get(), &QDialog::finished, [this] { finished_ = true; });
+    dialog_->show();
+  }
+  bool InputOpen() {
+    return ProcessEventsUntil([&] { return Find<QLineEdit>(kIdExpressionEdit)->isEnabled(); });
+  }
+  bool ButtonsShow(const Game::DrawnNumbers& drawn) {
+    return ProcessEventsUntil([&] {
+      for (int i = 0; i < Game::kButtonCount; ++i) {
+        if (Find<QPushButton>(kIdNumber0 + i)->text() != QString::number(drawn[i])) return false;
+      }
+      return true;
+    });
+  }
+  QPushButton* NumberButton(int index) const { return Find<QPushButton>(kIdNumber0 + index); }
+
+  TestSupport::FakeCalendar calendar_;
+};
+
+TEST_F(PickedGameWindowTest, AnArchiveDayChosenInTheMenuIsTheNextGameAndItsResultsShowTheSolution) {
+  OpenWith(Game::FirstGame{});
+  ASSERT_TRUE(InputOpen()) << "the first game's input to open";
+  auto* item = dialog_->findChild<QAction*>(QStringLiteral("puzzleArchiveAction"));
+  ASSERT_NE(item, nullptr);
+  bool chosen = false;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (auto* archive = qobject_cast<ArchiveDialog*>(window); archive && archive->isVisible()) {
+        archive->SelectDate(kArchiveDay);
+        chosen = archive->SelectedDate() == kArchiveDay;
+        QTest::mouseClick(&archive->PlayButton(), Qt::LeftButton);
+      }
+    }
+  });
+  item->trigger();  // runs the archive's dialog until Play
+  ASSERT_TRUE(chosen);
+  auto* status = dialog_->findChild<QStatusBar*>(QStringLiteral("statusLine"));
+  EXPECT_EQ(status->currentMessage(), QStringLiteral("Next game: Daily puzzle 2026-12-03 (archive)"));
+  EXPECT_EQ(dialog_->windowTitle(), QStringLiteral("Reckora"));  // the game under way is played out
+
+  QString drawLine;
+  ResultsWatcher watcher(/*answerYes=*/true, nullptr);
+  watcher.beforeAnswer = [&] {
+    auto* results = dialog_->findChild<GameResultsDialog*>();
+    if (results == nullptr || !drawLine.isEmpty()) return;
+    results->EndKeyGuard();
+    QTest::mouseClick(results->findChild<QPushButton*>(QStringLiteral("showSolution")), Qt::LeftButton);
+    if (auto* steps = results->findChild<SolutionDialog*>()) drawLine = steps->DrawLine();
+  };
+  QTest::mouseClick(Find<QPushButton>(kIdDoneButton), Qt::LeftButton);
+  ASSERT_TRUE(RunTimeUntil([&] { return watcher.Dialogs().size() == 1; })) << "the first game's results";
+  EXPECT_TRUE(drawLine.startsWith(QStringLiteral("Numbers: "))) << drawLine.toStdString();
+
+  ASSERT_TRUE(ButtonsShow(Game::DailyDraw(kArchiveDay))) << "the archive day's numbers";
+  ASSERT_TRUE(ProcessEventsUntil([&] {
+    return dialog_->windowTitle() == QStringLiteral("Reckora \u2014 Daily puzzle 2026-12-03 (archive)");
+  })) << dialog_->windowTitle().toStdString();
+  auto* mark = dialog_->findChild<QLabel*>(QStringLiteral("dailyMark"));
+  EXPECT_EQ(mark->text(), QStringLiteral("Daily puzzle 2026-12-03 (archive)"));
+  EXPECT_FALSE(mark->isHidden());
+}
+
+TEST_F(PickedGameWindowTest, OwnNumbersFirstAreTimedMarkedAndShowTheNumbersUsed) {
+  OpenWith(OwnOf(/*practice=*/false));
+  ASSERT_TRUE(InputOpen()) << "the first game's input to open";
+  ASSERT_TRUE(ButtonsShow(kOwnDraw));
+  EXPECT_EQ(dialog_->windowTitle(), QStringLiteral("Reckora \u2014 Your numbers"));
+  EXPECT_EQ(dialog_->findChild<QLabel*>(QStringLiteral("dailyMark"))->text(), QStringLiteral("Your numbers"));
+
+  auto* edit = Find<QLineEdit>(kIdExpressionEdit);
+  QTest::keyClicks(edit, QStringLiteral("7+7*100"));
+  EXPECT_TRUE(ShownUsed(*NumberButton(0)));
+  EXPECT_TRUE(ShownUsed(*NumberButton(1)));
+  EXPECT_FALSE(ShownUsed(*NumberButton(2)));
+  EXPECT_TRUE(ShownUsed(*NumberButton(3)));
+  EXPECT_FALSE(ShownUsed(*NumberButton(4)));  // the second 100 is not used
+  EXPECT_EQ(NumberButton(3)->accessibleName(), QStringLiteral("Number 4: 100, used"));
+  EXPECT_EQ(NumberButton(4)->accessibleName(), QStringLiteral("Number 5: 100"));
+  edit->clear();
+  for (int i = 0; i < 6; ++i) EXPECT_FALSE(ShownUsed(*NumberButton(i))) << i;
+  EXPECT_EQ(NumberButton(0)->accessibleName(), QStringLiteral("Number 1: 7"));
+}
+
+TEST_F(PickedGameWindowTest, OwnNumbersAsPracticeFirstOfferHints) {
+  OpenWith(OwnOf(/*practice=*/true));
+  ASSERT_TRUE(ProcessEventsUntil([&] {
+    auto* hint = dialog_->findChild<QPushButton*>(QStringLiteral("hintButton"));
+    return hint->isVisible() && hint->isEnabled() && Find<QLineEdit>(kIdExpressionEdit)->isEnabled();
+  })) << "the practice draw to take the answer";
+  ASSERT_TRUE(ButtonsShow(kOwnDraw));
+  EXPECT_EQ(dialog_->windowTitle(), QStringLiteral("Reckora \u2014 Your numbers"));
+  EXPECT_FALSE(dialog_->findChild<QAction*>(QStringLiteral("practiceAction"))->isChecked());
+}
+
+}  // namespace
+}  // namespace App
