@@ -142,9 +142,13 @@ GameResultsDialog::GameResultsDialog(const Game::Verdict& verdict, QWidget* pare
   BuildControls();
   ShowItems();
   std::vector<QPushButton*> guarded = {yes_, no_};
+  // Above the question, which moves down with the buttons.
   if (verdict_.daily) {
-    // Above the question, which moves down with the buttons.
     copy_ = AddDailyResultRows(*this, *verdict_.daily, Down(136));
+  } else if (verdict_.archive) {
+    copy_ = AddArchiveResultRows(*this, *verdict_.archive, Down(136));
+  }
+  if (copy_) {
     setTabOrder(no_, copy_);
     guarded.push_back(copy_);
   }

@@ -8,6 +8,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -63,6 +66,42 @@ TEST(ResultsSolution, ShowTheSolutionIsGuardedNotDefaultAndOpensTheDrawsSteps) {
   ASSERT_NE(steps, nullptr);
   EXPECT_EQ(steps->DrawLine(), SolutionDialog(Game::DrawnNumbers{25, 50, 75, 100, 3, 6, 952}).DrawLine());
   EXPECT_EQ(dialog.result(), 0);  // still open: it answers nothing
+}
+
+TEST(ArchiveResults, SayHowThePlayCountedAndCopyTheArchivesLine) {
+  Game::Verdict verdict;
+  Game::ArchiveOutcome archive;
+  archive.date = kArchiveDay;
+  archive.counted = true;
+  archive.tally = {4, 31};
+  archive.shareLine = "Reckora daily 2026-12-03 (archive) \u00b7 no answer \u00b7 0 points \u00b7 CPU exact";
+  verdict.archive = archive;
+  GameResultsDialog counted(verdict);
+  const auto text = [](const QWidget& dialog, const char* name) {
+    const auto* label = dialog.findChild<QLabel*>(QString::fromLatin1(name));
+    return label == nullptr ? QStringLiteral("<missing>") : label->text();
+  };
+  EXPECT_EQ(text(counted, "dailyAttempt"), QStringLiteral("Daily puzzle 2026-12-03 (archive) \u2014 counted in the archive"));
+  EXPECT_EQ(text(counted, "dailyRecord"), QStringLiteral("Days played from the archive: 4 \u00b7 Points: 31"));
+  auto* copy = counted.findChild<QPushButton*>(QStringLiteral("copyResult"));
+  ASSERT_NE(copy, nullptr);
+  counted.EndKeyGuard();
+  QTest::mouseClick(copy, Qt::LeftButton);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromStdString(archive.shareLine));
+  // Nothing overlaps with the rows in.
+  const QList<QWidget*> children = counted.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  for (const QWidget* a : children) {
+    for (const QWidget* b : children) {
+      if (a == b || a->isHidden() || b->isHidden()) continue;
+      EXPECT_FALSE(a->geometry().intersects(b->geometry())) << a->objectName().toStdString() << " and "
+                                                            << b->objectName().toStdString();
+    }
+  }
+
+  verdict.archive->counted = false;
+  const GameResultsDialog replay(verdict);
+  EXPECT_EQ(text(replay, "dailyAttempt"),
+            QStringLiteral("Daily puzzle 2026-12-03 (archive) \u2014 played before, not counted"));
 }
 
 class PickedGameWindowTest : public MainDialogFixture {

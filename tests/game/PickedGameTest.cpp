@@ -117,6 +117,7 @@ TEST_F(PickedGameTest, AnArchiveDayIsTheDaysDrawAndCountsInTheArchiveOnlyOnce) {
     EXPECT_FALSE(recorded[i].daily.has_value());
     EXPECT_EQ(recorded[i].points, Game::GamePoints{});
     EXPECT_FALSE(rig.host.Results()[i].verdict.daily.has_value());
+    EXPECT_EQ(rig.host.Results()[i].verdict.archive, recorded[i].archive);  // the results say how it counted
   }
   // The archive's tally alone: never the daily record, the statistics or the score.
   EXPECT_EQ(rig.match.Archive().Tally().daysPlayed, 1);
