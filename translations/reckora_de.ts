@@ -454,7 +454,7 @@
         <translation>Spielergebnis</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
         <source>Show the &amp;solution</source>
         <translation>&amp;Lösung zeigen</translation>
     </message>
@@ -484,7 +484,7 @@
         <translation>Beendet Reckora</translation>
     </message>
     <message>
-        <location filename="../app/DailyResultRows.cpp" line="+44"/>
+        <location filename="../app/DailyResultRows.cpp" line="+49"/>
         <source>Daily puzzle %1 — counted</source>
         <translation>Tagesrätsel %1 — gezählt</translation>
     </message>
@@ -499,7 +499,22 @@
         <translation>Gespielte Tage: %1 · Serie: %2 (beste %3) · Punkte: %4</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+11"/>
+        <source>Daily puzzle %1 (archive) — counted in the archive</source>
+        <translation>Tagesrätsel %1 (Archiv) — im Archiv gezählt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Daily puzzle %1 (archive) — played before, not counted</source>
+        <translation>Tagesrätsel %1 (Archiv) — schon gespielt, nicht gezählt</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Days played from the archive: %1 · Points: %2</source>
+        <translation>Aus dem Archiv gespielte Tage: %1 · Punkte: %2</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>&amp;Copy result</source>
         <translation>Ergebnis &amp;kopieren</translation>
     </message>
