@@ -138,7 +138,11 @@ TEST_F(PickedGameWindowTest, AnArchiveDayChosenInTheMenuIsTheNextGameAndItsResul
   auto* item = dialog_->findChild<QAction*>(QStringLiteral("puzzleArchiveAction"));
   ASSERT_NE(item, nullptr);
   bool chosen = false;
+  bool pausedWhileOpen = false;
+  QAction* pause = dialog_->findChild<QAction*>(QStringLiteral("pauseAction"));
+  ASSERT_TRUE(ProcessEventsUntil([&] { return pause->isEnabled(); })) << "the countdown to offer a pause";
   QTimer::singleShot(0, [&] {
+    pausedWhileOpen = pause->isChecked();
     for (QWidget* window : QApplication::topLevelWidgets()) {
       if (auto* archive = qobject_cast<ArchiveDialog*>(window); archive && archive->isVisible()) {
         archive->SelectDate(kArchiveDay);
@@ -149,6 +153,9 @@ TEST_F(PickedGameWindowTest, AnArchiveDayChosenInTheMenuIsTheNextGameAndItsResul
   });
   item->trigger();  // runs the archive's dialog until Play
   ASSERT_TRUE(chosen);
+  // The game stood still while the archive was open, and goes on now.
+  EXPECT_TRUE(pausedWhileOpen);
+  EXPECT_TRUE(ProcessEventsUntil([&] { return !pause->isChecked(); }));
   auto* status = dialog_->findChild<QStatusBar*>(QStringLiteral("statusLine"));
   EXPECT_EQ(status->currentMessage(), QStringLiteral("Next game: Daily puzzle 2026-12-03 (archive)"));
   EXPECT_EQ(dialog_->windowTitle(), QStringLiteral("Reckora"));  // the game under way is played out
