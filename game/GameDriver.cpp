@@ -188,6 +188,13 @@ NextGameNotice GameDriver::Notice(NextGameNotice::Subject subject) const {
   notice.dailyCounts = match_.TodaysPuzzleWouldCount(now.game);
   notice.level = now.next.level;
   if (now.next.picked && now.next.picked->kind == FirstGame::Kind::Archive) notice.archiveDay = now.next.picked->date;
+  // A choice of practice or the daily puzzle waits for the game after a picked puzzle.
+  if (now.next.picked && subject != NextGameNotice::Subject::Picked) {
+    NextGame after = now.next;
+    after.picked.reset();
+    notice.next = after.Kind();
+    notice.afterPicked = true;
+  }
   // Practice chosen during a practice draw (after "No" left it) goes on at once.
   if (subject == NextGameNotice::Subject::Practice && now.next.practice && now.game.Practice() &&
       now.phase != Phase::ResultsShowing) {

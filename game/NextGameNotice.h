@@ -27,6 +27,8 @@ struct NextGameNotice {
   Date today{};                        // its date
   StrengthLevel level = StrengthLevel::Standard;  // Level: the one chosen
   std::optional<Date> archiveDay;  // Picked: the archive day that comes next
+  // Practice or Daily while a picked puzzle comes first: `next` is the game after it.
+  bool afterPicked = false;
 
   bool operator==(const NextGameNotice&) const = default;
 };

@@ -23,6 +23,7 @@
 #include "WindowTestSupport.h"
 #include "app/ArchiveDialog.h"
 #include "app/GameResultsDialog.h"
+#include "app/NextGameView.h"
 #include "app/SolutionDialog.h"
 #include "app/UsedNumberMark.h"
 #include "game/DailyPuzzle.h"
@@ -102,6 +103,35 @@ TEST(ArchiveResults, SayHowThePlayCountedAndCopyTheArchivesLine) {
   const GameResultsDialog replay(verdict);
   EXPECT_EQ(text(replay, "dailyAttempt"),
             QStringLiteral("Daily puzzle 2026-12-03 (archive) \u2014 played before, not counted"));
+}
+
+TEST(PickedNotices, SayWhatComesNextAndWhatWaitsAfterThePickedPuzzle) {
+  using Subject = Game::NextGameNotice::Subject;
+  const auto notice = [](Subject subject, Game::GameKind next, bool afterPicked, bool counts = true) {
+    Game::NextGameNotice each;
+    each.subject = subject;
+    each.next = next;
+    each.afterPicked = afterPicked;
+    each.dailyCounts = counts;
+    each.today = TestSupport::FakeCalendar::kChristmas;
+    return each;
+  };
+  Game::NextGameNotice archive = notice(Subject::Picked, Game::GameKind::Daily, false);
+  archive.archiveDay = kArchiveDay;
+  const struct {
+    Game::NextGameNotice notice;
+    const char* text;
+  } cases[] = {
+      {archive, "Next game: Daily puzzle 2026-12-03 (archive)"},
+      {notice(Subject::Picked, Game::GameKind::OwnNumbers, false), "Next game: your numbers"},
+      {notice(Subject::Picked, Game::GameKind::Practice, false), "Next game: your numbers, as practice"},
+      {notice(Subject::Daily, Game::GameKind::Daily, true), "Daily puzzle 2026-12-25 after the puzzle you picked"},
+      {notice(Subject::Daily, Game::GameKind::Daily, true, false),
+       "Today's puzzle again after the puzzle you picked, not counted"},
+      {notice(Subject::Daily, Game::GameKind::Ordinary, true), "The game after the puzzle you picked is an ordinary one"},
+      {notice(Subject::Practice, Game::GameKind::Practice, true), "Practice begins after the puzzle you picked"},
+  };
+  for (const auto& each : cases) EXPECT_EQ(NextGameView::Text(each.notice), QString::fromUtf8(each.text)) << each.text;
 }
 
 class PickedGameWindowTest : public MainDialogFixture {

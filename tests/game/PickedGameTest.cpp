@@ -230,8 +230,14 @@ TEST_F(PickedGameTest, ChoicesTheCoreDoesNotTakeLeaveTheNextGameAsItWas) {
   EXPECT_EQ(rig.Driver().Session().next.picked, ArchiveOf(today));
   FirstGame daily;
   daily.kind = FirstGame::Kind::Daily;
-  EXPECT_EQ(rig.ChooseNextGame(daily).subject, NextGameNotice::Subject::Daily);
+  const NextGameNotice dailyNotice = rig.ChooseNextGame(daily);
+  EXPECT_EQ(dailyNotice.subject, NextGameNotice::Subject::Daily);
   EXPECT_TRUE(rig.match.DailyNext());
+  // The picked day still comes first: the notice says what comes after it.
+  EXPECT_TRUE(dailyNotice.afterPicked);
+  EXPECT_EQ(dailyNotice.next, Game::GameKind::Daily);
+  EXPECT_EQ(rig.Driver().Session().next.Kind(), Game::GameKind::Daily);
+  EXPECT_EQ(rig.Driver().Session().next.picked, ArchiveOf(today));
 }
 
 TEST_F(PickedGameTest, TheTypedExpressionMarksTheNumbersItUses) {
