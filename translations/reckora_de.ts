@@ -790,12 +790,32 @@
 <context>
     <name>App::NextGameView</name>
     <message>
-        <location filename="../app/NextGameView.cpp" line="+24"/>
+        <location filename="../app/NextGameView.cpp" line="+21"/>
+        <source>Practice begins after the puzzle you picked</source>
+        <translation>Die Übung beginnt nach dem gewählten Rätsel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 after the puzzle you picked</source>
+        <translation>%1 nach dem gewählten Rätsel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Today&apos;s puzzle again after the puzzle you picked, not counted</source>
+        <translation>Das heutige Rätsel noch einmal nach dem gewählten Rätsel, zählt nicht</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The game after the puzzle you picked is an ordinary one</source>
+        <translation>Das Spiel nach dem gewählten Rätsel ist ein gewöhnliches</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>%1 from the next game</source>
         <translation>%1 ab dem nächsten Spiel</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Practice begins after this game</source>
         <translation>Die Übung beginnt nach diesem Spiel</translation>
     </message>
@@ -811,14 +831,14 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+10"/>
+        <location line="+11"/>
         <location line="+4"/>
         <source>Next game: %1</source>
         <translation>Nächstes Spiel: %1</translation>
     </message>
     <message>
-        <location line="-14"/>
-        <location line="+10"/>
+        <location line="-15"/>
+        <location line="+11"/>
         <source>Next game: today&apos;s puzzle, not counted</source>
         <translation>Nächstes Spiel: Tagesrätsel, zählt nicht</translation>
     </message>
