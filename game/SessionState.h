@@ -11,9 +11,9 @@
 // (whether a pause is offered, whether the game is paused, a daily game's date, which
 // game comes next), never stored beside it.
 //
-// To add a mode (an archive day, the player's own numbers), add its GameKind and the
-// data it needs to GameMode; a mark on this game (such as "watched") goes into
-// GameMode too. A phase added to Phase needs its row in the key table (KeyTable.h).
+// A mode is added as the archive day and the player's own numbers were: its GameKind
+// or flag and the data it needs in GameMode; a mark on this game (such as "watched")
+// goes into GameMode too. A phase added to Phase needs its row in the key table (KeyTable.h).
 
 #include <cstdint>
 #include <optional>
