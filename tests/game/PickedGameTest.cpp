@@ -165,7 +165,7 @@ TEST_F(PickedGameTest, OwnNumbersTimedAreSearchedAndRecordedNowhere) {
 
   ASSERT_EQ(solver.Searches().size(), 2u);
   EXPECT_EQ(solver.Searches()[0].numbers, kOwnDraw);
-  const Game::Verdict& verdict = rig.host.Results()[0].verdict;
+  const Game::Verdict verdict = rig.host.Results()[0].verdict;
   EXPECT_EQ(verdict.game.target, 808);
   EXPECT_EQ(verdict.game.numbers, Game::NumbersOf(kOwnDraw));
   EXPECT_EQ(verdict.game.bestValue, 808);
