@@ -12,6 +12,7 @@
 #include "engine/GaInitialization.h"
 #include "game/CpuPlayer.h"
 #include "game/SteadyClock.h"
+#include "game/SystemCalendar.h"
 
 namespace App {
 
@@ -25,13 +26,15 @@ CReckoraApp::CReckoraApp(int& argc, char** argv) : application_(argc, argv) {
 
 CReckoraApp::~CReckoraApp() { GaFinalize(); }
 
-int CReckoraApp::Run() {
+int CReckoraApp::Run(const Game::FirstGame& firstGame) {
   Game::SteadyClock clock;
   {
-    CReckoraDlg dialog(clock, [&clock](Game::LabelPort& statusText, Game::ListPort& solutionsList,
-                                          Game::PlotPort& plot) {
-      return std::make_unique<Game::CpuPlayer>(statusText, solutionsList, clock, Game::CpuPlayerSettings{}, &plot);
-    });
+    CReckoraDlg dialog(
+        clock, Game::SystemCalendar(),
+        [&clock](Game::LabelPort& statusText, Game::ListPort& solutionsList, Game::PlotPort& plot) {
+          return std::make_unique<Game::CpuPlayer>(statusText, solutionsList, clock, Game::CpuPlayerSettings{}, &plot);
+        },
+        firstGame);
     dialog.show();
     dialog.exec();
   }

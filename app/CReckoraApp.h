@@ -8,6 +8,7 @@
 #include <QApplication>
 
 #include "app/AppTranslations.h"
+#include "game/FirstGame.h"
 
 namespace App {
 
@@ -18,7 +19,8 @@ class CReckoraApp {
   CReckoraApp(const CReckoraApp&) = delete;
   CReckoraApp& operator=(const CReckoraApp&) = delete;
 
-  int Run();
+  // The first game is the one the command line asked for.
+  int Run(const Game::FirstGame& firstGame = {});
 
  private:
   QApplication application_;

@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 #include <optional>
 
+#include "app/ArchiveDialog.h"
 #include "app/CMathEdit.h"
 #include "app/ChildWindows.h"
 #include "app/DailyView.h"
@@ -21,6 +22,8 @@
 #include "app/MainDialogPorts.h"
 #include "app/MainMenu.h"
 #include "app/MatchView.h"
+#include "app/NextGameView.h"
+#include "app/OwnNumbersDialog.h"
 #include "app/PauseView.h"
 #include "app/PracticeView.h"
 #include "app/SessionView.h"
@@ -37,6 +40,10 @@ CReckoraDlg::CReckoraDlg(Game::Clock& clock, const SolverFactory& makeSolver, QW
 
 CReckoraDlg::CReckoraDlg(Game::Clock& clock, const Game::CalendarPort& calendar, const SolverFactory& makeSolver,
                          QWidget* parent)
+    : CReckoraDlg(clock, calendar, makeSolver, Game::FirstGame{}, parent) {}
+
+CReckoraDlg::CReckoraDlg(Game::Clock& clock, const Game::CalendarPort& calendar, const SolverFactory& makeSolver,
+                         const Game::FirstGame& firstGame, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       invoker_(*this),
@@ -72,6 +79,7 @@ CReckoraDlg::CReckoraDlg(Game::Clock& clock, const Game::CalendarPort& calendar,
   ToggleSolutionsPanel();
 
   driver_->PublishSession();
+  driver_->ChooseNextGame(firstGame);
   driver_->StartGame();
 }
 
@@ -86,6 +94,8 @@ void CReckoraDlg::ConnectControls() {
   connect(ui_.solutionsCheck, &QCheckBox::clicked, this, [this] { ToggleSolutionsPanel(); });
   connect(&chrome_->Menu(), &MainMenu::pauseRequested, pauseView_, &PauseView::Toggle);
   connect(chrome_, &WindowChrome::helpShown, pauseView_, &PauseView::KeepPausedWhileOpen);
+  connect(&chrome_->Menu(), &MainMenu::archiveRequested, this, &CReckoraDlg::ChooseArchiveDay);
+  connect(&chrome_->Menu(), &MainMenu::ownNumbersRequested, this, &CReckoraDlg::ChooseOwnNumbers);
   connect(matchView_, &MatchView::statisticsShown, pauseView_, &PauseView::KeepPausedWhileOpen);
 }
 
@@ -119,6 +129,29 @@ void CReckoraDlg::ShutdownGame() {
   practiceView_->Attach(nullptr);
   dailyView_->Attach(nullptr);
   matchView_->SetLevelChooser(nullptr);
+}
+
+void CReckoraDlg::ChooseArchiveDay() {
+  if (shutDown_) return;
+  ArchiveDialog dialog(match_.Archive(), match_.Today(), this);
+  pauseView_->KeepPausedWhileOpen(&dialog);
+  // The window may have closed while the dialog was open.
+  if (dialog.exec() != QDialog::Accepted || !dialog.ChosenDate() || shutDown_) return;
+  Game::FirstGame game;
+  game.kind = Game::FirstGame::Kind::Archive;
+  game.date = *dialog.ChosenDate();
+  NextGameView::Show(chrome_->StatusLine(), driver_->ChooseNextGame(game));
+}
+
+void CReckoraDlg::ChooseOwnNumbers() {
+  if (shutDown_) return;
+  // The draw of a game on the player's own numbers is offered again, to change.
+  OwnNumbersDialog dialog(this, driver_->Session().game.own);
+  pauseView_->KeepPausedWhileOpen(&dialog);
+  if (dialog.exec() != QDialog::Accepted || shutDown_) return;
+  if (const std::optional<Game::FirstGame> game = dialog.Request()) {
+    NextGameView::Show(chrome_->StatusLine(), driver_->ChooseNextGame(*game));
+  }
 }
 
 void CReckoraDlg::reject() { RequestFinish(); }

@@ -21,6 +21,7 @@
 #include "app/WindowInvoker.h"
 #include "game/Calendar.h"
 #include "game/Clock.h"
+#include "game/FirstGame.h"
 #include "game/Ports.h"
 #include "game/Scoreboard.h"
 #include "game/SessionState.h"
@@ -56,6 +57,10 @@ class CReckoraDlg : public QDialog {
   // The same with the day's date from the calendar given, which outlives the dialog.
   CReckoraDlg(Game::Clock& clock, const Game::CalendarPort& calendar, const SolverFactory& makeSolver,
               QWidget* parent = nullptr);
+  // The same with the first game as the command line asked for it (an ordinary one
+  // when the driver does not take it).
+  CReckoraDlg(Game::Clock& clock, const Game::CalendarPort& calendar, const SolverFactory& makeSolver,
+              const Game::FirstGame& firstGame, QWidget* parent = nullptr);
   ~CReckoraDlg() override;
 
   // Shows the list if it is hidden, hides it otherwise; the dialog's geometry follows
@@ -67,6 +72,12 @@ class CReckoraDlg : public QDialog {
 
   // Stops delivery to the window and ends the game's threads. Idempotent.
   void ShutdownGame();
+
+  // Game > Puzzle archive...: the day chosen in the archive is the next game's puzzle.
+  // Game > Your own numbers...: so is the draw typed in. The game under way pauses
+  // while the dialog is open (when a pause is offered) and is played out.
+  void ChooseArchiveDay();
+  void ChooseOwnNumbers();
 
  public slots:
   void reject() override;  // Escape: closes at once

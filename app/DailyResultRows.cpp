@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QString>
 #include <algorithm>
+#include <string>
 
 #include "app/ControlIds.h"
 #include "app/DialogUnits.h"
@@ -37,6 +38,10 @@ QLabel* AddLine(QDialog& dialog, const DialogUnits& units, const QString& text, 
   return label;
 }
 
+// The rows of either: the attempt's line, the record's, and Copy result.
+QPushButton* AddResultRows(QDialog& dialog, const QString& attempt, const QString& record,
+                           const std::string& shareLine, int topDlu);
+
 }  // namespace
 
 QString DailyAttemptText(const Game::DailyOutcome& daily) {
@@ -56,7 +61,36 @@ QString DailyRecordText(const Game::DailyFigures& record) {
       .arg(record.points);
 }
 
+QString ArchiveAttemptText(const Game::ArchiveOutcome& archive) {
+  const QString date = QString::fromStdString(Game::IsoDate(archive.date));
+  return archive.counted
+             ? Translate(QT_TRANSLATE_NOOP("App::GameResultsDialog",
+                                           "Daily puzzle %1 (archive) \u2014 counted in the archive"))
+                   .arg(date)
+             : Translate(QT_TRANSLATE_NOOP("App::GameResultsDialog",
+                                           "Daily puzzle %1 (archive) \u2014 played before, not counted"))
+                   .arg(date);
+}
+
+QString ArchiveTallyText(const Game::ArchiveTally& tally) {
+  return Translate(QT_TRANSLATE_NOOP("App::GameResultsDialog", "Days played from the archive: %1 \u00b7 Points: %2"))
+      .arg(tally.daysPlayed)
+      .arg(tally.points);
+}
+
 QPushButton* AddDailyResultRows(QDialog& dialog, const Game::DailyOutcome& daily, int topDlu) {
+  return AddResultRows(dialog, DailyAttemptText(daily), DailyRecordText(daily.record), daily.shareLine, topDlu);
+}
+
+QPushButton* AddArchiveResultRows(QDialog& dialog, const Game::ArchiveOutcome& archive, int topDlu) {
+  return AddResultRows(dialog, ArchiveAttemptText(archive), ArchiveTallyText(archive.tally), archive.shareLine,
+                       topDlu);
+}
+
+namespace {
+
+QPushButton* AddResultRows(QDialog& dialog, const QString& attempt, const QString& record,
+                           const std::string& shareLine, int topDlu) {
   const DialogUnits units(dialog.font());
   const int top = units.ToPixelsY(topDlu);
   const int shift = units.ToPixelsY(topDlu + kRowsDlu) - top;
@@ -65,8 +99,8 @@ QPushButton* AddDailyResultRows(QDialog& dialog, const Game::DailyOutcome& daily
   }
   dialog.setFixedSize(dialog.width(), dialog.height() + shift);
 
-  AddLine(dialog, units, DailyAttemptText(daily), topDlu, QStringLiteral("dailyAttempt"));
-  AddLine(dialog, units, DailyRecordText(daily.record), topDlu + kLineDlu, QStringLiteral("dailyRecord"));
+  AddLine(dialog, units, attempt, topDlu, QStringLiteral("dailyAttempt"));
+  AddLine(dialog, units, record, topDlu + kLineDlu, QStringLiteral("dailyRecord"));
 
   const QPushButton* yes = dialog.findChild<QPushButton*>(ControlName(kIdYes));
   auto* copy = new QPushButton(Translate(QT_TRANSLATE_NOOP("App::GameResultsDialog", "&Copy result")), &dialog);
@@ -78,12 +112,14 @@ QPushButton* AddDailyResultRows(QDialog& dialog, const Game::DailyOutcome& daily
   const int width = std::max(units.ToPixelsX(kButtonWidthDlu), copy->sizeHint().width());
   const int right = yes->geometry().left() - units.ToPixelsX(kButtonGapDlu);
   copy->setGeometry(right - width, yes->y(), width, yes->height());
-  const QString line = QString::fromStdString(daily.shareLine);
+  const QString line = QString::fromStdString(shareLine);
   QObject::connect(copy, &QPushButton::clicked, copy, [copy, line] {
     QGuiApplication::clipboard()->setText(line);
     copy->setText(Translate(QT_TRANSLATE_NOOP("App::GameResultsDialog", "Copied")));
   });
   return copy;
 }
+
+}  // namespace
 
 }  // namespace App

@@ -27,17 +27,29 @@ QString DailyView::DailyTitle(const Game::Date& date) {
   return tr("Daily puzzle %1").arg(QString::fromStdString(Game::IsoDate(date)));
 }
 
+QString DailyView::ArchiveTitle(const Game::Date& date) {
+  return tr("Daily puzzle %1 (archive)").arg(QString::fromStdString(Game::IsoDate(date)));
+}
+
+QString DailyView::MarkOf(const Game::GameMode& game) {
+  if (const std::optional<Game::Date> day = game.Archive()) return ArchiveTitle(*day);
+  if (const std::optional<Game::Date> day = game.Daily()) return DailyTitle(*day);
+  if (game.OwnDraw()) return tr("Your numbers");
+  return {};
+}
+
 void DailyView::Draw(const Game::SessionState& state) {
   item_.setChecked(state.next.daily);
-  const std::optional<Game::Date> daily = state.game.Daily();
-  if (!daily) {
+  const QString mark = MarkOf(state.game);
+  if (mark.isEmpty()) {
     window_.setWindowTitle(title_);
     mark_->hide();
     return;
   }
-  const QString mark = DailyTitle(*daily);
   window_.setWindowTitle(tr("%1 \u2014 %2").arg(title_, mark));
   if (mark_->text() == mark && !mark_->isHidden()) return;
+  mark_->setAccessibleDescription(state.game.OwnDraw() ? tr("This game is played on your own numbers")
+                                                       : tr("This game is the day's puzzle"));
   mark_->setText(mark);
   mark_->setAccessibleName(mark);
   mark_->show();

@@ -3,7 +3,8 @@
 #pragma once
 // The day's puzzle as the window shows it: the Daily puzzle item (checked when it is
 // chosen for the next game), and the mark of a daily game in the window's title and in
-// the status line ("Daily puzzle 2026-12-25"), drawn from the session's state. The
+// the status line ("Daily puzzle 2026-12-25", "Daily puzzle 2026-12-03 (archive)", or
+// "Your numbers" for the player's own draw), drawn from the session's state. The
 // item's choice goes to the driver, which says what comes next.
 //
 // Window thread only.
@@ -38,6 +39,11 @@ class DailyView : public QObject {
 
   // "Daily puzzle 2026-12-25".
   static QString DailyTitle(const Game::Date& date);
+  // "Daily puzzle 2026-12-03 (archive)".
+  static QString ArchiveTitle(const Game::Date& date);
+  // The mark of a game in the title and the status line: the day's puzzle, an archive
+  // day, "Your numbers"; empty for the others.
+  static QString MarkOf(const Game::GameMode& game);
 
  private:
   void Choose(bool daily);

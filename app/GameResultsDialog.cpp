@@ -15,6 +15,7 @@
 #include "app/CoreTexts.h"
 #include "app/DailyResultRows.h"
 #include "app/DialogUnits.h"
+#include "app/SolutionDialog.h"
 #include "app/WidgetFitting.h"
 
 namespace App {
@@ -141,15 +142,44 @@ GameResultsDialog::GameResultsDialog(const Game::Verdict& verdict, QWidget* pare
   BuildControls();
   ShowItems();
   std::vector<QPushButton*> guarded = {yes_, no_};
+  // Above the question, which moves down with the buttons.
   if (verdict_.daily) {
-    // Above the question, which moves down with the buttons.
     copy_ = AddDailyResultRows(*this, *verdict_.daily, Down(136));
+  } else if (verdict_.archive) {
+    copy_ = AddArchiveResultRows(*this, *verdict_.archive, Down(136));
+  }
+  if (copy_) {
     setTabOrder(no_, copy_);
     guarded.push_back(copy_);
   }
   // Under the winner, above the day's rows.
   if (verdict_.explanation) AddExplanation(ExplanationText(*verdict_.explanation));
+  AddSolutionButton();
+  guarded.push_back(solution_);
   GuardButtons(guarded);
+}
+
+void GameResultsDialog::AddSolutionButton() {
+  const DialogUnits units(font());
+  solution_ = new QPushButton(tr("Show the &solution"), this);
+  solution_->setObjectName(QStringLiteral("showSolution"));
+  solution_->setAccessibleDescription(tr("Works the best possible answer out step by step"));
+  solution_->setAutoDefault(false);  // Enter still answers "Yes"
+  // Left of the question, on its line, wherever the rows above have moved it.
+  const QRect question = question_->geometry();
+  const int height = yes_->height();
+  const int left = units.ToPixelsX(kMarginDlu);
+  const int width = std::min(solution_->sizeHint().width(), question.left() - units.ToPixelsX(4) - left);
+  solution_->setGeometry(left, question.center().y() - height / 2, width, height);
+  setTabOrder(copy_ ? copy_ : no_, solution_);
+  connect(solution_, &QPushButton::clicked, this, [this] {
+    Game::DrawnNumbers drawn{};
+    std::copy(verdict_.game.numbers.begin(), verdict_.game.numbers.end(), drawn.begin());
+    drawn[Game::kTargetIndex] = verdict_.game.target;
+    auto* dialog = new SolutionDialog(drawn, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+  });
 }
 
 void GameResultsDialog::BuildControls() {
@@ -218,6 +248,7 @@ void GameResultsDialog::BuildControls() {
       widget->setBuddy(findChild<QLineEdit*>(ControlName(label.buddy)));
     } else {
       setAccessibleDescription(widget->text());  // the question the dialog asks
+      question_ = widget;
     }
     right = std::max(right, widget->geometry().right() + 1 + units.ToPixelsX(7));
   }

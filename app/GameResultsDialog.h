@@ -6,7 +6,8 @@
 // Under the winner a line says why, where the figures do not: the reason of an
 // "Error!", or the rule that names the winner of a tie.
 // For the day's puzzle it also says whether the attempt counted, shows the daily
-// record and offers Copy result.
+// record and offers Copy result. After any game, Show the solution opens the best
+// possible answer worked out step by step (SolutionDialog).
 // exec() returns Accepted for "Yes" (Enter) and Rejected for "No" (Escape).
 //
 // It takes a key only once the keyboard has rested (KeyGuardedDialog); the rest's timer
@@ -17,6 +18,7 @@
 #include "app/KeyGuardedDialog.h"
 #include "game/Verdict.h"
 
+class QLabel;
 class QPushButton;
 
 namespace App {
@@ -33,11 +35,15 @@ class GameResultsDialog : public KeyGuardedDialog {
   void ShowItems();
   // A line that says why the result is what it is, under the winner.
   void AddExplanation(const QString& text);
+  // Show the solution, left of the question.
+  void AddSolutionButton();
 
   const Game::Verdict verdict_;
   QPushButton* yes_ = nullptr;
   QPushButton* no_ = nullptr;
   QPushButton* copy_ = nullptr;  // the day's puzzle's Copy result
+  QPushButton* solution_ = nullptr;  // Show the solution
+  QLabel* question_ = nullptr;  // "Do you want to play another game?"
 };
 
 }  // namespace App

@@ -12,6 +12,7 @@ MainDialogPorts::MainDialogPorts(const MainDialogLayout& layout, QWidget& dialog
       expression_(*layout.expressionEdit, invoker),
       reported_(*layout.reportedEdit, invoker),
       done_(*layout.doneButton, invoker),
+      usedNumbers_(layout.numberButtons, invoker),
       inputStatus_(*layout.inputStatus, invoker),
       cpuStatus_(*layout.cpuStatus, invoker),
       solutions_(*layout.solutionsList, invoker),
@@ -38,6 +39,7 @@ Game::GameControls MainDialogPorts::Controls(Game::MatchViewPort* matchView, Gam
   controls.cpuStatus = &cpuStatus_;
   controls.solutions = &solutions_;
   controls.plot = &plot_;
+  controls.usedNumbers = &usedNumbers_;
   return controls;
 }
 

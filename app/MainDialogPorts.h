@@ -46,6 +46,7 @@ class MainDialogPorts {
   QtEditPort expression_;
   QtEditPort reported_;
   QtButtonPort done_;
+  QtUsedNumbersPort usedNumbers_;
   QtLabelPort inputStatus_;
   QtLabelPort cpuStatus_;
   QtListPort solutions_;

@@ -54,6 +54,13 @@ MainMenu::MainMenu(QWidget& window, Game::StrengthLevel level) : QObject(&window
   daily_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
   daily_->setShortcutContext(Qt::WindowShortcut);
   connect(daily_, &QAction::triggered, this, &MainMenu::dailyPuzzleChosen);
+  // Each picks the puzzle of the next game, as the daily item does.
+  QAction* archive = game->addAction(tr("Puzzle &archive..."));
+  archive->setObjectName(QStringLiteral("puzzleArchiveAction"));
+  connect(archive, &QAction::triggered, this, &MainMenu::archiveRequested);
+  QAction* own = game->addAction(tr("Your own &numbers..."));
+  own->setObjectName(QStringLiteral("ownNumbersAction"));
+  connect(own, &QAction::triggered, this, &MainMenu::ownNumbersRequested);
   pause_ = game->addAction(tr("&Pause"));
   pause_->setObjectName(QStringLiteral("pauseAction"));
   pause_->setCheckable(true);

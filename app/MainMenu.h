@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Reckora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The main window's menu bar, as desktop games have it: Game (Daily puzzle, Pause,
-// Practice, Statistics..., Quit), Settings (the computer's strength, one of four radio
+// The main window's menu bar, as desktop games have it: Game (Daily puzzle, Puzzle
+// archive..., Your own numbers..., Pause, Practice, Statistics..., Quit), Settings (the computer's strength, one of four radio
 // items) and Help (How to play, About Reckora). It only reports what was chosen.
 
 #include <QObject>
@@ -38,6 +38,9 @@ class MainMenu : public QObject {
 
  signals:
   void pauseRequested();
+  // Game > Puzzle archive... and Game > Your own numbers...: the dialogs are to open.
+  void archiveRequested();
+  void ownNumbersRequested();
   // The player checked (true) or unchecked the Daily puzzle item.
   void dailyPuzzleChosen(bool daily);
   void statisticsRequested();

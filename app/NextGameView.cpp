@@ -15,6 +15,20 @@ using Subject = Game::NextGameNotice::Subject;
 
 }  // namespace
 
+QString NextGameView::AfterPicked(const Game::NextGameNotice& notice, const QString& daily) {
+  switch (notice.next) {
+    case Game::GameKind::Practice:
+      return tr("Practice begins after the puzzle you picked");
+    case Game::GameKind::Daily:
+      return notice.dailyCounts ? tr("%1 after the puzzle you picked").arg(daily)
+                                : tr("Today's puzzle again after the puzzle you picked, not counted");
+    case Game::GameKind::Ordinary:
+    case Game::GameKind::OwnNumbers:
+      break;
+  }
+  return tr("The game after the puzzle you picked is an ordinary one");
+}
+
 QString NextGameView::Text(const Game::NextGameNotice& notice) {
   const QString daily = DailyView::DailyTitle(notice.today);
   switch (notice.subject) {
@@ -23,6 +37,7 @@ QString NextGameView::Text(const Game::NextGameNotice& notice) {
     case Subject::Level:
       return tr("%1 from the next game").arg(StrengthTitle(notice.level));
     case Subject::Practice:
+      if (notice.afterPicked) return AfterPicked(notice, daily);
       if (notice.next == Game::GameKind::Practice) {
         if (!notice.dailyAfterPractice) return tr("Practice begins after this game");
         return notice.dailyCounts ? tr("Practice begins after this game; then %1").arg(daily)
@@ -34,6 +49,7 @@ QString NextGameView::Text(const Game::NextGameNotice& notice) {
       }
       return {};
     case Subject::Daily:
+      if (notice.afterPicked && notice.next != Game::GameKind::Practice) return AfterPicked(notice, daily);
       if (notice.next == Game::GameKind::Practice) {
         if (!notice.dailyAfterPractice) return tr("The game after practice is an ordinary one");
         return notice.dailyCounts ? tr("%1 after practice").arg(daily)
@@ -43,6 +59,10 @@ QString NextGameView::Text(const Game::NextGameNotice& notice) {
         return notice.dailyCounts ? tr("Next game: %1").arg(daily) : tr("Next game: today's puzzle, not counted");
       }
       return tr("The next game is an ordinary one");
+    case Subject::Picked:
+      if (notice.archiveDay) return tr("Next game: %1").arg(DailyView::ArchiveTitle(*notice.archiveDay));
+      if (notice.next == Game::GameKind::Practice) return tr("Next game: your numbers, as practice");
+      return tr("Next game: your numbers");
   }
   return {};
 }

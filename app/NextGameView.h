@@ -22,6 +22,10 @@ class NextGameView {
   static QString Text(const Game::NextGameNotice& notice);
   // Shows it for a while, or clears the status line's notice when there is none.
   static void Show(QStatusBar& statusLine, const Game::NextGameNotice& notice);
+
+ private:
+  // What comes after a picked puzzle (an archive day, the player's own numbers).
+  static QString AfterPicked(const Game::NextGameNotice& notice, const QString& daily);
 };
 
 }  // namespace App

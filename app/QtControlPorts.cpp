@@ -13,6 +13,7 @@
 #include <QTreeWidgetItem>
 
 #include "app/AccessibleNames.h"
+#include "app/UsedNumberMark.h"
 #include "app/CoreTexts.h"
 
 namespace App {
@@ -49,7 +50,16 @@ void QtButtonPort::SetVisible(bool visible) {
 }
 
 void QtButtonPort::Describe() {
-  if (numberIndex_ >= 0) DescribeNumberButton(button_, numberIndex_);
+  if (numberIndex_ < 0) return;
+  DescribeNumberButton(button_, numberIndex_);
+  // The name says a used number's mark as long as the button carries it.
+  if (numberIndex_ < 6 && ShownUsed(button_)) ShowNumberUsed(button_, numberIndex_, true);
+}
+
+void QtUsedNumbersPort::ShowUsed(const std::array<bool, 6>& used) {
+  invoker_.Run([&] {
+    for (std::size_t i = 0; i < used.size(); ++i) ShowNumberUsed(*buttons_[i], static_cast<int>(i), used[i]);
+  });
 }
 
 void QtButtonPort::SetFocus() {

@@ -4,6 +4,7 @@
 // The game's control ports on Qt widgets. Every call goes through the window
 // invoker: it runs on the window thread, and does nothing once delivery has stopped.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,19 @@ class QPushButton;
 class QTreeWidget;
 
 namespace App {
+
+// The used marks on the six number buttons (UsedNumberMark), kept by a relabelled
+// button's name too.
+class QtUsedNumbersPort final : public Game::UsedNumbersPort {
+ public:
+  QtUsedNumbersPort(const std::array<QPushButton*, 7>& numberButtons, WindowInvoker& invoker)
+      : buttons_(numberButtons), invoker_(invoker) {}
+  void ShowUsed(const std::array<bool, 6>& used) override;
+
+ private:
+  std::array<QPushButton*, 7> buttons_;
+  WindowInvoker& invoker_;
+};
 
 class QtButtonPort final : public Game::ButtonPort {
  public:

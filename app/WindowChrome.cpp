@@ -166,6 +166,16 @@ void WindowChrome::ShowHowToPlay() {
              "<b>Copy result</b> shares it without giving the numbers away.</p>"
              "<p><b>Game → Practice</b> plays draws without the clock and without the computer, and records "
              "nothing. <b>H</b> shows the next step of a best possible answer, <b>Reveal</b> all of it.</p>") +
+          tr("<p><b>Game → Puzzle archive…</b> offers every day's puzzle since 1 January 2026: choose a day to "
+             "play it next. A day's first play from the archive counts in the archive's own tally, never in "
+             "the daily streak; a day already played shows its result and its solution, and can be replayed "
+             "without counting.</p>"
+             "<p><b>Game → Your own numbers…</b> plays six numbers of your choice (1 to 100) and a target "
+             "(100 to 999), as practice or timed against the computer; such a game counts nowhere. After "
+             "every game <b>Show the solution</b> works the best possible answer out step by step, and while "
+             "you type, the numbers your expression uses are struck through on their buttons.</p>"
+             "<p>From the command line, <b>reckora --daily</b> [YYYY-MM-DD] starts with a day's puzzle, and "
+             "<b>reckora --numbers 25,50,75,100,3,6 --target 952</b> [--practice] with your own numbers.</p>") +
           tr("<p><b>Game → Statistics</b> counts your games at each strength. Your <b>streak</b> is the games "
              "you won in a row: a draw keeps it, a loss ends it. The daily puzzle's streak is the days in a row "
              "whose first attempt you finished.</p>"),

@@ -22,8 +22,8 @@ int main(int argc, char** argv) {
     if (noDisplay) return App::Finish(*noDisplay);
   }
   App::CReckoraApp application(argc, argv);
-  // What Qt has left of them: nothing but what was read above.
-  const std::optional<int> status = App::AnswerCommandLine(QCoreApplication::arguments());
-  if (status) return *status;
-  return application.Run();
+  // What Qt has left of them: nothing but what was read above, and the first game.
+  const App::StartAction action = App::ReadCommandLine(QCoreApplication::arguments());
+  if (action.kind != App::StartAction::Kind::Play) return App::Finish(action);
+  return application.Run(action.firstGame);
 }

@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 
+#include "game/ArchiveOutcome.h"
 #include "game/Date.h"
 #include "game/SettingsStore.h"
 #include "game/Verdict.h"
@@ -28,40 +29,12 @@ namespace Game {
 // The first date the archive offers.
 inline constexpr Date kFirstArchiveDate{std::chrono::year(2026), std::chrono::January, std::chrono::day(1)};
 
-// How the first play of an archive date went.
-struct ArchiveDay {
-  int32_t points = 0;           // the player's points, 0 to 10
-  std::optional<int32_t> away;  // the player's distance from the target; none when the answer did not count
-  int32_t cpuAway = 0;          // the computer's
-
-  bool operator==(const ArchiveDay&) const = default;
-};
-
-struct ArchiveTally {
-  int64_t daysPlayed = 0;  // dates played from the archive
-  int64_t points = 0;      // the player's, over their first plays
-
-  bool operator==(const ArchiveTally&) const = default;
-};
-
 // What the archive has to say of one date.
 struct ArchiveDateState {
   bool offered = false;              // from 2026-01-01 up to today
   std::optional<ArchiveDay> played;  // its first play, when there was one
 
   bool operator==(const ArchiveDateState&) const = default;
-};
-
-// One finished play of an archive date, as the record took it.
-struct ArchiveOutcome {
-  Date date;
-  bool counted = false;  // the first play of the date; a replay changes nothing
-  bool saved = true;     // the record could be written (a replay writes nothing)
-  ArchiveDay day;        // the date's recorded outcome: this play's when it counted
-  ArchiveTally tally;    // the tally after this play
-  std::string shareLine;  // the day's share line, marked "(archive)"
-
-  bool operator==(const ArchiveOutcome&) const = default;
 };
 
 class ArchiveRecord {

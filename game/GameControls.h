@@ -27,6 +27,7 @@ struct GameControls {
   LabelPort* cpuStatus = nullptr;        // optional: the computer's line, while it does not play
   ListPort* solutions = nullptr;         // optional: the computer's list, emptied for practice
   PlotPort* plot = nullptr;              // optional: the computer's plot, emptied for practice
+  UsedNumbersPort* usedNumbers = nullptr;  // optional: the marks of the numbers the expression uses
 };
 
 }  // namespace Game

@@ -4,8 +4,36 @@
 
 #include <cstddef>
 #include <limits>
+#include <optional>
+
+#include "game/OwnDraw.h"
 
 namespace Game {
+namespace {
+
+// The game that the puzzle picked for the next game makes, if one is.
+std::optional<GameMode> PickedMode(const NextGame& next) {
+  if (!next.picked) return std::nullopt;
+  GameMode game;
+  game.level = next.level;
+  switch (next.picked->kind) {
+    case FirstGame::Kind::Archive:
+      game.kind = GameKind::Daily;
+      game.day = next.picked->date;
+      game.archive = true;
+      return game;
+    case FirstGame::Kind::OwnNumbers:
+      game.kind = next.picked->practice ? GameKind::Practice : GameKind::OwnNumbers;
+      game.own = next.picked->numbers;
+      return game;
+    case FirstGame::Kind::Ordinary:
+    case FirstGame::Kind::Daily:
+      break;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
 
 GameDriver::GameDriver(const GameControls& controls, Solver& solver, Clock& clock, Scoreboard& match)
     : clock_(clock),
@@ -29,7 +57,8 @@ void GameDriver::StartGame() {
   if (state_.shuttingDown.load()) return;
   const SessionState now = session_.Get();
   if (now.GameUnderWay()) return;
-  const bool practice = now.next.practice;
+  const std::optional<GameMode> picked = PickedMode(now.next);
+  const bool practice = picked ? picked->Practice() : now.next.practice;
   // The computer's line still says it is not playing: it says nothing until it plays.
   if (now.game.Practice() && !practice && state_.cpuStatus) state_.cpuStatus->Show({MessageKind::NoMessage, 0});
   state_.playerDone.store(false);
@@ -41,7 +70,11 @@ void GameDriver::StartGame() {
   // A practice draw is no game of the match: it begins none, and a daily puzzle chosen
   // waits for the first game after practice.
   GameMode game;
-  if (practice) {
+  if (picked) {
+    // Picked by itself, the puzzle is no game of the match: the daily puzzle chosen
+    // waits for the game after it.
+    game = *picked;
+  } else if (practice) {
     game.kind = GameKind::Practice;
     game.level = now.next.level;
   } else {
@@ -51,8 +84,10 @@ void GameDriver::StartGame() {
     s.phase = Phase::Drawing;
     s.game = game;
     s.waitLeft = -1;
+    s.next.picked.reset();
   });
   state_.input.SetEnabled(false);
+  state_.input.ClearUsed();
   run_.Start(game);
 }
 
@@ -116,6 +151,24 @@ NextGameNotice GameDriver::ChooseDaily(bool daily) {
   return Notice(NextGameNotice::Subject::Daily);
 }
 
+NextGameNotice GameDriver::ChooseNextGame(const FirstGame& game) {
+  if (state_.shuttingDown.load()) return {};
+  switch (game.kind) {
+    case FirstGame::Kind::Ordinary:
+      return {};
+    case FirstGame::Kind::Daily:
+      return ChooseDaily(true);
+    case FirstGame::Kind::Archive:
+      if (!ArchiveRecord::Offered(game.date, match_.Today())) return {};
+      break;
+    case FirstGame::Kind::OwnNumbers:
+      if (OwnDrawProblemOf(NumbersOf(game.numbers), game.numbers[kTargetIndex])) return {};
+      break;
+  }
+  session_.Change([&game](SessionState& s) { s.next.picked = game; });
+  return Notice(NextGameNotice::Subject::Picked);
+}
+
 GameDriver::LevelChoice GameDriver::ChooseLevel(StrengthLevel level) {
   LevelChoice choice;
   choice.saved = match_.ChooseLevel(level);
@@ -135,6 +188,14 @@ NextGameNotice GameDriver::Notice(NextGameNotice::Subject subject) const {
   notice.today = match_.Today();
   notice.dailyCounts = match_.TodaysPuzzleWouldCount(now.game);
   notice.level = now.next.level;
+  if (now.next.picked && now.next.picked->kind == FirstGame::Kind::Archive) notice.archiveDay = now.next.picked->date;
+  // A choice of practice or the daily puzzle waits for the game after a picked puzzle.
+  if (now.next.picked && subject != NextGameNotice::Subject::Picked) {
+    NextGame after = now.next;
+    after.picked.reset();
+    notice.next = after.Kind();
+    notice.afterPicked = true;
+  }
   // Practice chosen during a practice draw (after "No" left it) goes on at once.
   if (subject == NextGameNotice::Subject::Practice && now.next.practice && now.game.Practice() &&
       now.phase != Phase::ResultsShowing) {

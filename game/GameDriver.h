@@ -5,6 +5,7 @@
 
 #include "game/Clock.h"
 #include "game/CloseRequest.h"
+#include "game/FirstGame.h"
 #include "game/GameControls.h"
 #include "game/GameEnd.h"
 #include "game/GameRun.h"
@@ -44,8 +45,8 @@ class GameDriver {
   GameDriver& operator=(const GameDriver&) = delete;
 
   // Starts a game: at the window's start and on "Yes" in the results dialog. Ignored
-  // while a game is under way and after Shutdown(). It is a practice draw when
-  // practice is chosen; otherwise a game of the match, at the level the match gives,
+  // while a game is under way and after Shutdown(). It is the puzzle picked for it
+  // (ChooseNextGame) when there is one; a practice draw when practice is chosen; otherwise a game of the match, at the level the match gives,
   // and the day's puzzle when the match says so (its numbers drawn at once, and the
   // alternation of draws left as it was).
   void StartGame();
@@ -87,6 +88,12 @@ class GameDriver {
   bool Practising() const { return Session().game.Practice(); }
   // Game > Daily puzzle: the next game of the match is the day's puzzle (or not).
   NextGameNotice ChooseDaily(bool daily);
+  // Game > Puzzle archive..., Game > Your own numbers... and the command line's first
+  // game: the next game is that puzzle (a game under way is played out first), once;
+  // then the games go on as chosen. Daily chooses the day's puzzle as ChooseDaily(true)
+  // does; an archive date the archive does not offer today, or an own draw that does
+  // not pass its check, is not taken (notice.subject None).
+  NextGameNotice ChooseNextGame(const FirstGame& game);
   // Settings > Computer strength, for the next game. notice.subject is None when the
   // level is the one of this game; saved says whether the choice could be stored.
   struct LevelChoice {

@@ -17,6 +17,7 @@ bool GameEnd::Conclude() {
   Verdict verdict = state_.verdict;
   const RecordedGame recorded = match_.RecordGame(verdict, state.game);
   verdict.daily = recorded.daily;  // the results say how a daily attempt counted
+  verdict.archive = recorded.archive;  // or an archive day's play
   if (state_.matchView) state_.matchView->GameRecorded(recorded);
   session_.SetPhase(Phase::ResultsShowing);
   const ResultsAnswer answer = state_.dialog.ShowResults(verdict);
@@ -31,7 +32,9 @@ bool GameEnd::ConcludePractice() {
   // A practice draw that was left has nothing to judge; one played to Done shows its
   // verdict, and "No" there leaves practice. Nothing is recorded either way.
   const SessionState state = session_.Get();
-  if (practice_.Left() || !state.next.practice || !state_.practiceView) return true;
+  // A practice draw on the player's own numbers was asked for by itself: it shows its
+  // verdict whether or not practice is chosen.
+  if (practice_.Left() || (!state.next.practice && !state.game.OwnDraw()) || !state_.practiceView) return true;
   session_.SetPhase(Phase::ResultsShowing);
   if (state_.practiceView->ShowPracticeResults(practice_.Verdict()) == ResultsAnswer::No) {
     session_.Change([](SessionState& s) { s.next.practice = false; });

@@ -3,7 +3,8 @@
 #pragma once
 // The end of a game, on the window thread while the game thread waits for the
 // end-of-game handler: a game of the match is recorded (statistics, score, daily
-// record) and its results shown; a practice draw played to Done shows its verdict and
+// record; an archive day in the archive's record, the player's own numbers nowhere)
+// and its results shown; a practice draw played to Done shows its verdict and
 // records nothing; a game that a close request ended closes the window, recording
 // nothing.
 //

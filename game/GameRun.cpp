@@ -9,6 +9,17 @@
 #include "solver/ExhaustiveSearch.h"
 
 namespace Game {
+namespace {
+
+// The draw that a game is given rather than drawn: the player's own numbers, or the
+// day's puzzle of its date (an archive day's by the same rule).
+std::optional<DrawnNumbers> GivenDraw(const GameMode& game) {
+  if (game.own) return game.own;
+  if (const std::optional<Date> daily = game.Daily()) return DailyDraw(*daily);
+  return std::nullopt;
+}
+
+}  // namespace
 
 void GameRun::Start(const GameMode& game) {
   // The previous game's thread may still be waiting for the end-of-game handler
@@ -17,7 +28,7 @@ void GameRun::Start(const GameMode& game) {
   thread_ = std::thread([this, game, previous = std::move(previous)]() mutable {
     if (previous.joinable()) previous.join();
     if (game.Practice()) {
-      RunPractice();
+      RunPractice(game);
     } else {
       RunGame(game);
     }
@@ -30,14 +41,15 @@ void GameRun::Join() {
 
 void GameRun::RunGame(const GameMode& game) {
   GameState& s = state_;
-  // The day's puzzle is drawn at once, and leaves the alternation of draws as it was.
-  const std::optional<Date> daily = game.Daily();
-  const bool playerDraws = !daily && s.playerDraws.load();
+  // A given draw (the day's puzzle, the player's own numbers) is shown at once, and
+  // leaves the alternation of draws as it was.
+  const std::optional<DrawnNumbers> given = GivenDraw(game);
+  const bool playerDraws = !given && s.playerDraws.load();
   // A draw that the player stops takes a while: meanwhile the time shows in full,
   // not as the last game left it.
   if (playerDraws) s.countdown.Reset();
-  if (daily) {
-    s.drawer.DrawGiven(DailyDraw(*daily));
+  if (given) {
+    s.drawer.DrawGiven(*given);
   } else {
     s.drawer.Draw(playerDraws);
   }
@@ -80,7 +92,7 @@ void GameRun::RunGame(const GameMode& game) {
   s.result.cpuValue = best.value;
   s.result.cpuText = best.expression;
   s.result.playerDrew = playerDraws;
-  if (!daily) s.playerDraws.store(!playerDraws);
+  if (!given) s.playerDraws.store(!playerDraws);
   s.verdict = Judge(s.result);
 
   s.dialog.DeliverGameEnded();
@@ -97,7 +109,7 @@ void GameRun::CountdownEnded() {
   });
 }
 
-void GameRun::RunPractice() {
+void GameRun::RunPractice(const GameMode& game) {
   GameState& s = state_;
   s.countdown.ShowNoLimit();
   if (s.cpuStatus) s.cpuStatus->Show({MessageKind::PracticeNoComputer, 0});
@@ -106,7 +118,11 @@ void GameRun::RunPractice() {
   if (s.plot) s.plot->Clear();
   // Always drawn at once: stopping the numbers oneself is what makes a race fair, and
   // there is no race. The alternation of the usual games stays where it was.
-  s.drawer.Draw(false);
+  if (game.own) {
+    s.drawer.DrawGiven(*game.own);
+  } else {
+    s.drawer.Draw(false);
+  }
   if (s.shuttingDown.load()) return;
   const DrawnNumbers numbers = s.drawer.Numbers();
   s.result = GameResult{};

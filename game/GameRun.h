@@ -34,7 +34,7 @@ class GameRun {
 
  private:
   void RunGame(const GameMode& game);
-  void RunPractice();
+  void RunPractice(const GameMode& game);
   // The countdown has ended: the answer is taken.
   void CountdownEnded();
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/ReadLeadingInt.h"
+#include "game/UsedNumbers.h"
 #include "parsing/ExpressionCheck.h"
 
 namespace Game {
@@ -22,8 +23,9 @@ std::u16string Trimmed(const std::u16string& text) {
 
 }  // namespace
 
-InputPanel::InputPanel(EditPort& expression, EditPort& reported, ButtonPort& done, LabelPort& status)
-    : expression_(expression), reported_(reported), done_(done), status_(status) {}
+InputPanel::InputPanel(EditPort& expression, EditPort& reported, ButtonPort& done, LabelPort& status,
+                       UsedNumbersPort* used)
+    : expression_(expression), reported_(reported), done_(done), status_(status), used_(used) {}
 
 void InputPanel::SetEnabled(bool enabled) {
   expression_.SetEnabled(enabled);
@@ -37,6 +39,11 @@ void InputPanel::Clear() {
   expression_.SetText("");
   reported_.SetText("");
   status_.Show({MessageKind::InputCorrect, 0});
+  ClearUsed();
+}
+
+void InputPanel::ClearUsed() {
+  if (used_) used_->ShowUsed({});
 }
 
 void InputPanel::CollectResult(GameResult& result, const SixNumbers& numbers) {
@@ -63,7 +70,9 @@ void InputPanel::CollectResult(GameResult& result, const SixNumbers& numbers) {
 }
 
 void InputPanel::CheckExpression(const SixNumbers& numbers) {
-  status_.Show(InputMessage(Parsing::CheckText(expression_.GetText(), numbers)));
+  const UsedNumbers marks = MarkUsedNumbers(expression_.GetText(), numbers);
+  status_.Show(marks.status);
+  if (used_) used_->ShowUsed(marks.used);
 }
 
 }  // namespace Game

@@ -8,6 +8,7 @@
 // window thread and returns when it is done, except after the dialog host's
 // StopDelivery(), from which on every call returns at once without effect.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,14 @@ class PlotPort {
   virtual ~PlotPort() = default;
   virtual void Clear() = 0;
   virtual void AddPoint(int generation, double best, double mean) = 0;
+};
+
+// The marks on the six number buttons whose numbers the typed expression uses, one
+// flag per button in button order (Game::MarkUsedNumbers decides them).
+class UsedNumbersPort {
+ public:
+  virtual ~UsedNumbersPort() = default;
+  virtual void ShowUsed(const std::array<bool, 6>& used) = 0;
 };
 
 enum class ResultsAnswer { Yes, No };

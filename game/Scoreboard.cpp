@@ -26,7 +26,8 @@ Scoreboard::Scoreboard(SettingsStorePort& store, const CalendarPort& calendar)
       calendar_(calendar),
       chosen_(StoredLevel(store)),
       statistics_(store),
-      daily_(store) {}
+      daily_(store),
+      archive_(store) {}
 
 bool Scoreboard::ChooseLevel(StrengthLevel level) {
   chosen_.store(level);
@@ -47,10 +48,18 @@ GameMode Scoreboard::BeginGame() {
 
 bool Scoreboard::TodaysPuzzleWouldCount(const GameMode& underWay) const {
   const Date today = Today();
-  return !daily_.Counted(today) && underWay.Daily() != today;
+  const bool todayUnderWay = underWay.Daily() == today && !underWay.archive;
+  return !daily_.Counted(today) && !todayUnderWay;
 }
 
 RecordedGame Scoreboard::RecordGame(const Verdict& verdict, const GameMode& game) {
+  if (game.OwnDraw()) return RecordedGame{{}, true, std::nullopt, std::nullopt};
+  if (const std::optional<Date> day = game.Archive()) {
+    RecordedGame recorded;
+    recorded.archive = archive_.Record(*day, verdict);
+    recorded.saved = recorded.archive->saved;
+    return recorded;
+  }
   if (const std::optional<Date> day = game.Daily()) return RecordDaily(*day, verdict);
   RecordedGame recorded;
   recorded.points = verdict.points;

@@ -16,10 +16,14 @@
 // attempt counts, to the match score; never to the statistics per strength, which
 // compare games of the ordinary draw. A repeat of a day's puzzle, whose numbers the
 // player has seen, changes nothing.
+//
+// A day's puzzle played from the archive goes to the archive's record alone, and the
+// player's own numbers count nowhere.
 
 #include <atomic>
 #include <optional>
 
+#include "game/ArchiveRecord.h"
 #include "game/Calendar.h"
 #include "game/DailyRecord.h"
 #include "game/Points.h"
@@ -38,6 +42,7 @@ struct RecordedGame {
   GamePoints points;
   bool saved = false;  // the statistics (or the daily record) could be written
   std::optional<DailyOutcome> daily;  // a game of the day's puzzle: its outcome
+  std::optional<ArchiveOutcome> archive;  // a day's puzzle played from the archive: its outcome
 };
 
 class Scoreboard {
@@ -65,10 +70,12 @@ class Scoreboard {
   // already nor the game under way, whose end will count it.
   bool TodaysPuzzleWouldCount(const GameMode& underWay) const;
   const DailyRecord& Daily() const { return daily_; }
+  const ArchiveRecord& Archive() const { return archive_; }
 
   // A game whose results are shown: its points go to the match, its figures to the
   // statistics of the level it was played at; or, for the day's puzzle, to the daily
-  // record (and its points to the match when the attempt counts).
+  // record (and its points to the match when the attempt counts); for an archive day,
+  // to the archive's record only. The player's own numbers are recorded nowhere.
   RecordedGame RecordGame(const Verdict& verdict, const GameMode& game);
 
   const MatchScore& Match() const { return match_; }
@@ -84,6 +91,7 @@ class Scoreboard {
   MatchScore match_;
   Statistics statistics_;
   DailyRecord daily_;
+  ArchiveRecord archive_;
   std::atomic<bool> dailyNext_{false};
 };
 

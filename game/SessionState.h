@@ -11,14 +11,15 @@
 // (whether a pause is offered, whether the game is paused, a daily game's date, which
 // game comes next), never stored beside it.
 //
-// To add a mode (an archive day, the player's own numbers), add its GameKind and the
-// data it needs to GameMode; a mark on this game (such as "watched") goes into
-// GameMode too. A phase added to Phase needs its row in the key table (KeyTable.h).
+// A mode is added as the archive day and the player's own numbers were: its GameKind
+// or flag and the data it needs in GameMode; a mark on this game (such as "watched")
+// goes into GameMode too. A phase added to Phase needs its row in the key table (KeyTable.h).
 
 #include <cstdint>
 #include <optional>
 
 #include "game/DailyPuzzle.h"
+#include "game/FirstGame.h"
 #include "game/PracticePort.h"
 #include "game/StrengthLevel.h"
 
@@ -37,19 +38,31 @@ enum class Phase {
 inline constexpr int kPhaseCount = 7;
 
 enum class GameKind {
-  Ordinary,  // the usual draw, against the computer
-  Daily,     // the day's puzzle of a date
-  Practice,  // drawn at once, no clock, no computer, nothing recorded
+  Ordinary,    // the usual draw, against the computer
+  Daily,       // the day's puzzle of a date (today's, or an archive day's)
+  Practice,    // drawn at once, no clock, no computer, nothing recorded
+  OwnNumbers,  // the player's own draw, timed against the computer, counted nowhere
 };
 
 // This game: what it is and the computer's level in it.
 struct GameMode {
   GameKind kind = GameKind::Ordinary;
   Date day{};  // the puzzle's date: only for a daily game
+  // A daily game played from the puzzle archive: it counts in the archive's tally
+  // only, never in the daily record, the statistics or the match score.
+  bool archive = false;
+  // The player's own draw, in button order: an OwnNumbers game, or a Practice draw
+  // on these numbers.
+  std::optional<DrawnNumbers> own;
   StrengthLevel level = StrengthLevel::Standard;  // the computer's: not for a practice draw
 
+  // The puzzle's date of a daily game, today's or an archive day's.
   std::optional<Date> Daily() const { return kind == GameKind::Daily ? std::optional<Date>(day) : std::nullopt; }
+  // The date of a daily game played from the archive.
+  std::optional<Date> Archive() const { return archive ? Daily() : std::nullopt; }
   bool Practice() const { return kind == GameKind::Practice; }
+  // The player's own numbers, timed or as practice.
+  bool OwnDraw() const { return own.has_value(); }
   bool operator==(const GameMode&) const = default;
 };
 
@@ -58,9 +71,19 @@ struct NextGame {
   StrengthLevel level = StrengthLevel::Standard;
   bool daily = false;     // the day's puzzle (after practice, when that is chosen too)
   bool practice = false;  // practice draws, from the next game on
+  // A puzzle picked for the next game only: an archive day (kind Archive) or the
+  // player's own numbers (kind OwnNumbers). It comes before practice and the daily
+  // puzzle, which wait for the game after it.
+  std::optional<FirstGame> picked;
 
-  // The kind of the next game: practice first, then the daily puzzle.
-  GameKind Kind() const { return practice ? GameKind::Practice : daily ? GameKind::Daily : GameKind::Ordinary; }
+  // The kind of the next game: a picked puzzle first, then practice, then the daily puzzle.
+  GameKind Kind() const {
+    if (picked && picked->kind == FirstGame::Kind::OwnNumbers) {
+      return picked->practice ? GameKind::Practice : GameKind::OwnNumbers;
+    }
+    if (picked && picked->kind == FirstGame::Kind::Archive) return GameKind::Daily;
+    return practice ? GameKind::Practice : daily ? GameKind::Daily : GameKind::Ordinary;
+  }
   bool operator==(const NextGame&) const = default;
 };
 

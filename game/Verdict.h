@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "game/ArchiveOutcome.h"
 #include "game/DailyOutcome.h"
 #include "game/GameResult.h"
 #include "game/Message.h"
@@ -43,6 +44,8 @@ struct Verdict {
   // The day's puzzle: how the attempt went into the daily record. Added when the match
   // records the game; none for an ordinary game.
   std::optional<DailyOutcome> daily;
+  // A day's puzzle played from the archive: how the play went into the archive's record.
+  std::optional<ArchiveOutcome> archive;
 
   // The player's answer counts: the expression evaluated and the report matches it.
   // An empty expression evaluates to 0 and counts too, for "Winner is" and the points.

@@ -101,7 +101,7 @@
 <context>
     <name>App::CReckoraDlg</name>
     <message>
-        <location filename="../app/CReckoraDlg.cpp" line="+43"/>
+        <location filename="../app/CReckoraDlg.cpp" line="+51"/>
         <source>Reckora</source>
         <translation>Reckora</translation>
     </message>
@@ -304,24 +304,40 @@
     <name>App::DailyView</name>
     <message>
         <location filename="../app/DailyView.cpp" line="+21"/>
+        <location line="+31"/>
         <source>This game is the day&apos;s puzzle</source>
         <translation>Dieses Spiel ist das Rätsel des Tages</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-25"/>
         <source>Daily puzzle %1</source>
         <translation>Tagesrätsel %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Daily puzzle %1 (archive)</source>
+        <translation>Tagesrätsel %1 (Archiv)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Your numbers</source>
+        <translation>Eigene Zahlen</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
+    <message>
+        <location line="+2"/>
+        <source>This game is played on your own numbers</source>
+        <translation>Dieses Spiel wird mit deinen eigenen Zahlen gespielt</translation>
+    </message>
 </context>
 <context>
     <name>App::GameResultsDialog</name>
     <message>
-        <location filename="../app/GameResultsDialog.cpp" line="+95"/>
+        <location filename="../app/GameResultsDialog.cpp" line="+96"/>
         <source>Do you want to play another game?</source>
         <translation>Möchtest du noch ein Spiel spielen?</translation>
     </message>
@@ -431,7 +447,17 @@
         <translation>Spielergebnis</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+23"/>
+        <source>Show the &amp;solution</source>
+        <translation>&amp;Lösung zeigen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Works the best possible answer out step by step</source>
+        <translation>Rechnet die bestmögliche Antwort Schritt für Schritt vor</translation>
+    </message>
+    <message>
+        <location line="+63"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
@@ -451,7 +477,7 @@
         <translation>Beendet Reckora</translation>
     </message>
     <message>
-        <location filename="../app/DailyResultRows.cpp" line="+44"/>
+        <location filename="../app/DailyResultRows.cpp" line="+49"/>
         <source>Daily puzzle %1 — counted</source>
         <translation>Tagesrätsel %1 — gezählt</translation>
     </message>
@@ -466,7 +492,22 @@
         <translation>Gespielte Tage: %1 · Serie: %2 (beste %3) · Punkte: %4</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+11"/>
+        <source>Daily puzzle %1 (archive) — counted in the archive</source>
+        <translation>Tagesrätsel %1 (Archiv) — im Archiv gezählt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Daily puzzle %1 (archive) — played before, not counted</source>
+        <translation>Tagesrätsel %1 (Archiv) — schon gespielt, nicht gezählt</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Days played from the archive: %1 · Points: %2</source>
+        <translation>Aus dem Archiv gespielte Tage: %1 · Punkte: %2</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>&amp;Copy result</source>
         <translation>Ergebnis &amp;kopieren</translation>
     </message>
@@ -642,7 +683,17 @@
         <translation>&amp;Tagesrätsel</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
+        <source>Puzzle &amp;archive...</source>
+        <translation>Rätsel&amp;archiv...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your own &amp;numbers...</source>
+        <translation>&amp;Eigene Zahlen...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>&amp;Pause</source>
         <translation>&amp;Pause</translation>
     </message>
@@ -728,12 +779,32 @@
 <context>
     <name>App::NextGameView</name>
     <message>
-        <location filename="../app/NextGameView.cpp" line="+24"/>
+        <location filename="../app/NextGameView.cpp" line="+21"/>
+        <source>Practice begins after the puzzle you picked</source>
+        <translation>Die Übung beginnt nach dem gewählten Rätsel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 after the puzzle you picked</source>
+        <translation>%1 nach dem gewählten Rätsel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Today&apos;s puzzle again after the puzzle you picked, not counted</source>
+        <translation>Das heutige Rätsel noch einmal nach dem gewählten Rätsel, zählt nicht</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The game after the puzzle you picked is an ordinary one</source>
+        <translation>Das Spiel nach dem gewählten Rätsel ist ein gewöhnliches</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>%1 from the next game</source>
         <translation>%1 ab dem nächsten Spiel</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Practice begins after this game</source>
         <translation>Die Übung beginnt nach diesem Spiel</translation>
     </message>
@@ -749,13 +820,14 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+10"/>
+        <location line="+11"/>
+        <location line="+4"/>
         <source>Next game: %1</source>
         <translation>Nächstes Spiel: %1</translation>
     </message>
     <message>
-        <location line="-10"/>
-        <location line="+10"/>
+        <location line="-15"/>
+        <location line="+11"/>
         <source>Next game: today&apos;s puzzle, not counted</source>
         <translation>Nächstes Spiel: Tagesrätsel, zählt nicht</translation>
     </message>
@@ -778,6 +850,16 @@
         <location line="+5"/>
         <source>The next game is an ordinary one</source>
         <translation>Das nächste Spiel ist ein gewöhnliches</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Next game: your numbers, as practice</source>
+        <translation>Nächstes Spiel: eigene Zahlen, als Übung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next game: your numbers</source>
+        <translation>Nächstes Spiel: eigene Zahlen</translation>
     </message>
 </context>
 <context>
@@ -1315,6 +1397,11 @@
     </message>
     <message>
         <location line="+5"/>
+        <source>&lt;p&gt;&lt;b&gt;Game → Puzzle archive…&lt;/b&gt; offers every day&apos;s puzzle since 1 January 2026: choose a day to play it next. A day&apos;s first play from the archive counts in the archive&apos;s own tally, never in the daily streak; a day already played shows its result and its solution, and can be replayed without counting.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Game → Your own numbers…&lt;/b&gt; plays six numbers of your choice (1 to 100) and a target (100 to 999), as practice or timed against the computer; such a game counts nowhere. After every game &lt;b&gt;Show the solution&lt;/b&gt; works the best possible answer out step by step, and while you type, the numbers your expression uses are struck through on their buttons.&lt;/p&gt;&lt;p&gt;From the command line, &lt;b&gt;reckora --daily&lt;/b&gt; [YYYY-MM-DD] starts with a day&apos;s puzzle, and &lt;b&gt;reckora --numbers 25,50,75,100,3,6 --target 952&lt;/b&gt; [--practice] with your own numbers.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Spiel → Rätselarchiv…&lt;/b&gt; bietet das Rätsel jedes Tages seit dem 1. Januar 2026: Wähle einen Tag, um ihn als Nächstes zu spielen. Das erste Spiel eines Tages aus dem Archiv zählt in der eigenen Wertung des Archivs, nie in der Serie des Tagesrätsels; ein schon gespielter Tag zeigt sein Ergebnis und seine Lösung und kann ohne Wertung noch einmal gespielt werden.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Spiel → Eigene Zahlen…&lt;/b&gt; spielt sechs Zahlen deiner Wahl (1 bis 100) und ein Ziel (100 bis 999), als Übung oder auf Zeit gegen den Computer; ein solches Spiel zählt nirgends. Nach jedem Spiel rechnet &lt;b&gt;Lösung zeigen&lt;/b&gt; die bestmögliche Antwort Schritt für Schritt vor, und während du tippst, sind die Zahlen, die dein Ausdruck verwendet, auf ihren Knöpfen durchgestrichen.&lt;/p&gt;&lt;p&gt;Von der Befehlszeile startet &lt;b&gt;reckora --daily&lt;/b&gt; [JJJJ-MM-TT] mit dem Rätsel eines Tages und &lt;b&gt;reckora --numbers 25,50,75,100,3,6 --target 952&lt;/b&gt; [--practice] mit deinen eigenen Zahlen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>&lt;p&gt;&lt;b&gt;Game → Statistics&lt;/b&gt; counts your games at each strength. Your &lt;b&gt;streak&lt;/b&gt; is the games you won in a row: a draw keeps it, a loss ends it. The daily puzzle&apos;s streak is the days in a row whose first attempt you finished.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Spiel → Statistik&lt;/b&gt; zählt deine Spiele bei jeder Stärke. Deine &lt;b&gt;Serie&lt;/b&gt; sind die Spiele, die du nacheinander gewonnen hast: Ein Unentschieden lässt sie stehen, eine Niederlage beendet sie. Die Serie des Tagesrätsels sind die Tage nacheinander, an denen du den ersten Versuch beendet hast.&lt;/p&gt;</translation>
     </message>

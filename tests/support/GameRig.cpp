@@ -38,6 +38,7 @@ Game::GameControls GameRig::Controls() {
   controls.sessionView = &sessionView;
   controls.practiceView = &practiceView;
   controls.cpuStatus = &cpuStatus;
+  controls.usedNumbers = &usedNumbers;
   return controls;
 }
 
@@ -49,6 +50,12 @@ void GameRig::Attach(Game::Solver& solver) {
 
 void GameRig::PlayerDrawsNext() {
   window.Run([this] { driver_->SetNextDrawByPlayer(true); });
+}
+
+Game::NextGameNotice GameRig::ChooseNextGame(const Game::FirstGame& game) {
+  Game::NextGameNotice notice;
+  window.Run([&] { notice = driver_->ChooseNextGame(game); });
+  return notice;
 }
 
 void GameRig::Start() {

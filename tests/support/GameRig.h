@@ -33,6 +33,7 @@
 #include "support/FakePauseView.h"
 #include "support/FakePracticeView.h"
 #include "support/FakeSessionView.h"
+#include "support/FakeUsedNumbers.h"
 #include "support/FakeWindowThread.h"
 #include "support/MemoryStore.h"
 #include "support/TestClock.h"
@@ -64,6 +65,7 @@ class GameRig {
   FakeSessionView sessionView{window};
   FakePauseView pauseView{sessionView};
   FakePracticeView practiceView{sessionView};
+  FakeUsedNumbers usedNumbers;  // the marks of the numbers the expression uses
 
   Game::GameControls Controls();
   // Builds the driver over the solver (once).
@@ -80,6 +82,8 @@ class GameRig {
   void Click();
   void Pause();
   void Resume();
+  // Game > Puzzle archive..., Your own numbers...: the puzzle of the next game.
+  Game::NextGameNotice ChooseNextGame(const Game::FirstGame& game);
   // Game > Practice chosen or left; Hint and Reveal.
   void SetPractice(bool on);
   void Hint();
