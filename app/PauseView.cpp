@@ -81,6 +81,7 @@ void PauseView::Resume() {
 
 void PauseView::Draw(const Game::SessionState& state) {
   const bool paused = state.Paused();
+  const bool covered = !panel_->isHidden();
   action_.setEnabled(state.PauseOffered());
   action_.setChecked(paused);
   if (!paused) pausedForHelp_ = false;
@@ -91,8 +92,7 @@ void PauseView::Draw(const Game::SessionState& state) {
   } else {
     panel_->hide();
   }
-  if (paused == covered_) return;
-  covered_ = paused;
+  if (paused == covered) return;
   // Out of sight and out of the accessibility tree alike; the focus, which would fall
   // on the next control, is given back on resume.
   for (QPushButton* button : layout_.numberButtons) button->setVisible(!paused);

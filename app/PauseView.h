@@ -68,7 +68,6 @@ class PauseView : public QObject {
   QPointer<QWidget> focusBeforePause_;
   std::vector<QPointer<QWidget>> openHelp_;
   bool pausedForHelp_ = false;  // the pause is the help windows', not the player's
-  bool covered_ = false;        // the covered controls are hidden under the cover
 };
 
 }  // namespace App

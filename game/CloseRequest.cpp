@@ -7,12 +7,13 @@
 namespace Game {
 
 bool CloseRequest::Request() {
-  if (session_.CurrentPhase() == Phase::Closing) return true;
+  if (requested_) return true;
+  requested_ = true;
   // Whether this request ends the game is decided now: one during the draw lets the
   // game be played out, however late the close thread gets to run.
   const bool searchStarted = race_.Started();
   session_.SetPhase(Phase::Closing);
-  // Closing stays, so this runs once and never overwrites a joinable thread.
+  // requested_ stays set, so this runs once and never overwrites a joinable thread.
   thread_ = std::thread([this, searchStarted] { CloseThread(searchStarted); });
   return false;
 }

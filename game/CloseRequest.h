@@ -22,6 +22,8 @@ class CloseRequest {
 
   // Window thread. Returns true when the window is to close at once (a second
   // request); otherwise the game ends, or is played out, and then the window closes.
+  // The first request is the first even when the session is closing already for
+  // another reason ("No" in the results).
   bool Request();
   // Window thread: the window closes at once without a request (Escape, Enter): the
   // session is closing, and a game that ends meanwhile shows no results.
@@ -34,6 +36,7 @@ class CloseRequest {
 
   Session& session_;
   SearchRace& race_;
+  bool requested_ = false;  // a close request came (the session may be closing for another reason)
   std::thread thread_;
 };
 

@@ -59,7 +59,7 @@ void Session::Publish() {
 }
 
 void Session::Push(const SessionState& state, uint64_t version) {
-  GA_SYNC_POINT("Session::Push:Changed");
+  GA_SYNC_POINT_ARG("Session::Push:Changed", const_cast<SessionState*>(&state));
   if (port_) port_->SessionChanged(state, version);
 }
 

@@ -70,6 +70,9 @@ class MainDialogFixture : public testing::Test {
   template <typename Done>
   bool RunTimeUntil(Done done) {
     return ProcessEventsUntil([&] {
+      // Not once more when done: the events just served may have begun the next
+      // game, whose time must not move on.
+      if (done()) return true;
       if (const std::optional<uint32_t> next = clock_.NextDeadline()) {
         clock_.AdvanceTo(*next);
       }

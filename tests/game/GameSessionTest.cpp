@@ -7,8 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <future>
 #include <vector>
 
+#include "engine/GaSyncPoint.h"
 #include "game/GameDriver.h"
 #include "support/GameRig.h"
 #include "support/RealTimeLimit.h"
@@ -124,6 +127,63 @@ TEST_F(GameSessionTest, TheNoticesSayWhichGameComesNextAndWhatWaitsAfterIt) {
   choice = OnWindow([&] { return rig.Driver().ChooseLevel(StrengthLevel::Medium); });
   EXPECT_EQ(choice.notice.subject, NextGameNotice::Subject::Level);
   EXPECT_EQ(choice.notice.level, StrengthLevel::Medium);
+}
+
+// The game thread's change (the countdown begins) is overtaken on its way to the window
+// by the window thread's (the player pauses at once): the window draws the later one,
+// and never the earlier over it.
+TEST_F(GameSessionTest, AChangeOvertakenOnItsWayIsNotDrawnOverTheLaterOne) {
+  if (!GaSyncPoint::kCompiledIn) GTEST_SKIP() << "built without sync points";
+  GaSyncPoint::Scope scope;
+  std::promise<void> reached;
+  std::promise<void> paused;
+  std::shared_future<void> go = paused.get_future().share();
+  std::atomic<bool> held{false};
+  GaSyncPoint::SetCallback("Session::Push:Changed", [&](void* arg) {
+    const auto* state = static_cast<const Game::SessionState*>(arg);
+    if (state->phase != Phase::CountingDown || held.exchange(true)) return;
+    reached.set_value();
+    if (go.wait_for(GaSyncPoint::kWatchdog) != std::future_status::ready) {
+      ADD_FAILURE() << "the pause never came";
+    }
+  });
+  solver.Script({{5'000, {480, "x"}}});
+  rig.Start();
+  reached.get_future().wait();
+  // The countdown has begun, but the window has not drawn it yet.
+  EXPECT_EQ(rig.sessionView.Shown().phase, Phase::Drawing);
+  rig.Pause();
+  EXPECT_EQ(rig.sessionView.Shown().phase, Phase::Paused);
+  paused.set_value();
+  WaitUntil([&] { return rig.sessionView.Dropped() == 1; }, "the late change to arrive, and be dropped");
+  EXPECT_EQ(rig.sessionView.Shown().phase, Phase::Paused);
+  EXPECT_EQ(rig.pauseView.Shown(), (TestSupport::PauseShown{true, true}));
+  rig.Resume();
+  EXPECT_EQ(rig.sessionView.Shown().phase, Phase::CountingDown);
+}
+
+// A Done while the input opens, before the countdown begins, commits the answer; the
+// countdown's beginning does not take the game back to CountingDown (which would offer
+// a pause and let Enter through).
+TEST_F(GameSessionTest, ADoneBeforeTheCountdownBeginsStaysCommitted) {
+  if (!GaSyncPoint::kCompiledIn) GTEST_SKIP() << "built without sync points";
+  GaSyncPoint::Scope scope;
+  GaSyncPoint::Hold("GameDriver::RunGame:InputOpened", "GameSessionTest:Done");
+  solver.Script({{5'000, {480, "x"}}});
+  rig.host.ScriptAnswers({ScriptedAnswer::No});
+  rig.Start();
+  GaSyncPoint::AwaitArrival("GameDriver::RunGame:InputOpened");
+  rig.Done();
+  GaSyncPoint::Reach("GameSessionTest:Done");
+  WaitUntil([&] { return GaSyncPoint::Passes("GameDriver::RunGame:InputOpened") > 0 && rig.clock.Sleepers() >= 2; },
+            "the countdown and the search to sleep");
+  rig.window.Run([] {});
+  EXPECT_EQ(rig.sessionView.Shown().phase, Phase::AnswerCommitted);
+  EXPECT_FALSE(rig.pauseView.Shown().offered);
+  rig.clock.SetAutoAdvance(1);
+  rig.host.WaitForClose();
+  const std::vector<Phase> phases = Phases();
+  EXPECT_EQ(std::count(phases.begin(), phases.end(), Phase::CountingDown), 0);
 }
 
 }  // namespace

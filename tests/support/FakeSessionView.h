@@ -20,7 +20,10 @@ class FakeSessionView : public Game::SessionPort {
   void SessionChanged(const Game::SessionState& state, uint64_t version) override {
     window_.Call([this, state, version] {
       std::lock_guard<std::mutex> lock(lock_);
-      if (version <= version_) return;
+      if (version <= version_) {
+        ++dropped_;
+        return;
+      }
       version_ = version;
       shown_ = state;
       phases_.push_back(state.phase);
@@ -30,6 +33,11 @@ class FakeSessionView : public Game::SessionPort {
   Game::SessionState Shown() const {
     std::lock_guard<std::mutex> lock(lock_);
     return shown_;
+  }
+  // How many values came after a later one and were not drawn.
+  int Dropped() const {
+    std::lock_guard<std::mutex> lock(lock_);
+    return dropped_;
   }
   // Every phase drawn, in order (one entry per change drawn).
   std::vector<Game::Phase> Phases() const {
@@ -41,6 +49,7 @@ class FakeSessionView : public Game::SessionPort {
   FakeWindowThread& window_;
   mutable std::mutex lock_;
   uint64_t version_ = 0;
+  int dropped_ = 0;
   Game::SessionState shown_;
   std::vector<Game::Phase> phases_;
 };
