@@ -101,7 +101,7 @@
 <context>
     <name>App::CReckoraDlg</name>
     <message>
-        <location filename="../app/CReckoraDlg.cpp" line="+43"/>
+        <location filename="../app/CReckoraDlg.cpp" line="+45"/>
         <source>Reckora</source>
         <translation>Reckora</translation>
     </message>
@@ -243,6 +243,21 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>Enter needs an expression or a value; click Done to give up</source>
+        <translation>Enter braucht einen Ausdruck oder einen Wert; klicke auf Fertig, um aufzugeben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Watching the computer&apos;s solutions: this game will not count</source>
+        <translation>Du siehst die Lösungen des Computers: Dieses Spiel zählt nicht</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The computer&apos;s solutions were shown during the countdown: this game does not count.</source>
+        <translation>Die Lösungen des Computers waren während des Countdowns zu sehen: Dieses Spiel zählt nicht.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Practice: the computer is not playing</source>
         <translation>Übung: Der Computer spielt nicht mit</translation>
     </message>
@@ -272,7 +287,7 @@
         <translation>DU</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-41"/>
         <source>Input: Syntax error at (%1)!</source>
         <translation>Eingabe: Syntaxfehler bei (%1)!</translation>
     </message>
