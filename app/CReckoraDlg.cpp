@@ -16,6 +16,7 @@
 
 #include "app/CMathEdit.h"
 #include "app/ChildWindows.h"
+#include "app/CoreTexts.h"
 #include "app/DailyView.h"
 #include "app/MainDialogGeometry.h"
 #include "app/MainDialogPorts.h"
@@ -24,6 +25,7 @@
 #include "app/PauseView.h"
 #include "app/PracticeView.h"
 #include "app/SessionView.h"
+#include "app/StatusNotice.h"
 #include "app/WindowChrome.h"
 #include "game/GameDriver.h"
 #include "game/KeyTable.h"
@@ -181,9 +183,20 @@ bool CReckoraDlg::eventFilter(QObject* watched, QEvent* event) {
       !shutDown_) {
     auto* keyEvent = static_cast<QKeyEvent*>(event);
     if (const std::optional<Game::Key> key = TableKey(*keyEvent)) {
-      switch (Game::KeyActionIn(driver_->Session().phase, *key)) {
+      const Game::KeyAction action = Game::KeyActionIn(driver_->Session().phase, *key, driver_->KeysMoment());
+      switch (action) {
         case Game::KeyAction::Pass:
           break;
+        case Game::KeyAction::NeedsAnswer:
+          // Enter would press Done with nothing typed: the line says what it needs.
+          if (focusWidget() != ui_.reportedEdit) break;
+          event->accept();
+          if (type == QEvent::KeyPress) {
+            if (const std::optional<Game::Message> notice = Game::KeyNotice(action)) {
+              ShowNotice(chrome_->StatusLine(), MessageText(*notice));
+            }
+          }
+          return true;
         case Game::KeyAction::Hold:
           event->accept();
           return true;

@@ -53,6 +53,7 @@ void GameRun::RunGame(const GameMode& game) {
   s.result.bestText = possible.expression;
   s.result.bestValue = possible.value;
 
+  s.answerKeys.InputOpened();
   s.input.SetEnabled(true);
   s.input.FocusExpression();
   s.input.Clear();
@@ -118,6 +119,7 @@ void GameRun::RunPractice() {
   s.result.bestValue = possible.value;
   practice_.Prepare(possible.expression, possible.value, s.result.target);
 
+  s.answerKeys.InputOpened();
   s.input.SetEnabled(true);
   s.input.FocusExpression();
   s.input.Clear();

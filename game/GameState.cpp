@@ -9,6 +9,7 @@ GameState::GameState(const GameControls& controls, Solver& solver, Clock& clock)
       drawer(controls.numberButtons, clock),
       countdown(bar, clock),
       input(*controls.expressionEdit, *controls.reportedEdit, *controls.doneButton, *controls.inputStatus),
+      answerKeys(clock, *controls.expressionEdit, *controls.reportedEdit),
       cpuPlayer(solver),
       dialog(*controls.dialogHost),
       matchView(controls.matchView),
