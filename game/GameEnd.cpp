@@ -17,6 +17,7 @@ bool GameEnd::Conclude() {
   Verdict verdict = state_.verdict;
   const RecordedGame recorded = match_.RecordGame(verdict, state.game);
   verdict.daily = recorded.daily;  // the results say how a daily attempt counted
+  verdict.watched = state.game.watched;
   if (state_.matchView) state_.matchView->GameRecorded(recorded);
   session_.SetPhase(Phase::ResultsShowing);
   const ResultsAnswer answer = state_.dialog.ShowResults(verdict);

@@ -51,11 +51,24 @@ bool Scoreboard::TodaysPuzzleWouldCount(const GameMode& underWay) const {
 }
 
 RecordedGame Scoreboard::RecordGame(const Verdict& verdict, const GameMode& game) {
+  if (game.watched) return RecordWatched(verdict, game);
   if (const std::optional<Date> day = game.Daily()) return RecordDaily(*day, verdict);
   RecordedGame recorded;
   recorded.points = verdict.points;
   match_.Add(recorded.points);
   recorded.saved = statistics_.Record(game.level, verdict);
+  return recorded;
+}
+
+RecordedGame Scoreboard::RecordWatched(const Verdict& verdict, const GameMode& game) {
+  RecordedGame recorded;
+  recorded.saved = true;
+  if (const std::optional<Date> day = game.Daily()) {
+    DailyOutcome outcome = daily_.RecordWatched(*day);
+    outcome.shareLine = DailyShareLine(verdict, *day, false);
+    recorded.saved = outcome.saved;
+    recorded.daily = std::move(outcome);
+  }
   return recorded;
 }
 

@@ -47,6 +47,9 @@ struct GameMode {
   GameKind kind = GameKind::Ordinary;
   Date day{};  // the puzzle's date: only for a daily game
   StrengthLevel level = StrengthLevel::Standard;  // the computer's: not for a practice draw
+  // The computer's solutions were shown while the countdown ran, before Done: the game
+  // counts nowhere (statistics, match score, daily record), as a helped game does not.
+  bool watched = false;
 
   std::optional<Date> Daily() const { return kind == GameKind::Daily ? std::optional<Date>(day) : std::nullopt; }
   bool Practice() const { return kind == GameKind::Practice; }

@@ -43,6 +43,9 @@ struct Verdict {
   // The day's puzzle: how the attempt went into the daily record. Added when the match
   // records the game; none for an ordinary game.
   std::optional<DailyOutcome> daily;
+  // The computer's solutions were shown during the countdown: the game counts nowhere.
+  // Added when the match records the game.
+  bool watched = false;
 
   // The player's answer counts: the expression evaluated and the report matches it.
   // An empty expression evaluates to 0 and counts too, for "Winner is" and the points.

@@ -84,7 +84,7 @@ TEST_F(AnswerKeysTest, EachGamesInputOpensWithItsOwnFirstMoment) {
   ASSERT_EQ(Moment(), KeyMoment::EmptyAnswer);
   WaitUntil([&] { return rig.State().cpuFinished.load(); }, "the first search to return");
   rig.Done();  // the first game ends at its second's end; "Yes" starts the second
-  rig.clock.AdvanceTo(1'000);
+  rig.clock.StepBy(1'000, 1);  // the countdown alone sleeps
   rig.host.WaitForResults(1);
   // The second game's draw is the player's: stop it, then its input opens.
   rig.StopAllButtons();
