@@ -101,7 +101,7 @@
 <context>
     <name>App::CReckoraDlg</name>
     <message>
-        <location filename="../app/CReckoraDlg.cpp" line="+45"/>
+        <location filename="../app/CReckoraDlg.cpp" line="+46"/>
         <source>Reckora</source>
         <translation>Reckora</translation>
     </message>
@@ -453,7 +453,7 @@
         <translation>Spielergebnis</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+63"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
@@ -473,7 +473,12 @@
         <translation>Beendet Reckora</translation>
     </message>
     <message>
-        <location filename="../app/DailyResultRows.cpp" line="+44"/>
+        <location filename="../app/DailyResultRows.cpp" line="+45"/>
+        <source>Daily puzzle %1 — solutions watched, not counted</source>
+        <translation>Tagesrätsel %1 — Lösungen angesehen, nicht gezählt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Daily puzzle %1 — counted</source>
         <translation>Tagesrätsel %1 — gezählt</translation>
     </message>
