@@ -11,6 +11,7 @@
 #include <QMetaObject>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTreeWidget>
 #include <optional>
 
@@ -93,6 +94,8 @@ void CReckoraDlg::ConnectControls() {
 void CReckoraDlg::ToggleSolutionsPanel() {
   solutionsShown_ = !solutionsShown_;
   Arrange();
+  // The game decides what the solutions in view mean for it (a watched game).
+  if (driver_ && !shutDown_) driver_->OnSolutionsShown(solutionsShown_);
 }
 
 void CReckoraDlg::Arrange() {
@@ -105,7 +108,21 @@ void CReckoraDlg::Draw(const Game::SessionState& state) {
   practiceView_->Draw(state);
   dailyView_->Draw(state);
   matchView_->Draw(state);
+  DrawWatched(state);
   Arrange();
+}
+
+void CReckoraDlg::DrawWatched(const Game::SessionState& state) {
+  // A watched game says so in the status line for as long as it is under way.
+  const QString watched = MessageText({Game::MessageKind::WatchedNotCounted, 0});
+  QStatusBar& line = chrome_->StatusLine();
+  const bool underWay = state.phase == Game::Phase::CountingDown || state.phase == Game::Phase::Paused ||
+                        state.phase == Game::Phase::AnswerCommitted;
+  if (state.game.watched && underWay) {
+    if (line.currentMessage() != watched) line.showMessage(watched);
+  } else if (line.currentMessage() == watched) {
+    line.clearMessage();
+  }
 }
 
 void CReckoraDlg::ShutdownGame() {

@@ -84,6 +84,7 @@ class CReckoraDlg : public QDialog {
   void FinishIfRequested();
   void OnGameEnded();
   void Draw(const Game::SessionState& state);
+  void DrawWatched(const Game::SessionState& state);
   void Arrange();
 
   MainDialogLayout ui_;  // the controls, owned by the dialog as their parent

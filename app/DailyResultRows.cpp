@@ -41,6 +41,10 @@ QLabel* AddLine(QDialog& dialog, const DialogUnits& units, const QString& text, 
 
 QString DailyAttemptText(const Game::DailyOutcome& daily) {
   const QString date = QString::fromStdString(Game::IsoDate(daily.date));
+  if (daily.watched) {
+    return Translate(QT_TRANSLATE_NOOP("App::GameResultsDialog", "Daily puzzle %1 \u2014 solutions watched, not counted"))
+        .arg(date);
+  }
   return daily.counted ? Translate(QT_TRANSLATE_NOOP("App::GameResultsDialog", "Daily puzzle %1 \u2014 counted")).arg(date)
                        : Translate(QT_TRANSLATE_NOOP("App::GameResultsDialog",
                                                      "Daily puzzle %1 \u2014 already played today, not counted"))
