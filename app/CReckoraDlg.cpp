@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <optional>
+#include <utility>
 
 #include "app/CMathEdit.h"
 #include "app/ChildWindows.h"
@@ -123,6 +124,10 @@ void CReckoraDlg::DrawWatched(const Game::SessionState& state) {
   } else if (line.currentMessage() == watched) {
     line.clearMessage();
   }
+}
+
+void CReckoraDlg::SetKeyRestTimers(std::function<std::unique_ptr<KeyRestTimer>()> make) {
+  ports_->DialogHost().SetKeyRestTimers(std::move(make));
 }
 
 void CReckoraDlg::ShutdownGame() {

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/KeyRestTimer.h"
 #include "app/MainDialogLayout.h"
 #include "app/QtSettingsStore.h"
 #include "app/WindowInvoker.h"
@@ -64,6 +65,10 @@ class CReckoraDlg : public QDialog {
   // to stay on the screen.
   void ToggleSolutionsPanel();
   bool SolutionsShown() const { return solutionsShown_; }
+
+  // The timer of each results dialog's key rest (tests run it on virtual time); none,
+  // the dialog's own.
+  void SetKeyRestTimers(std::function<std::unique_ptr<KeyRestTimer>()> make);
 
   // Stops delivery to the window and ends the game's threads. Idempotent.
   void ShutdownGame();
