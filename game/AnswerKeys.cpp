@@ -18,9 +18,12 @@ void AnswerKeys::InputOpened() {
 }
 
 KeyMoment AnswerKeys::Moment(Phase phase) const {
-  if (phase != Phase::CountingDown) return KeyMoment::None;
+  if (phase != Phase::Drawing && phase != Phase::CountingDown) return KeyMoment::None;
   // The clock's milliseconds wrap around; their difference does not.
-  if (opened_.load() && clock_.NowMs() - openedAtMs_.load() < kOpeningMs) return KeyMoment::InputOpening;
+  const bool fresh = opened_.load() && clock_.NowMs() - openedAtMs_.load() < kOpeningMs;
+  // The draw is over and the input open, the countdown about to begin: its first moment.
+  if (phase == Phase::Drawing) return fresh ? KeyMoment::InputOpening : KeyMoment::None;
+  if (fresh) return KeyMoment::InputOpening;
   if (Blank(expression_.GetText()) && Blank(reported_.GetText())) return KeyMoment::EmptyAnswer;
   return KeyMoment::None;
 }

@@ -6,7 +6,9 @@
 // opens (kOpeningMs on the game's clock) Enter takes nothing. And an answer with both
 // edits empty is never committed by Enter; clicking Done still gives up.
 //
-// The game thread marks the opening; the window thread asks for the moment, which the
+// The window thread marks a game's start and the game thread its input's opening,
+// which comes a moment before the phase moves from the draw to the countdown: the
+// first moment covers that step too. The window thread asks for the moment, which the
 // key table turns into the keys' actions (KeyTable.h).
 
 #include <atomic>
@@ -27,6 +29,8 @@ class AnswerKeys {
   AnswerKeys(const GaClock& clock, const EditPort& expression, const EditPort& reported)
       : clock_(clock), expression_(expression), reported_(reported) {}
 
+  // Window thread, as a game starts: its input has not opened yet.
+  void GameStarted() { opened_.store(false); }
   // Game thread: the input has just opened for a new answer.
   void InputOpened();
   // Window thread: the moment of the answer that a key comes in, in the phase given.

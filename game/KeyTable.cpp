@@ -28,22 +28,25 @@ constexpr std::array<std::array<KeyAction, kKeys.size()>, kPhaseCount> kTable = 
     /* Closing         */ {P, P, P, C, H, H, H, H},
 }};
 
-// The moments of CountingDown, in KeyMoment's order from InputOpening, in the same
-// columns. In the input's first moment Enter is held wherever the focus is (it would
-// move on to "=", press Done, or close the window); with both edits empty Enter in the
-// reported value says what it needs instead of pressing Done.
-constexpr std::array<std::array<KeyAction, kKeys.size()>, kKeyMoments.size()> kMoments = {{
-    /* InputOpening    */ {H, H, P, C, P, P, P, P},
-    /* EmptyAnswer     */ {A, A, P, C, P, P, P, P},
+// The moments of Drawing and CountingDown, in KeyMoment's order from InputOpening, in
+// the same columns; an empty cell keeps the phase's action. In the input's first moment Enter
+// is held wherever the focus is (it would move on to "=", press Done, or close the
+// window); with both edits empty Enter in the reported value says what it needs
+// instead of pressing Done.
+constexpr std::optional<KeyAction> S = std::nullopt;
+constexpr std::array<std::array<std::optional<KeyAction>, kKeys.size()>, kKeyMoments.size()> kMoments = {{
+    /* InputOpening    */ {H, H, S, S, S, S, S, S},
+    /* EmptyAnswer     */ {A, A, S, S, S, S, S, S},
 }};
 
 }  // namespace
 
 KeyAction KeyActionIn(Phase phase, Key key, KeyMoment moment) {
-  if (phase == Phase::CountingDown && moment != KeyMoment::None) {
-    return kMoments[static_cast<std::size_t>(moment) - 1][static_cast<std::size_t>(key)];
+  const KeyAction own = kTable[static_cast<std::size_t>(phase)][static_cast<std::size_t>(key)];
+  if ((phase == Phase::Drawing || phase == Phase::CountingDown) && moment != KeyMoment::None) {
+    return kMoments[static_cast<std::size_t>(moment) - 1][static_cast<std::size_t>(key)].value_or(own);
   }
-  return kTable[static_cast<std::size_t>(phase)][static_cast<std::size_t>(key)];
+  return own;
 }
 
 std::optional<Message> KeyNotice(KeyAction action) {

@@ -14,8 +14,9 @@
 // says what Enter needs (KeyNotice()); a click on Done still gives up.
 //
 // Two moments of the answer have keys of their own (KeyMoment): the first moment
-// after a game's input opens, when the keys typed for the game before still arrive,
-// takes no Enter; and an answer with both edits empty is not committed by Enter.
+// after a game's input opens (from the end of its draw), when the keys typed for the
+// game before still arrive, takes no Enter; and an answer with both edits empty is not
+// committed by Enter.
 
 #include <array>
 #include <optional>
@@ -32,7 +33,8 @@ inline constexpr std::array<Key, 8> kKeys = {Key::Enter, Key::KeypadEnter, Key::
 
 enum class KeyAction { Pass, Hold, Close, NeedsAnswer };
 
-// A moment of the answer (Phase::CountingDown) whose keys differ from the phase's.
+// A moment of the answer (Phase::CountingDown, and the end of Phase::Drawing as the
+// input opens) whose keys differ from the phase's.
 enum class KeyMoment {
   None,          // the phase's own keys
   InputOpening,  // the first moment after the input opened: Enter is the game before's
@@ -40,8 +42,8 @@ enum class KeyMoment {
 };
 inline constexpr std::array<KeyMoment, 2> kKeyMoments = {KeyMoment::InputOpening, KeyMoment::EmptyAnswer};
 
-// The action of the key in the phase; a moment counts only while the player answers
-// (CountingDown), other phases keep their own keys.
+// The action of the key in the phase; a moment counts only from the draw to the
+// answer (Drawing, CountingDown), other phases keep their own keys.
 KeyAction KeyActionIn(Phase phase, Key key, KeyMoment moment = KeyMoment::None);
 
 // What the status line says of a key that the action holds for a reason.

@@ -5,9 +5,11 @@
 // one Enter answers "Yes", and the next game starts and is not answered.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
@@ -16,6 +18,7 @@
 
 #include "MainDialogFixture.h"
 #include "VirtualKeyRestTimer.h"
+#include "app/CoreTexts.h"
 #include "app/GameResultsDialog.h"
 
 namespace App {
@@ -26,15 +29,18 @@ using namespace std::chrono_literals;
 constexpr auto kHabit = 300ms;  // Enter, again and again
 constexpr auto kHabitLasts = 5000ms;
 
-// Presses Enter where the keyboard would: in the modal dialog when one is open (at its
-// widget with the focus, or itself), otherwise at the widget with the focus.
+// Presses Enter where the keyboard would: in the modal dialog when one is open,
+// otherwise in the main window, at the window's widget with the focus or the window.
 void PressEnter() {
-  QWidget* target = QApplication::focusWidget();
-  if (QWidget* modal = QApplication::activeModalWidget()) {
-    target = target != nullptr && modal->isAncestorOf(target) ? target : modal;
+  QWidget* window = QApplication::activeModalWidget();
+  if (window == nullptr) {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (qobject_cast<CReckoraDlg*>(top) != nullptr) window = top;
+    }
   }
-  ASSERT_NE(target, nullptr) << "a widget to take the key";
-  QTest::keyClick(target, Qt::Key_Return);
+  ASSERT_NE(window, nullptr) << "a window to take the key";
+  QWidget* focus = window->focusWidget();
+  QTest::keyClick(focus != nullptr && focus->isEnabled() ? focus : window, Qt::Key_Return);
 }
 
 // Watches for the results dialog and, inside its loop, goes on with the habit: Enter
@@ -78,46 +84,63 @@ class HabitInTheResults final : public QObject {
   VirtualKeyRestTimer*& rest_;
 };
 
-class HabitKeysTest : public MainDialogFixture {};
-
-TEST_F(HabitKeysTest, EnterEveryThirdOfASecondAfterDoneNeitherAnswersTheResultsNorTheNextGame) {
-  ASSERT_NO_FATAL_FAILURE(OpenAndWaitForInput(instant_));
-  VirtualKeyRestTimer* rest = nullptr;
-  dialog_->SetKeyRestTimers([&rest] {
-    auto timer = std::make_unique<VirtualKeyRestTimer>();
-    rest = timer.get();
-    return timer;
-  });
-  dialog_->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
+class HabitKeysTest : public MainDialogFixture {
+ protected:
+  // Opens the first game with the results' key rest on virtual time.
+  void Open() {
+    ASSERT_NO_FATAL_FAILURE(OpenAndWaitForInput(instant_));
+    dialog_->SetKeyRestTimers([this] {
+      auto timer = std::make_unique<VirtualKeyRestTimer>();
+      rest_ = timer.get();
+      return timer;
+    });
+    dialog_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
+  }
 
   // The answer by keyboard: the expression, Enter to "=", the value, Enter for Done.
-  auto* expression = Find<QLineEdit>(kIdExpressionEdit);
-  auto* reported = Find<QLineEdit>(kIdReportedEdit);
-  expression->setFocus();
-  QTest::keyClicks(expression, QStringLiteral("2 + 3"));
-  PressEnter();
-  ASSERT_EQ(QApplication::focusWidget(), reported);
-  QTest::keyClicks(reported, QStringLiteral("5"));
-  PressEnter();
-  ASSERT_FALSE(Find<QPushButton>(kIdDoneButton)->isEnabled()) << "Done pressed by Enter";
+  void AnswerByKeyboard() {
+    auto* expression = Find<QLineEdit>(kIdExpressionEdit);
+    auto* reported = Find<QLineEdit>(kIdReportedEdit);
+    expression->setFocus();
+    QTest::keyClicks(expression, QStringLiteral("2 + 3"));
+    PressEnter();
+    ASSERT_EQ(QApplication::focusWidget(), reported);
+    QTest::keyClicks(reported, QStringLiteral("5"));
+    PressEnter();
+    ASSERT_FALSE(Find<QPushButton>(kIdDoneButton)->isEnabled()) << "Done pressed by Enter";
+  }
+
+  // Enter every 0.3 s while the game's time runs on with it, until `stop` holds or the
+  // habit's time is over; the habit goes on inside a results dialog that shows.
+  template <typename Stop>
+  void HabitOnTheGamesTime(std::chrono::milliseconds& since, std::chrono::milliseconds until, Stop stop) {
+    while (!stop() && since < until && !finished_) {
+      PressEnter();
+      clock_.AdvanceBy(static_cast<uint32_t>(kHabit.count()));
+      since += kHabit;
+      // Until the game sleeps on its next step again, or its end has shown the results.
+      ASSERT_TRUE(ProcessEventsUntil([&] {
+        const std::optional<uint32_t> next = clock_.NextDeadline();
+        return stop() || finished_ || (next && *next > clock_.NowMs());
+      })) << "the game to go on at " << since.count() << " ms";
+    }
+  }
+
+  VirtualKeyRestTimer* rest_ = nullptr;
+};
+
+TEST_F(HabitKeysTest, EnterEveryThirdOfASecondAfterDoneNeitherAnswersTheResultsNorTheNextGame) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  ASSERT_NO_FATAL_FAILURE(AnswerByKeyboard());
 
   // Enter every 0.3 s from Done: the game's time runs on with it until the results
   // show, and the habit goes on inside them.
   std::chrono::milliseconds sinceDone{0};
-  HabitInTheResults habit(sinceDone, rest);
-  while (habit.shown == 0 && sinceDone < kHabitLasts && !finished_) {
-    PressEnter();
-    clock_.AdvanceBy(static_cast<uint32_t>(kHabit.count()));
-    sinceDone += kHabit;
-    // Until the game sleeps on its next second again, or its end has shown the results.
-    ASSERT_TRUE(ProcessEventsUntil([&] {
-      const std::optional<uint32_t> next = clock_.NextDeadline();
-      return habit.shown > 0 || finished_ || (next && *next > clock_.NowMs());
-    })) << "the game to go on at " << sinceDone.count() << " ms";
-  }
-  ASSERT_EQ(habit.shown, 1) << "the results of the game";
+  HabitInTheResults habit(sinceDone, rest_);
+  ASSERT_NO_FATAL_FAILURE(HabitOnTheGamesTime(sinceDone, kHabitLasts, [&] { return habit.shown > 0; }));
   ASSERT_FALSE(finished_) << "a habit Enter closed the window";
+  ASSERT_EQ(habit.shown, 1) << "the results of the game";
   EXPECT_TRUE(habit.stayedThroughTheHabit) << "the results were answered at " << sinceDone.count() << " ms";
   EXPECT_TRUE(habit.answeredByTheLastEnter) << "one Enter after a rest answers Yes";
 
@@ -127,6 +150,34 @@ TEST_F(HabitKeysTest, EnterEveryThirdOfASecondAfterDoneNeitherAnswersTheResultsN
   EXPECT_FALSE(finished_);
   EXPECT_EQ(habit.shown, 1) << "no results of a game not seen";
   EXPECT_FALSE(Find<QPushButton>(kIdDoneButton)->isEnabled()) << "nothing to answer before the draw";
+}
+
+// The day's puzzle comes next, drawn at once where the player expected numbers to
+// stop: as its input opens the habit goes on (Enter every 0.3 s for 5 s), and neither
+// ends nor answers the game. (During the draw itself Enter outside the push buttons
+// closes the window, as it does before any Done.)
+TEST_F(HabitKeysTest, EnterGoingOnAsADailyPuzzleDrawnAtOnceOpensItsInputNeverAnswersIt) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  dialog_->findChild<QAction*>(QStringLiteral("dailyPuzzleAction"))->trigger();
+  ASSERT_NO_FATAL_FAILURE(AnswerByKeyboard());
+  std::chrono::milliseconds sinceDone{0};
+  HabitInTheResults habit(sinceDone, rest_);
+  ASSERT_NO_FATAL_FAILURE(HabitOnTheGamesTime(sinceDone, kHabitLasts, [&] { return habit.shown > 0; }));
+  ASSERT_EQ(habit.shown, 1);
+  ASSERT_TRUE(habit.answeredByTheLastEnter);
+
+  auto* expression = Find<QLineEdit>(kIdExpressionEdit);
+  ASSERT_TRUE(RunTimeUntil([&] { return finished_ || expression->isEnabled(); })) << "the day's puzzle's input";
+  ASSERT_FALSE(finished_);
+  std::chrono::milliseconds intoTheNext{0};
+  ASSERT_NO_FATAL_FAILURE(HabitOnTheGamesTime(intoTheNext, kHabitLasts, [] { return false; }));
+  EXPECT_FALSE(finished_) << "a habit Enter closed the window";
+  EXPECT_EQ(habit.shown, 1) << "no results of a game not seen";
+  EXPECT_TRUE(expression->isEnabled()) << "the day's puzzle still takes its answer";
+  EXPECT_TRUE(Find<QPushButton>(kIdDoneButton)->isEnabled());
+  EXPECT_EQ(dialog_->findChild<QStatusBar*>()->currentMessage(),
+            MessageText({Game::MessageKind::EnterNeedsAnswer, 0}))
+      << "the status line says what Enter needs";
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ using Game::Key;
 // The settings in which a key is pressed (a practice draw answers in CountingDown too,
 // and has no pause but hints).
 enum class Moment {
-  Drawing,
+  Drawing,        // the first game's, at once
+  PlayerDrawing,  // the second game's, stopped by the player
   CountingDown,
   InputOpening,  // the countdown's first moment, as the input has just opened
   EmptyAnswer,   // the countdown, both edits empty, the reported value's edit in focus
@@ -71,6 +72,8 @@ constexpr Effect T = Effect::TellsWhatEnterNeeds;
 
 const Row kRows[] = {
     {Moment::Drawing, "Drawing", {C, C, L, C, N, N, N, D}},
+    // The player stops the numbers (Enter on the rolling one): Enter elsewhere closes.
+    {Moment::PlayerDrawing, "PlayerDrawing", {C, C, L, C, N, N, N, D}},
     {Moment::CountingDown, "CountingDown", {C, C, L, C, Effect::Pauses, Effect::Pauses, N, D}},
     // Keys of the game before, as the next one's input opens: Enter neither closes nor
     // goes on to the answer.
@@ -137,6 +140,15 @@ class MainDialogKeysTest : public MainDialogFixture, public testing::WithParamIn
         Open(searchUntilStopped_);
         dialog_->show();
         break;
+      case Moment::PlayerDrawing: {
+        ASSERT_NO_FATAL_FAILURE(OpenAndWaitForInput(instant_));
+        ResultsWatcher watcher(/*answerYes=*/true, nullptr);
+        QTest::mouseClick(Find<QPushButton>(kIdDoneButton), Qt::LeftButton);
+        ASSERT_TRUE(RunTimeUntil([&] { return watcher.Dialogs().size() == 1; })) << "the first game's results";
+        ASSERT_TRUE(ProcessEventsUntil([&] { return Find<QPushButton>(kIdNumber0)->isEnabled(); }))
+            << "the first number to roll";
+        break;
+      }
       case Moment::CountingDown:
         ASSERT_NO_FATAL_FAILURE(OpenAndWaitForTheSearch());
         break;

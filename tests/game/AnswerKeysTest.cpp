@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/GaSyncPoint.h"
 #include "game/AnswerKeys.h"
 #include "game/GameDriver.h"
 #include "game/KeyTable.h"
@@ -46,6 +47,7 @@ TEST_F(AnswerKeysTest, TheInputsFirstMomentTakesNoEnterThenAnEmptyAnswerNeedsOne
   solver.Script({{58'000, {480, "x"}}});
   rig.host.ScriptAnswers({ScriptedAnswer::No});
   rig.Start();
+  EXPECT_EQ(Moment(), KeyMoment::None) << "the draw has the phase's keys";
   WaitForTheCountdown();
   EXPECT_EQ(Moment(), KeyMoment::InputOpening);
   // The first moment runs on the game's clock, from the input's opening.
@@ -86,7 +88,10 @@ TEST_F(AnswerKeysTest, EachGamesInputOpensWithItsOwnFirstMoment) {
   rig.Done();  // the first game ends at its second's end; "Yes" starts the second
   rig.clock.StepBy(1'000, 1);  // the countdown alone sleeps
   rig.host.WaitForResults(1);
-  // The second game's draw is the player's: stop it, then its input opens.
+  // The second game's draw is the player's, whose Enter stops a rolling number; then
+  // its input opens.
+  WaitUntil([&] { return rig.sessionView.Shown().phase == Phase::Drawing; }, "the second game's draw");
+  EXPECT_EQ(Moment(), KeyMoment::None);
   rig.StopAllButtons();
   WaitForTheCountdown();
   EXPECT_EQ(Moment(), KeyMoment::InputOpening) << "the keys of the game before still arrive";
@@ -97,20 +102,47 @@ TEST_F(AnswerKeysTest, EachGamesInputOpensWithItsOwnFirstMoment) {
   rig.host.WaitForClose();
 }
 
+// The input opens a moment before the phase moves on from the draw: that step is the
+// first moment too, and a key there takes nothing.
+TEST(AnswerKeysOpening, TheStepFromTheDrawToTheCountdownIsTheFirstMomentToo) {
+  if (!GaSyncPoint::kCompiledIn) GTEST_SKIP() << "built without sync points";
+  GaSyncPoint::Scope scope;
+  GameRig rig;
+  ScriptedSolver solver{rig.clock};
+  solver.Script({{58'000, {480, "x"}}});
+  rig.Attach(solver);
+  rig.host.ScriptAnswers({ScriptedAnswer::No});
+  GaSyncPoint::Hold("GameDriver::RunGame:InputOpened", "AnswerKeysOpening:Looked");
+  rig.Start();
+  GaSyncPoint::AwaitArrival("GameDriver::RunGame:InputOpened");
+  KeyMoment moment = KeyMoment::None;
+  Phase phase = Phase::BetweenGames;
+  rig.window.Run([&] {
+    phase = rig.Driver().Session().phase;
+    moment = rig.Driver().KeysMoment();
+  });
+  GaSyncPoint::Reach("AnswerKeysOpening:Looked");
+  EXPECT_EQ(phase, Phase::Drawing);
+  EXPECT_EQ(moment, KeyMoment::InputOpening);
+  rig.clock.SetAutoAdvance(1);
+  rig.host.WaitForClose();
+  rig.Shutdown();
+}
+
 // Enter and keypad Enter are the keys of the moments; every other key keeps the
-// countdown's action, and no other phase has moments.
-TEST(KeyTable, TheAnswersMomentsChangeEnterOnlyAndOnlyWhileCounting) {
+// phase's action, and only the draw and the countdown have moments.
+TEST(KeyTable, TheAnswersMomentsChangeEnterOnlyAndOnlyFromTheDrawToTheAnswer) {
   for (const Key key : Game::kKeys) {
     const bool enter = key == Key::Enter || key == Key::KeypadEnter;
-    const KeyAction counting = Game::KeyActionIn(Phase::CountingDown, key);
-    EXPECT_EQ(Game::KeyActionIn(Phase::CountingDown, key, KeyMoment::InputOpening),
-              enter ? KeyAction::Hold : counting)
-        << Game::KeyName(key);
-    EXPECT_EQ(Game::KeyActionIn(Phase::CountingDown, key, KeyMoment::EmptyAnswer),
-              enter ? KeyAction::NeedsAnswer : counting)
-        << Game::KeyName(key);
-    for (const Phase phase : {Phase::BetweenGames, Phase::Drawing, Phase::Paused, Phase::AnswerCommitted,
-                              Phase::ResultsShowing, Phase::Closing}) {
+    for (const Phase phase : {Phase::Drawing, Phase::CountingDown}) {
+      const KeyAction own = Game::KeyActionIn(phase, key);
+      EXPECT_EQ(Game::KeyActionIn(phase, key, KeyMoment::InputOpening), enter ? KeyAction::Hold : own)
+          << Game::PhaseName(phase) << " " << Game::KeyName(key);
+      EXPECT_EQ(Game::KeyActionIn(phase, key, KeyMoment::EmptyAnswer), enter ? KeyAction::NeedsAnswer : own)
+          << Game::PhaseName(phase) << " " << Game::KeyName(key);
+    }
+    for (const Phase phase :
+         {Phase::BetweenGames, Phase::Paused, Phase::AnswerCommitted, Phase::ResultsShowing, Phase::Closing}) {
       for (const KeyMoment moment : Game::kKeyMoments) {
         EXPECT_EQ(Game::KeyActionIn(phase, key, moment), Game::KeyActionIn(phase, key))
             << Game::PhaseName(phase) << " " << Game::KeyMomentName(moment) << " " << Game::KeyName(key);
