@@ -37,6 +37,7 @@ enum class Moment {
   InputOpening,  // the countdown's first moment, as the input has just opened
   EmptyAnswer,   // the countdown, both edits empty, the reported value's edit in focus
   AnswerTyped,   // the countdown, an answer typed, the reported value's edit in focus
+  GivingUp,      // the countdown, both edits empty, Done in focus
   PracticeAnswer,
   Paused,
   AfterDone,
@@ -84,6 +85,11 @@ const Row kRows[] = {
     {Moment::AnswerTyped,
      "AnswerTyped",
      {Effect::CommitsTheAnswer, Effect::CommitsTheAnswer, N, C, Effect::Pauses, Effect::Pauses, N, D}},
+    // Enter or Space on Done itself gives up, as a click does.
+    {Moment::GivingUp,
+     "GivingUp",
+     {Effect::CommitsTheAnswer, Effect::CommitsTheAnswer, Effect::CommitsTheAnswer, C, Effect::Pauses, Effect::Pauses, N,
+      D}},
     // The check box is hidden in a practice draw: nothing in focus takes a Space.
     {Moment::PracticeAnswer, "PracticeAnswer", {C, C, N, C, N, N, Effect::ShowsAHint, D}},
     {Moment::Paused, "Paused", {N, N, N, C, Effect::Resumes, Effect::Resumes, N, D}},
@@ -162,6 +168,7 @@ class MainDialogKeysTest : public MainDialogFixture, public testing::WithParamIn
         clock_.AdvanceBy(Game::AnswerKeys::kOpeningMs - 1);
         break;
       case Moment::EmptyAnswer:
+      case Moment::GivingUp:
         ASSERT_NO_FATAL_FAILURE(OpenAndWaitForTheSearch());
         break;
       case Moment::AnswerTyped:
@@ -206,6 +213,7 @@ class MainDialogKeysTest : public MainDialogFixture, public testing::WithParamIn
     QWidget* check = Find<QCheckBox>(kIdSolutionsCheck);
     if (check->isHidden()) check = dialog_.get();
     if (moment == Moment::EmptyAnswer || moment == Moment::AnswerTyped) check = Find<QLineEdit>(kIdReportedEdit);
+    if (moment == Moment::GivingUp) check = Find<QPushButton>(kIdDoneButton);
     // The window's shortcuts (P, H, Ctrl+D) are the active window's.
     dialog_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.get())) << "the window to be active";
