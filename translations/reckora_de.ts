@@ -244,7 +244,7 @@
     <message>
         <location line="+3"/>
         <source>Enter needs an expression or a value; click Done to give up</source>
-        <translation>Enter braucht einen Ausdruck oder einen Wert; klicke auf Fertig, um aufzugeben</translation>
+        <translation>Enter braucht einen Ausdruck oder Wert; Fertig klicken gibt auf</translation>
     </message>
     <message>
         <location line="+2"/>
