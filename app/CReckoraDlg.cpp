@@ -11,12 +11,15 @@
 #include <QMetaObject>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTreeWidget>
 #include <optional>
+#include <utility>
 
 #include "app/ArchiveDialog.h"
 #include "app/CMathEdit.h"
 #include "app/ChildWindows.h"
+#include "app/CoreTexts.h"
 #include "app/DailyView.h"
 #include "app/MainDialogGeometry.h"
 #include "app/MainDialogPorts.h"
@@ -28,6 +31,7 @@
 #include "app/PracticeView.h"
 #include "app/SessionView.h"
 #include "app/WaitingLine.h"
+#include "app/StatusNotice.h"
 #include "app/WindowChrome.h"
 #include "game/GameDriver.h"
 #include "game/KeyTable.h"
@@ -102,6 +106,8 @@ void CReckoraDlg::ConnectControls() {
 void CReckoraDlg::ToggleSolutionsPanel() {
   solutionsShown_ = !solutionsShown_;
   Arrange();
+  // The game decides what the solutions in view mean for it (a watched game).
+  if (driver_ && !shutDown_) driver_->OnSolutionsShown(solutionsShown_);
 }
 
 void CReckoraDlg::Arrange() {
@@ -115,7 +121,25 @@ void CReckoraDlg::Draw(const Game::SessionState& state) {
   dailyView_->Draw(state);
   matchView_->Draw(state);
   DrawWaitingLine(chrome_->GameStatus(), state);
+  DrawWatched(state);
   Arrange();
+}
+
+void CReckoraDlg::DrawWatched(const Game::SessionState& state) {
+  // A watched game says so in the status line for as long as it is under way.
+  const QString watched = MessageText({Game::MessageKind::WatchedNotCounted, 0});
+  QStatusBar& line = chrome_->StatusLine();
+  const bool underWay = state.phase == Game::Phase::CountingDown || state.phase == Game::Phase::Paused ||
+                        state.phase == Game::Phase::AnswerCommitted;
+  if (state.game.watched && underWay) {
+    if (line.currentMessage() != watched) line.showMessage(watched);
+  } else if (line.currentMessage() == watched) {
+    line.clearMessage();
+  }
+}
+
+void CReckoraDlg::SetKeyRestTimers(std::function<std::unique_ptr<KeyRestTimer>()> make) {
+  ports_->DialogHost().SetKeyRestTimers(std::move(make));
 }
 
 void CReckoraDlg::ShutdownGame() {
@@ -216,9 +240,20 @@ bool CReckoraDlg::eventFilter(QObject* watched, QEvent* event) {
       !shutDown_) {
     auto* keyEvent = static_cast<QKeyEvent*>(event);
     if (const std::optional<Game::Key> key = TableKey(*keyEvent)) {
-      switch (Game::KeyActionIn(driver_->Session().phase, *key)) {
+      const Game::KeyAction action = Game::KeyActionIn(driver_->Session().phase, *key, driver_->KeysMoment());
+      switch (action) {
         case Game::KeyAction::Pass:
           break;
+        case Game::KeyAction::NeedsAnswer:
+          // Enter would press Done with nothing typed: the line says what it needs.
+          if (focusWidget() != ui_.reportedEdit) break;
+          event->accept();
+          if (type == QEvent::KeyPress) {
+            if (const std::optional<Game::Message> notice = Game::KeyNotice(action)) {
+              ShowNotice(chrome_->StatusLine(), MessageText(*notice));
+            }
+          }
+          return true;
         case Game::KeyAction::Hold:
           event->accept();
           return true;

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/KeyRestTimer.h"
 #include "app/MainDialogLayout.h"
 #include "app/QtSettingsStore.h"
 #include "app/WindowInvoker.h"
@@ -70,6 +71,10 @@ class CReckoraDlg : public QDialog {
   void ToggleSolutionsPanel();
   bool SolutionsShown() const { return solutionsShown_; }
 
+  // The timer of each results dialog's key rest (tests run it on virtual time); none,
+  // the dialog's own.
+  void SetKeyRestTimers(std::function<std::unique_ptr<KeyRestTimer>()> make);
+
   // Stops delivery to the window and ends the game's threads. Idempotent.
   void ShutdownGame();
 
@@ -95,6 +100,7 @@ class CReckoraDlg : public QDialog {
   void FinishIfRequested();
   void OnGameEnded();
   void Draw(const Game::SessionState& state);
+  void DrawWatched(const Game::SessionState& state);
   void Arrange();
 
   MainDialogLayout ui_;  // the controls, owned by the dialog as their parent

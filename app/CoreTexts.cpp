@@ -47,6 +47,13 @@ QString MessageText(const Game::Message& message) {
       return Translate(
           QT_TRANSLATE_NOOP("App::CoreTexts",
                             "Equally near: the statistics count a draw. A tie names YOU when you stopped the numbers."));
+    case Game::MessageKind::EnterNeedsAnswer:
+      return Translate(QT_TRANSLATE_NOOP("App::CoreTexts", "Enter needs an expression or a value; click Done to give up"));
+    case Game::MessageKind::WatchedNotCounted:
+      return Translate(QT_TRANSLATE_NOOP("App::CoreTexts", "Watching the computer's solutions: this game will not count"));
+    case Game::MessageKind::WatchedResult:
+      return Translate(QT_TRANSLATE_NOOP(
+          "App::CoreTexts", "The computer's solutions were shown during the countdown: this game does not count."));
     case Game::MessageKind::PracticeNoComputer:
       return Translate(QT_TRANSLATE_NOOP("App::CoreTexts", "Practice: the computer is not playing"));
   }

@@ -46,6 +46,10 @@ QPushButton* AddResultRows(QDialog& dialog, const QString& attempt, const QStrin
 
 QString DailyAttemptText(const Game::DailyOutcome& daily) {
   const QString date = QString::fromStdString(Game::IsoDate(daily.date));
+  if (daily.watched) {
+    return Translate(QT_TRANSLATE_NOOP("App::GameResultsDialog", "Daily puzzle %1 \u2014 solutions watched, not counted"))
+        .arg(date);
+  }
   return daily.counted ? Translate(QT_TRANSLATE_NOOP("App::GameResultsDialog", "Daily puzzle %1 \u2014 counted")).arg(date)
                        : Translate(QT_TRANSLATE_NOOP("App::GameResultsDialog",
                                                      "Daily puzzle %1 \u2014 already played today, not counted"))

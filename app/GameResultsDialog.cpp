@@ -153,7 +153,11 @@ GameResultsDialog::GameResultsDialog(const Game::Verdict& verdict, QWidget* pare
     guarded.push_back(copy_);
   }
   // Under the winner, above the day's rows.
-  if (verdict_.explanation) AddExplanation(ExplanationText(*verdict_.explanation));
+  if (verdict_.explanation) AddExplanation(ExplanationText(*verdict_.explanation), QStringLiteral("resultExplanation"));
+  // Above the explanation: the game counts nowhere, whatever its figures say.
+  if (verdict_.watched) {
+    AddExplanation(MessageText({Game::MessageKind::WatchedResult, 0}), QStringLiteral("resultWatched"));
+  }
   AddSolutionButton();
   guarded.push_back(solution_);
   GuardButtons(guarded);
@@ -258,10 +262,10 @@ void GameResultsDialog::BuildControls() {
   yes_->setFocus(Qt::OtherFocusReason);
 }
 
-void GameResultsDialog::AddExplanation(const QString& text) {
+void GameResultsDialog::AddExplanation(const QString& text, const QString& name) {
   const DialogUnits units(font());
   auto* line = new QLabel(text, this);
-  line->setObjectName(QStringLiteral("resultExplanation"));
+  line->setObjectName(name);
   line->setWordWrap(true);
   line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   const int left = units.ToPixelsX(kExplanationLeftDlu);

@@ -34,7 +34,7 @@ class GameResultsDialog : public KeyGuardedDialog {
   void BuildControls();
   void ShowItems();
   // A line that says why the result is what it is, under the winner.
-  void AddExplanation(const QString& text);
+  void AddExplanation(const QString& text, const QString& name);
   // Show the solution, left of the question.
   void AddSolutionButton();
 

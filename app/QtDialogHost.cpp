@@ -24,7 +24,7 @@ Game::ResultsAnswer QtDialogHost::ShowResults(const Game::Verdict& verdict) {
   if (invoker_.Stopped()) {
     return Game::ResultsAnswer::No;
   }
-  GameResultsDialog dialog(verdict, &parent_);
+  GameResultsDialog dialog(verdict, &parent_, restTimers_ ? restTimers_() : nullptr);
   return dialog.exec() == QDialog::Accepted ? Game::ResultsAnswer::Yes : Game::ResultsAnswer::No;
 }
 

@@ -5,7 +5,9 @@
 // thread, shows the results dialog and closes the main dialog by its quit path.
 
 #include <functional>
+#include <memory>
 
+#include "app/KeyRestTimer.h"
 #include "app/WindowInvoker.h"
 #include "game/Ports.h"
 
@@ -21,6 +23,9 @@ class QtDialogHost final : public Game::DialogHostPort {
   // The end-of-game handler (the game's OnGameEnded) and the quit path of the window.
   void SetGameEndedHandler(std::function<void()> handler) { gameEnded_ = std::move(handler); }
   void SetCloseHandler(std::function<void()> handler) { close_ = std::move(handler); }
+  // The timer of each results dialog's key rest; none, the dialog's own (a QTimer).
+  using KeyRestTimers = std::function<std::unique_ptr<KeyRestTimer>()>;
+  void SetKeyRestTimers(KeyRestTimers make) { restTimers_ = std::move(make); }
 
   void DeliverGameEnded() override;
   // Answers No without showing anything once delivery has stopped.
@@ -36,6 +41,7 @@ class QtDialogHost final : public Game::DialogHostPort {
   WindowInvoker& invoker_;
   std::function<void()> gameEnded_;
   std::function<void()> close_;
+  KeyRestTimers restTimers_;
   int deliveryDepth_ = 0;  // window thread only
 };
 

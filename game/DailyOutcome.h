@@ -26,6 +26,7 @@ struct DailyFigures {
 struct DailyOutcome {
   Date date;
   bool counted = false;  // the first finished attempt of that date; a later one changes nothing
+  bool watched = false;  // the computer's solutions were shown: the attempt is used, not counted
   bool saved = true;     // the record could be written (a repeat writes nothing)
   DailyFigures record;   // the record after this attempt
   std::string shareLine;  // the result to share, without the numbers or the expressions

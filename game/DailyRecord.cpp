@@ -9,6 +9,7 @@ namespace Game {
 namespace {
 
 constexpr const char* kLastDateKey = "daily/lastDate";
+constexpr const char* kUsedDateKey = "daily/usedDate";
 
 struct Field {
   const char* key;
@@ -29,6 +30,7 @@ DailyRecord::DailyRecord(SettingsStorePort& store) : store_(store) {
     figures_.*field.member = ReadCount(store_, field.key);
   }
   if (const std::optional<std::string> date = store_.ReadText(kLastDateKey)) figures_.lastDate = ParseIsoDate(*date);
+  if (const std::optional<std::string> date = store_.ReadText(kUsedDateKey)) usedDate_ = ParseIsoDate(*date);
   // A streak longer than the days played, or a best below the current, is no record.
   figures_.currentStreak = std::min(figures_.currentStreak, figures_.daysPlayed);
   figures_.bestStreak = std::clamp(figures_.bestStreak, figures_.currentStreak, figures_.daysPlayed);
@@ -56,6 +58,18 @@ DailyOutcome DailyRecord::Record(const Date& date, const Verdict& verdict) {
   outcome.counted = true;
   outcome.saved = Save();
   outcome.record = figures_;
+  return outcome;
+}
+
+DailyOutcome DailyRecord::RecordWatched(const Date& date) {
+  DailyOutcome outcome;
+  outcome.date = date;
+  outcome.watched = true;
+  outcome.record = figures_;
+  if (Counted(date)) return outcome;
+  usedDate_ = date;
+  store_.WriteText(kUsedDateKey, IsoDate(date));
+  outcome.saved = store_.Commit();
   return outcome;
 }
 

@@ -5,7 +5,9 @@
 // statistics per strength: days played, the current and best streak of consecutive
 // local dates, and the points.
 //
-// Only the first finished attempt of a date counts; later ones change nothing. The
+// Only the first finished attempt of a date counts; later ones change nothing. A
+// watched attempt (the computer's solutions shown) uses the date's attempt without
+// counting it: the figures stay, and no later attempt of that date counts. The
 // record keeps the date of the last counted attempt. When that date lies after the
 // date played (the machine's clock went back), the record is simply not that day's:
 // the attempt counts and starts a new streak of 1.
@@ -28,8 +30,8 @@ class DailyRecord {
   DailyRecord& operator=(const DailyRecord&) = delete;
 
   const DailyFigures& Figures() const { return figures_; }
-  // An attempt at the puzzle of this date has already counted.
-  bool Counted(const Date& date) const { return figures_.lastDate == date; }
+  // An attempt at the puzzle of this date has already counted, or was used watched.
+  bool Counted(const Date& date) const { return figures_.lastDate == date || usedDate_ == date; }
   // The current streak as it stands on `today`: 0 unless the last counted date is
   // today or yesterday.
   int64_t StreakOn(const Date& today) const;
@@ -37,12 +39,16 @@ class DailyRecord {
   // A finished attempt at the puzzle of `date`: counted when it is the first of that
   // date. The outcome has no share line (the match adds it).
   DailyOutcome Record(const Date& date, const Verdict& verdict);
+  // A watched attempt at the puzzle of `date`: it uses the date's attempt, if none has
+  // counted, and counts nothing.
+  DailyOutcome RecordWatched(const Date& date);
 
  private:
   bool Save();
 
   SettingsStorePort& store_;
   DailyFigures figures_;
+  std::optional<Date> usedDate_;  // of the last attempt used without counting
 };
 
 }  // namespace Game

@@ -80,6 +80,7 @@ void GameDriver::StartGame() {
   } else {
     game = match_.BeginGame();
   }
+  state_.answerKeys.GameStarted();
   session_.Change([&](SessionState& s) {
     s.phase = Phase::Drawing;
     s.game = game;

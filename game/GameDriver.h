@@ -117,6 +117,14 @@ class GameDriver {
   // for that handler to return, so a window closing there shuts down afterwards.
   void Shutdown();
 
+  // The solutions check box: the window shows the computer's solutions, or hides them.
+  // Shown while the countdown runs, before Done, they make the game watched: it is
+  // recorded nowhere (SessionState: GameMode::watched).
+  void OnSolutionsShown(bool shown) { session_.SetSolutionsShown(shown); }
+  // The moment of the answer that a key comes in now (AnswerKeys.h): with the phase,
+  // what the key table gives the window's keys.
+  KeyMoment KeysMoment() const { return state_.answerKeys.Moment(session_.CurrentPhase()); }
+
   // The session as it is now; its views are told of every change (SessionPort).
   SessionState Session() const { return session_.Get(); }
   // Pushes the session as it is to its views (one just attached).

@@ -18,6 +18,7 @@ bool GameEnd::Conclude() {
   const RecordedGame recorded = match_.RecordGame(verdict, state.game);
   verdict.daily = recorded.daily;  // the results say how a daily attempt counted
   verdict.archive = recorded.archive;  // or an archive day's play
+  verdict.watched = state.game.watched;
   if (state_.matchView) state_.matchView->GameRecorded(recorded);
   session_.SetPhase(Phase::ResultsShowing);
   const ResultsAnswer answer = state_.dialog.ShowResults(verdict);

@@ -66,6 +66,7 @@ void GameRun::RunGame(const GameMode& game) {
   std::thread cpu;
   if (!race_.Start(cpu, numbers, game.level, possible.distance)) return;  // shutting down
 
+  s.answerKeys.InputOpened();
   s.input.SetEnabled(true);
   s.input.FocusExpression();
   s.input.Clear();
@@ -135,6 +136,7 @@ void GameRun::RunPractice(const GameMode& game) {
   s.result.bestValue = possible.value;
   practice_.Prepare(possible.expression, possible.value, s.result.target);
 
+  s.answerKeys.InputOpened();
   s.input.SetEnabled(true);
   s.input.FocusExpression();
   s.input.Clear();

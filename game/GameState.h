@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "game/AnswerKeys.h"
 #include "game/Clock.h"
 #include "game/Countdown.h"
 #include "game/GameControls.h"
@@ -34,6 +35,7 @@ struct GameState {
   NumberDrawer drawer;
   Countdown countdown;
   InputPanel input;
+  AnswerKeys answerKeys;  // when Enter may take the answer
   Solver& cpuPlayer;
   GameResult result;  // of the current game
   Verdict verdict;    // of the current game, once it has ended

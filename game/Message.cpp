@@ -53,6 +53,12 @@ std::string EnglishText(const Message& message) {
       return "Equally near: the statistics count a draw. A tie names the CPU when the numbers were drawn for you.";
     case MessageKind::TieNamesPlayer:
       return "Equally near: the statistics count a draw. A tie names YOU when you stopped the numbers.";
+    case MessageKind::EnterNeedsAnswer:
+      return "Enter needs an expression or a value; click Done to give up";
+    case MessageKind::WatchedNotCounted:
+      return "Watching the computer's solutions: this game will not count";
+    case MessageKind::WatchedResult:
+      return "The computer's solutions were shown during the countdown: this game does not count.";
     case MessageKind::PracticeNoComputer:
       return "Practice: the computer is not playing";
   }

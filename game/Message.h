@@ -32,6 +32,15 @@ enum class MessageKind {
   // "Equally near: the statistics count a draw. A tie names YOU when you stopped the
   // numbers."
   TieNamesPlayer,
+  // Enter in the reported value with both edits empty: "Enter needs an expression or a
+  // value; click Done to give up"
+  EnterNeedsAnswer,
+  // The computer's solutions shown during the countdown: "Watching the computer's
+  // solutions: this game will not count"
+  WatchedNotCounted,
+  // The results of such a game: "The computer's solutions were shown during the
+  // countdown: this game does not count."
+  WatchedResult,
   // The last kind (tests walk every kind up to it): add new kinds before it.
   PracticeNoComputer,  // "Practice: the computer is not playing"
 };

@@ -54,6 +54,7 @@ bool Scoreboard::TodaysPuzzleWouldCount(const GameMode& underWay) const {
 
 RecordedGame Scoreboard::RecordGame(const Verdict& verdict, const GameMode& game) {
   if (game.OwnDraw()) return RecordedGame{{}, true, std::nullopt, std::nullopt};
+  if (game.watched) return RecordWatched(verdict, game);
   if (const std::optional<Date> day = game.Archive()) {
     RecordedGame recorded;
     recorded.archive = archive_.Record(*day, verdict);
@@ -65,6 +66,19 @@ RecordedGame Scoreboard::RecordGame(const Verdict& verdict, const GameMode& game
   recorded.points = verdict.points;
   match_.Add(recorded.points);
   recorded.saved = statistics_.Record(game.level, verdict);
+  return recorded;
+}
+
+RecordedGame Scoreboard::RecordWatched(const Verdict& verdict, const GameMode& game) {
+  RecordedGame recorded;
+  recorded.saved = true;
+  // Today's puzzle spends the day's attempt; an archive day is left as it was.
+  if (const std::optional<Date> day = game.Archive() ? std::nullopt : game.Daily()) {
+    DailyOutcome outcome = daily_.RecordWatched(*day);
+    outcome.shareLine = DailyShareLine(verdict, *day, false);
+    recorded.saved = outcome.saved;
+    recorded.daily = std::move(outcome);
+  }
   return recorded;
 }
 

@@ -75,7 +75,8 @@ class Scoreboard {
   // A game whose results are shown: its points go to the match, its figures to the
   // statistics of the level it was played at; or, for the day's puzzle, to the daily
   // record (and its points to the match when the attempt counts); for an archive day,
-  // to the archive's record only. The player's own numbers are recorded nowhere.
+  // to the archive's record only. The player's own numbers are recorded nowhere, and a
+  // watched game (GameMode::watched) goes to none of them.
   RecordedGame RecordGame(const Verdict& verdict, const GameMode& game);
 
   const MatchScore& Match() const { return match_; }
@@ -84,6 +85,8 @@ class Scoreboard {
 
  private:
   RecordedGame RecordDaily(const Date& date, const Verdict& verdict);
+  // A watched game counts nowhere; a watched daily attempt uses the day's attempt.
+  RecordedGame RecordWatched(const Verdict& verdict, const GameMode& game);
 
   SettingsStorePort& store_;
   const CalendarPort& calendar_;

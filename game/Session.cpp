@@ -35,6 +35,8 @@ void Session::Change(const std::function<void(SessionState&)>& change) {
     readChoices_(state_.next);
     change(state_);
     if (before == Phase::Closing) state_.phase = Phase::Closing;
+    // The one place every change passes: a countdown with the solutions in view is watched.
+    if (solutionsShown_ && state_.phase == Phase::CountingDown && !state_.game.Practice()) state_.game.watched = true;
     changed = state_;
     version = ++version_;
   }
@@ -56,6 +58,14 @@ bool Session::MovePhase(Phase from, Phase to) {
 
 void Session::Publish() {
   Change([](SessionState&) {});
+}
+
+void Session::SetSolutionsShown(bool shown) {
+  {
+    std::lock_guard<std::mutex> lock(lock_);
+    solutionsShown_ = shown;
+  }
+  Publish();
 }
 
 void Session::Push(const SessionState& state, uint64_t version) {

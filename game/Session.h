@@ -44,6 +44,10 @@ class Session {
   bool MovePhase(Phase from, Phase to);
   // Pushes the state as it is (a view that has just been attached).
   void Publish();
+  // Whether the window shows the computer's solutions. While they show in the
+  // countdown of a game against the computer, the game is watched (GameMode::watched),
+  // whether they were shown then or were showing as the countdown began or resumed.
+  void SetSolutionsShown(bool shown);
 
  private:
   void Push(const SessionState& state, uint64_t version);
@@ -52,6 +56,7 @@ class Session {
   ChoicesReader readChoices_;
   mutable std::mutex lock_;
   SessionState state_;  // under lock_
+  bool solutionsShown_ = false;  // under lock_
   uint64_t version_ = 0;  // under lock_
 };
 

@@ -55,6 +55,9 @@ struct GameMode {
   // on these numbers.
   std::optional<DrawnNumbers> own;
   StrengthLevel level = StrengthLevel::Standard;  // the computer's: not for a practice draw
+  // The computer's solutions were shown while the countdown ran, before Done: the game
+  // counts nowhere (statistics, match score, daily record), as a helped game does not.
+  bool watched = false;
 
   // The puzzle's date of a daily game, today's or an archive day's.
   std::optional<Date> Daily() const { return kind == GameKind::Daily ? std::optional<Date>(day) : std::nullopt; }

@@ -46,6 +46,9 @@ struct Verdict {
   std::optional<DailyOutcome> daily;
   // A day's puzzle played from the archive: how the play went into the archive's record.
   std::optional<ArchiveOutcome> archive;
+  // The computer's solutions were shown during the countdown: the game counts nowhere.
+  // Added when the match records the game.
+  bool watched = false;
 
   // The player's answer counts: the expression evaluated and the report matches it.
   // An empty expression evaluates to 0 and counts too, for "Winner is" and the points.

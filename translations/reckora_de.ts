@@ -101,7 +101,7 @@
 <context>
     <name>App::CReckoraDlg</name>
     <message>
-        <location filename="../app/CReckoraDlg.cpp" line="+51"/>
+        <location filename="../app/CReckoraDlg.cpp" line="+55"/>
         <source>Reckora</source>
         <translation>Reckora</translation>
     </message>
@@ -248,6 +248,21 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>Enter needs an expression or a value; click Done to give up</source>
+        <translation>Enter braucht einen Ausdruck oder Wert; Fertig klicken gibt auf</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Watching the computer&apos;s solutions: this game will not count</source>
+        <translation>Du siehst die Lösungen des Computers: Dieses Spiel zählt nicht</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The computer&apos;s solutions were shown during the countdown: this game does not count.</source>
+        <translation>Die Lösungen des Computers waren während des Countdowns zu sehen: Dieses Spiel zählt nicht.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Practice: the computer is not playing</source>
         <translation>Übung: Der Computer spielt nicht mit</translation>
     </message>
@@ -277,7 +292,7 @@
         <translation>DU</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-41"/>
         <source>Input: Syntax error at (%1)!</source>
         <translation>Eingabe: Syntaxfehler bei (%1)!</translation>
     </message>
@@ -447,7 +462,7 @@
         <translation>Spielergebnis</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>Show the &amp;solution</source>
         <translation>&amp;Lösung zeigen</translation>
     </message>
@@ -477,7 +492,12 @@
         <translation>Beendet Reckora</translation>
     </message>
     <message>
-        <location filename="../app/DailyResultRows.cpp" line="+49"/>
+        <location filename="../app/DailyResultRows.cpp" line="+50"/>
+        <source>Daily puzzle %1 — solutions watched, not counted</source>
+        <translation>Tagesrätsel %1 — Lösungen angesehen, nicht gezählt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Daily puzzle %1 — counted</source>
         <translation>Tagesrätsel %1 — gezählt</translation>
     </message>

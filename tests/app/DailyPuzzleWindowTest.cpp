@@ -71,6 +71,17 @@ TEST(DailyResults, SayWhetherTheAttemptCountedAndShowTheRecord) {
   EXPECT_EQ(LabelText(repeat, "dailyAttempt"),
             QStringLiteral("Daily puzzle 2026-12-25 \u2014 already played today, not counted"));
 
+  // A watched attempt says so, above the figures: the game counts nowhere.
+  Game::Verdict watchedVerdict = DailyVerdict(false);
+  watchedVerdict.watched = true;
+  watchedVerdict.daily->watched = true;
+  const GameResultsDialog watched(watchedVerdict);
+  EXPECT_EQ(LabelText(watched, "dailyAttempt"),
+            QStringLiteral("Daily puzzle 2026-12-25 — solutions watched, not counted"));
+  EXPECT_EQ(LabelText(watched, "resultWatched"),
+            QStringLiteral("The computer's solutions were shown during the countdown: this game does not count."));
+  EXPECT_EQ(repeat.findChild<QLabel*>(QStringLiteral("resultWatched")), nullptr);
+
   // An ordinary game has none of it.
   const GameResultsDialog ordinary(Game::Verdict{});
   EXPECT_EQ(ordinary.findChild<QLabel*>(QStringLiteral("dailyAttempt")), nullptr);

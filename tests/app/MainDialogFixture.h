@@ -21,6 +21,7 @@
 #include "app/CReckoraDlg.h"
 #include "app/ControlIds.h"
 #include "engine/GaSyncPoint.h"
+#include "game/AnswerKeys.h"
 #include "support/ScriptedSolver.h"
 #include "support/TestClock.h"
 
@@ -54,7 +55,12 @@ class MainDialogFixture : public testing::Test {
         << "the first game's input to open";
     ASSERT_TRUE(ProcessEventsUntil([&] { return CountdownSleepsOnItsFirstSecond(clock_); }))
         << "the countdown to sleep on its first second";
+    PassTheInputsFirstMoment();
   }
+
+  // The input's first moment takes no Enter (the keys of the game before): time runs
+  // past it, short of the countdown's first second.
+  void PassTheInputsFirstMoment() { clock_.AdvanceBy(Game::AnswerKeys::kOpeningMs); }
 
   // The same with the search that only a stop request ends, once that search runs.
   void OpenAndWaitForTheSearch() {
@@ -94,6 +100,7 @@ class MainDialogFixture : public testing::Test {
       auto* hint = dialog_->findChild<QPushButton*>(QStringLiteral("hintButton"));
       return hint->isVisible() && hint->isEnabled() && Find<QLineEdit>(kIdExpressionEdit)->isEnabled();
     })) << "the practice draw to take the answer";
+    PassTheInputsFirstMoment();
   }
 
   // Waits, serving the window thread, until the game has passed the sync point.

@@ -4,7 +4,9 @@
 // case per phase and key, each key pressed once with the focus on the solutions check
 // box (no push button has it, so Enter closes where it is let through), and what it did
 // seen from the window: closed, toggled the list, paused or resumed, showed a hint step,
-// chose the daily puzzle, or nothing at all.
+// chose the daily puzzle, or nothing at all. The moments of the answer have rows of
+// their own: the input's first moment, and the reported value's edit with both edits
+// empty (where Enter says what it needs) or with an answer typed (where it is Done).
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -12,11 +14,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <array>
 #include <string>
 
 #include "MainDialogFixture.h"
+#include "app/CoreTexts.h"
 #include "game/KeyTable.h"
 
 namespace App {
@@ -26,9 +30,33 @@ using Game::Key;
 
 // The settings in which a key is pressed (a practice draw answers in CountingDown too,
 // and has no pause but hints).
-enum class Moment { Drawing, CountingDown, PracticeAnswer, Paused, AfterDone, AtTheDeadline, Results, Closing };
+enum class Moment {
+  Drawing,        // the first game's, at once
+  PlayerDrawing,  // the second game's, stopped by the player
+  CountingDown,
+  InputOpening,  // the countdown's first moment, as the input has just opened
+  EmptyAnswer,   // the countdown, both edits empty, the reported value's edit in focus
+  AnswerTyped,   // the countdown, an answer typed, the reported value's edit in focus
+  GivingUp,      // the countdown, both edits empty, Done in focus
+  PracticeAnswer,
+  Paused,
+  AfterDone,
+  AtTheDeadline,
+  Results,
+  Closing
+};
 
-enum class Effect { Nothing, Closes, TogglesTheList, Pauses, Resumes, ShowsAHint, ChoosesTheDaily };
+enum class Effect {
+  Nothing,
+  Closes,
+  TogglesTheList,
+  Pauses,
+  Resumes,
+  ShowsAHint,
+  ChoosesTheDaily,
+  TellsWhatEnterNeeds,  // the status line says so, and the answer stays open
+  CommitsTheAnswer,     // Done is pressed
+};
 
 // What each key does, in Key's order: Enter, keypad Enter, Space, Escape, P, Pause, H, Ctrl+D.
 struct Row {
@@ -41,10 +69,27 @@ constexpr Effect N = Effect::Nothing;
 constexpr Effect C = Effect::Closes;
 constexpr Effect L = Effect::TogglesTheList;
 constexpr Effect D = Effect::ChoosesTheDaily;
+constexpr Effect T = Effect::TellsWhatEnterNeeds;
 
 const Row kRows[] = {
     {Moment::Drawing, "Drawing", {C, C, L, C, N, N, N, D}},
+    // The player stops the numbers (Enter on the rolling one): Enter elsewhere closes.
+    {Moment::PlayerDrawing, "PlayerDrawing", {C, C, L, C, N, N, N, D}},
     {Moment::CountingDown, "CountingDown", {C, C, L, C, Effect::Pauses, Effect::Pauses, N, D}},
+    // Keys of the game before, as the next one's input opens: Enter neither closes nor
+    // goes on to the answer.
+    {Moment::InputOpening, "InputOpening", {N, N, L, C, Effect::Pauses, Effect::Pauses, N, D}},
+    // In the reported value's edit (which takes digits only): with nothing typed Enter
+    // gives no empty answer; with an answer it is Done.
+    {Moment::EmptyAnswer, "EmptyAnswer", {T, T, N, C, Effect::Pauses, Effect::Pauses, N, D}},
+    {Moment::AnswerTyped,
+     "AnswerTyped",
+     {Effect::CommitsTheAnswer, Effect::CommitsTheAnswer, N, C, Effect::Pauses, Effect::Pauses, N, D}},
+    // Enter or Space on Done itself gives up, as a click does.
+    {Moment::GivingUp,
+     "GivingUp",
+     {Effect::CommitsTheAnswer, Effect::CommitsTheAnswer, Effect::CommitsTheAnswer, C, Effect::Pauses, Effect::Pauses, N,
+      D}},
     // The check box is hidden in a practice draw: nothing in focus takes a Space.
     {Moment::PracticeAnswer, "PracticeAnswer", {C, C, N, C, N, N, Effect::ShowsAHint, D}},
     {Moment::Paused, "Paused", {N, N, N, C, Effect::Resumes, Effect::Resumes, N, D}},
@@ -70,6 +115,8 @@ struct Seen {
   bool paused = false;
   QString steps;
   bool daily = false;
+  QString notice;
+  bool doneEnabled = false;
 };
 
 class MainDialogKeysTest : public MainDialogFixture, public testing::WithParamInterface<KeyCase> {
@@ -86,6 +133,8 @@ class MainDialogKeysTest : public MainDialogFixture, public testing::WithParamIn
     seen.paused = Item("pauseAction")->isChecked();
     seen.steps = dialog_->findChild<QLabel*>(QStringLiteral("practiceSteps"))->text();
     seen.daily = Item("dailyPuzzleAction")->isChecked();
+    seen.notice = dialog_->findChild<QStatusBar*>()->currentMessage();
+    seen.doneEnabled = Find<QPushButton>(kIdDoneButton)->isEnabled();
     return seen;
   }
 
@@ -97,8 +146,35 @@ class MainDialogKeysTest : public MainDialogFixture, public testing::WithParamIn
         Open(searchUntilStopped_);
         dialog_->show();
         break;
+      case Moment::PlayerDrawing: {
+        ASSERT_NO_FATAL_FAILURE(OpenAndWaitForInput(instant_));
+        ResultsWatcher watcher(/*answerYes=*/true, nullptr);
+        QTest::mouseClick(Find<QPushButton>(kIdDoneButton), Qt::LeftButton);
+        ASSERT_TRUE(RunTimeUntil([&] { return watcher.Dialogs().size() == 1; })) << "the first game's results";
+        ASSERT_TRUE(ProcessEventsUntil([&] { return Find<QPushButton>(kIdNumber0)->isEnabled(); }))
+            << "the first number to roll";
+        break;
+      }
       case Moment::CountingDown:
         ASSERT_NO_FATAL_FAILURE(OpenAndWaitForTheSearch());
+        break;
+      case Moment::InputOpening:
+        // As the fixture opens it, without passing the input's first moment.
+        Open(searchUntilStopped_);
+        dialog_->show();
+        ASSERT_TRUE(ProcessEventsUntil([&] { return CountdownSleepsOnItsFirstSecond(clock_); }))
+            << "the countdown to sleep on its first second";
+        ASSERT_TRUE(ProcessEventsUntil([&] { return searchUntilStopped_.Searching(); })) << "the search to start";
+        clock_.AdvanceBy(Game::AnswerKeys::kOpeningMs - 1);
+        break;
+      case Moment::EmptyAnswer:
+      case Moment::GivingUp:
+        ASSERT_NO_FATAL_FAILURE(OpenAndWaitForTheSearch());
+        break;
+      case Moment::AnswerTyped:
+        ASSERT_NO_FATAL_FAILURE(OpenAndWaitForTheSearch());
+        QTest::keyClicks(Find<QLineEdit>(kIdExpressionEdit), QStringLiteral("2 + 3"));
+        QTest::keyClicks(Find<QLineEdit>(kIdReportedEdit), QStringLiteral("5"));
         break;
       case Moment::PracticeAnswer:
         ASSERT_NO_FATAL_FAILURE(OpenAndReachPractice());
@@ -131,11 +207,13 @@ class MainDialogKeysTest : public MainDialogFixture, public testing::WithParamIn
     }
   }
 
-  void Press(Key key) {
+  void Press(Moment moment, Key key) {
     // In a practice draw the check box makes way for the computer's line: the dialog
     // itself takes the focus, which is no push button either.
     QWidget* check = Find<QCheckBox>(kIdSolutionsCheck);
     if (check->isHidden()) check = dialog_.get();
+    if (moment == Moment::EmptyAnswer || moment == Moment::AnswerTyped) check = Find<QLineEdit>(kIdReportedEdit);
+    if (moment == Moment::GivingUp) check = Find<QPushButton>(kIdDoneButton);
     // The window's shortcuts (P, H, Ctrl+D) are the active window's.
     dialog_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.get())) << "the window to be active";
@@ -168,6 +246,11 @@ class MainDialogKeysTest : public MainDialogFixture, public testing::WithParamIn
     EXPECT_EQ(before.paused && !after.paused, effect == Effect::Resumes) << "resumed";
     EXPECT_EQ(after.steps != before.steps, effect == Effect::ShowsAHint) << "a hint shown";
     EXPECT_EQ(after.daily != before.daily, effect == Effect::ChoosesTheDaily) << "the daily puzzle chosen";
+    const QString needs = MessageText({Game::MessageKind::EnterNeedsAnswer, 0});
+    EXPECT_EQ(after.notice == needs && before.notice != needs, effect == Effect::TellsWhatEnterNeeds)
+        << "the status line: " << after.notice.toStdString();
+    EXPECT_EQ(before.doneEnabled && !after.doneEnabled && !after.paused, effect == Effect::CommitsTheAnswer)
+        << "the answer committed";
   }
 };
 
@@ -184,7 +267,7 @@ TEST_P(MainDialogKeysTest, DoesWhatTheTableSaysInThePhase) {
     Seen before;
     watcher.beforeAnswer = [&] {
       before = Look();
-      ASSERT_NO_FATAL_FAILURE(Press(c.key));
+      ASSERT_NO_FATAL_FAILURE(Press(c.row.moment, c.key));
     };
     QTest::mouseClick(Find<QPushButton>(kIdDoneButton), Qt::LeftButton);
     ASSERT_TRUE(RunTimeUntil([&] { return watcher.Dialogs().size() == 1; })) << "the results";
@@ -198,7 +281,7 @@ TEST_P(MainDialogKeysTest, DoesWhatTheTableSaysInThePhase) {
   }
 
   const Seen before = Look();
-  ASSERT_NO_FATAL_FAILURE(Press(c.key));
+  ASSERT_NO_FATAL_FAILURE(Press(c.row.moment, c.key));
   // A hold at the deadline ends before the window serves the key's work: a close joins
   // the game thread.
   if (c.row.moment == Moment::AtTheDeadline) GaSyncPoint::Reach(kGo);

@@ -14,6 +14,7 @@
 #include "AccessibilityEvents.h"
 #include "MainDialogFixture.h"
 #include "app/AppTranslations.h"
+#include "app/CoreTexts.h"
 #include "app/MainMenu.h"
 #include "app/StatusNotice.h"
 
@@ -66,6 +67,8 @@ QStringList Notices() {
       Tr("App::DailyView", "Next game: today's puzzle, not counted"),
       Tr("App::DailyView", "Next game: %1").arg(Tr("App::DailyView", "Daily puzzle %1").arg("2027-12-31")),
       Tr("App::PracticeView", "Practice begins after this game"),
+      MessageText({Game::MessageKind::EnterNeedsAnswer, 0}),
+      MessageText({Game::MessageKind::WatchedNotCounted, 0}),
   };
   for (const Game::StrengthLevel level : Game::kStrengthLevels) {
     notices << Tr("App::MatchView", "%1 from the next game").arg(StrengthTitle(level));

@@ -87,6 +87,10 @@ std::vector<MessageCase> Messages() {
       {{MessageKind::TieNamesPlayer, 0},
        "Gleich nah: Die Statistik zählt ein Unentschieden. Bei Gleichstand bist DU Gewinner, wenn du die Zahlen "
        "angehalten hast."},
+      {{MessageKind::EnterNeedsAnswer, 0}, "Enter braucht einen Ausdruck oder Wert; Fertig klicken gibt auf"},
+      {{MessageKind::WatchedNotCounted, 0}, "Du siehst die Lösungen des Computers: Dieses Spiel zählt nicht"},
+      {{MessageKind::WatchedResult, 0},
+       "Die Lösungen des Computers waren während des Countdowns zu sehen: Dieses Spiel zählt nicht."},
       {{MessageKind::PracticeNoComputer, 0}, "Übung: Der Computer spielt nicht mit"},
   };
 }

@@ -180,7 +180,7 @@ bool CloseScenario::StateReached() {
     case State::Practice: {
       const auto* hint = main_->findChild<QPushButton*>(QStringLiteral("hintButton"));
       return gamesAnswered_ == 1 && ShownResults() == nullptr && hint != nullptr && hint->isVisible() &&
-             hint->isEnabled() && inputWasOpen_ && inputOpenSince_.elapsed() >= 300;
+             hint->isEnabled() && inputWasOpen_ && inputOpenSince_.elapsed() >= kPastTheFirstMomentMs;
     }
     case State::Results:
       // Once the dialog takes keys: a request during its key guard would be ignored.
@@ -196,7 +196,7 @@ bool CloseScenario::SearchingInTheFirstGame() const {
   const QString status = cpuStatus_->text();
   const bool searching =
       status == QStringLiteral("CPU status: Solving!") || status.endsWith(QStringLiteral("generation(s)"));
-  return gamesAnswered_ == 0 && inputWasOpen_ && inputOpenSince_.elapsed() >= 300 && searching;
+  return gamesAnswered_ == 0 && inputWasOpen_ && inputOpenSince_.elapsed() >= kPastTheFirstMomentMs && searching;
 }
 
 void CloseScenario::StartRequests(const std::string& state) {

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "game/AnswerKeys.h"
 #include "window/Reporter.h"
 #include "window/XRequests.h"
 
@@ -66,6 +67,9 @@ bool ParseRequests(const std::string& text, std::vector<Request>& requests);
 class CloseScenario : public QObject {
  public:
   static constexpr int kRequestGapMs = 100;
+  // A state whose input is open is reached once its first moment, which takes no
+  // Enter, is over.
+  static constexpr int kPastTheFirstMomentMs = static_cast<int>(Game::AnswerKeys::kOpeningMs) + 100;
   // A state not reached within this time is reported as missed.
   static constexpr int kStateLimitMs = 150'000;
 
