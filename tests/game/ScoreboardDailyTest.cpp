@@ -112,3 +112,29 @@ TEST_F(ScoreboardDaily, AGameBegunBeforeMidnightIsTheDayItBeganOn) {
 }
 
 }  // namespace
+
+// A watched game counts nowhere, whatever its mode: an archive day is left unplayed,
+// today's puzzle spends the day's attempt without counting it.
+TEST_F(ScoreboardDaily, AWatchedGameOfAnyModeCountsNowhere) {
+  Game::GameMode archive;
+  archive.kind = Game::GameKind::Daily;
+  archive.day = kDay;
+  archive.archive = true;
+  Game::GameMode today = archive;
+  today.archive = false;
+  Game::GameMode ordinary;
+  for (Game::GameMode mode : {archive, today, ordinary}) {
+    SCOPED_TRACE(mode.archive ? "archive" : mode.Daily() ? "daily" : "ordinary");
+    mode.watched = true;
+    const Game::RecordedGame recorded = board.RecordGame(kExact, mode);
+    EXPECT_TRUE(recorded.saved);
+    EXPECT_EQ(recorded.points, Game::GamePoints{});
+    EXPECT_FALSE(recorded.archive.has_value());
+    EXPECT_EQ(recorded.daily.has_value(), mode.Daily() && !mode.archive);
+  }
+  EXPECT_TRUE(board.Archive().Days().empty());
+  EXPECT_EQ(board.Archive().Tally().daysPlayed, 0);
+  EXPECT_EQ(board.Daily().Figures().daysPlayed, 0);
+  EXPECT_EQ(board.Match().player + board.Match().cpu, 0);
+  EXPECT_EQ(board.Stats().Of(Game::StrengthLevel::Standard).played, 0);
+}
