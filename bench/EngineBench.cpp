@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Reckora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Generations per second of the engine's incremental algorithm on the computer
-// player's configuration, with one and with two workers, on the same draws.
+// player's configuration, with one and with two workers, on the same draws; and of
+// the islands (Expert's shape: one worker per island, migration every 500
+// generations), with one and with two islands, all of whose generations count.
 // Each iteration is a whole run of a fixed number of generations (started and
 // joined); the population is filled outside the timing.
 
@@ -10,11 +12,13 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "chromosome/RkaChromosome.h"
 #include "engine/GaGenerationCriteria.h"
 #include "engine/GaIncrementalAlgorithm.h"
 #include "engine/GaInitialization.h"
+#include "engine/GaIslandAlgorithm.h"
 #include "engine/GaPopulation.h"
 #include "engine/GaRandom.h"
 #include "game/DrawnNumbers.h"
@@ -71,5 +75,40 @@ void BM_IncrementalAlgorithmGeneration(benchmark::State& state) {
   state.counters["generations_per_s"] = benchmark::Counter(double(generations), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_IncrementalAlgorithmGeneration)->ArgName("workers")->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_IslandAlgorithmGeneration(benchmark::State& state) {
+  const auto islands = static_cast<int32_t>(state.range(0));
+  Search search;
+  GaGlobalRandomGenerator.Seed(17);
+  std::size_t drawIndex = 0;
+  int64_t generations = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Game::SearchConfiguration& configuration = search.configuration;
+    configuration.SetDraw(kDraws[drawIndex++ % kDraws.size()]);
+    RKA::RkaChromosome prototype(&configuration.ChromosomeConfig());
+    std::vector<std::unique_ptr<GaPopulation>> populations;
+    std::vector<GaPopulation*> members;
+    for (int32_t i = 0; i < islands; ++i) {
+      populations.push_back(std::make_unique<GaPopulation>(&prototype, configuration.PopulationConfig()));
+      members.push_back(populations.back().get());
+    }
+    auto algorithm = std::make_unique<GaIslandAlgorithm>(members, GaMigrationParams(500, 1));
+    algorithm->SetStopCriteria(&search.criteria, GaGenerationCriteriaParams(kGenerations));
+    state.ResumeTiming();
+
+    algorithm->StartSolving(false);
+    algorithm->WaitForThreads();
+    generations += algorithm->CurrentStatistics().currentGeneration;
+
+    state.PauseTiming();
+    algorithm.reset();
+    populations.clear();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(generations);
+  state.counters["generations_per_s"] = benchmark::Counter(double(generations), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_IslandAlgorithmGeneration)->ArgName("islands")->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

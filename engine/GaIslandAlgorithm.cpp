@@ -155,7 +155,7 @@ void GaIslandAlgorithm::PrepareRun(bool continueSolving) {
     island->store.Clear();
   }
   {
-    std::lock_guard<std::mutex> delivery(deliver_);
+    std::lock_guard<GaSpinMutex> delivery(deliver_);
     ledger_.BeginRun(continueSolving);
     bestIsland_.store(ledger_.BestIsland(), std::memory_order_release);
     SetStatistics(ledger_.Statistics());
@@ -198,7 +198,7 @@ class Delivering {
 
 void GaIslandAlgorithm::RelayStatistics(int32_t island) {
   GA_SYNC_POINT("GaIslandAlgorithm::Relay:Waiting");
-  std::lock_guard<std::mutex> lock(deliver_);
+  std::lock_guard<GaSpinMutex> lock(deliver_);
   GA_SYNC_POINT("GaIslandAlgorithm::Relay:Delivering");
   const bool heard = ledger_.IslandStatistics(island);
   SetStatistics(ledger_.Statistics());
@@ -209,7 +209,7 @@ void GaIslandAlgorithm::RelayStatistics(int32_t island) {
 
 void GaIslandAlgorithm::RelayBest(int32_t island, const GaChromosome& best) {
   GA_SYNC_POINT("GaIslandAlgorithm::Relay:Waiting");
-  std::lock_guard<std::mutex> lock(deliver_);
+  std::lock_guard<GaSpinMutex> lock(deliver_);
   GA_SYNC_POINT("GaIslandAlgorithm::Relay:Delivering");
   if (!ledger_.IslandBest(island, best)) return;
   SetStatistics(ledger_.Statistics());
@@ -219,7 +219,7 @@ void GaIslandAlgorithm::RelayBest(int32_t island, const GaChromosome& best) {
 
 void GaIslandAlgorithm::RelayState(int32_t island, int32_t state) {
   GA_SYNC_POINT("GaIslandAlgorithm::Relay:Waiting");
-  std::lock_guard<std::mutex> lock(deliver_);
+  std::lock_guard<GaSpinMutex> lock(deliver_);
   GA_SYNC_POINT("GaIslandAlgorithm::Relay:Delivering");
   if (state == GAS_RUNNING) {
     if (!ledger_.IslandStarted(island)) return;

@@ -22,6 +22,7 @@
 #include "engine/GaMultithreadingAlgorithm.h"
 #include "engine/GaParameters.h"
 #include "engine/GaPopulation.h"
+#include "engine/GaSpinMutex.h"
 
 class GaMigrationParams : public GaCloneableParameters<GaMigrationParams> {
  public:
@@ -121,8 +122,10 @@ class GaIslandAlgorithm : public GaMultithreadingAlgorithm {
   std::vector<std::unique_ptr<Relay>> relays_;
   std::vector<std::unique_ptr<Island>> islands_;  // destroyed before the relays and hooks
 
-  // The delivery of notifications, one at a time, and the ledger it keeps.
-  std::mutex deliver_;
+  // The delivery of notifications, one at a time, and the ledger it keeps. Every
+  // generation of every island passes through it, for a moment: a spinning lock, so
+  // that an island that finds it held does not sleep in the kernel.
+  GaSpinMutex deliver_;
   std::atomic<std::thread::id> deliveringThread_{};
   const GaPopulation* deliveringPopulation_ = nullptr;  // read only on the delivering thread
   GaIslandLedger ledger_;                               // under deliver_

@@ -5,9 +5,13 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+#include <typeinfo>
 
 GaPopulation::GaPopulation(const GaChromosome* prototype, const GaPopulationConfiguration& configuration)
-    : configuration_(configuration), prototype_(prototype), comparator_(&configuration_.GetComparator()) {
+    : configuration_(configuration),
+      prototype_(prototype),
+      comparator_(&configuration_.GetComparator()),
+      largerIsBetter_(typeid(*comparator_) == typeid(GaMaxFitnessComparator)) {
   if (!prototype) throw std::invalid_argument("population without a prototype");
   Fill();
 }
@@ -175,13 +179,22 @@ void GaPopulation::Sort() {
     entries_.swap(sortedEntries_);
     return;
   }
+  if (largerIsBetter_)
+    InsertionSort([](float a, float b) { return a > b ? 1 : (a < b ? -1 : 0); });
+  else
+    InsertionSort([this](float a, float b) { return comparator_->Apply(a, b); });
+}
+
+template <typename Compare>
+void GaPopulation::InsertionSort(Compare compare) {
+  const std::size_t count = entries_.size();
   for (std::size_t i = 1; i < count; ++i) {
     const float fitness = fitness_[i];
     const int64_t insertion = insertion_[i];
     GaScaledChromosome* const entry = entries_[i];
     std::size_t j = i;
     for (; j > 0; --j) {
-      const int32_t order = comparator_->Apply(fitness, fitness_[j - 1]);
+      const int32_t order = compare(fitness, fitness_[j - 1]);
       if (order < 0 || (order == 0 && insertion <= insertion_[j - 1])) break;
       fitness_[j] = fitness_[j - 1];
       insertion_[j] = insertion_[j - 1];

@@ -131,6 +131,9 @@ class GaPopulation {
   };
 
   bool Before(std::size_t a, std::size_t b) const;
+  // The insertion sort of Sort for small populations, with compare as the comparator.
+  template <typename Compare>
+  void InsertionSort(Compare compare);
   GaScaledChromosome* NewEntry(GaChromosomePtr chromosome, int32_t producer, uint64_t genesHash);
   static GaScaledChromosome* Take(Pool& pool);
   void Put(int32_t position, GaScaledChromosome* entry);
@@ -142,6 +145,9 @@ class GaPopulation {
   GaPopulationConfiguration configuration_;
   const GaChromosome* prototype_;
   const GaFitnessComparator* comparator_;
+  // The comparator is exactly GaMaxFitnessComparator: the sort after each step then
+  // compares inline instead of calling it for every pair.
+  bool largerIsBetter_;
   std::vector<std::unique_ptr<Pool>> producers_;
   // Under the lock, from a cache line of its own on, so that the writes of a step do
   // not take away the lines that the other workers read outside it.
