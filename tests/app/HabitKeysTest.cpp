@@ -96,6 +96,10 @@ class HabitKeysTest : public MainDialogFixture {
     });
     dialog_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
+    // The search has returned, so that Done ends the game at the countdown's next step:
+    // the habit's virtual time must not run ahead of a search thread slow to run.
+    ASSERT_TRUE(ProcessEventsUntil([&] { return instant_.Searches().size() == 1 && !instant_.Searching(); }))
+        << "the search to return";
   }
 
   // The answer by keyboard: the expression, Enter to "=", the value, Enter for Done.
