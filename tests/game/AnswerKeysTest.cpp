@@ -46,8 +46,9 @@ class AnswerKeysTest : public ::testing::Test {
 TEST_F(AnswerKeysTest, TheInputsFirstMomentTakesNoEnterThenAnEmptyAnswerNeedsOneTyped) {
   solver.Script({{58'000, {480, "x"}}});
   rig.host.ScriptAnswers({ScriptedAnswer::No});
+  // (The draw's own keys are checked in a draw the player stops, below: a draw made at
+  // once may already have opened the input when a look could be taken.)
   rig.Start();
-  EXPECT_EQ(Moment(), KeyMoment::None) << "the draw has the phase's keys";
   WaitForTheCountdown();
   EXPECT_EQ(Moment(), KeyMoment::InputOpening);
   // The first moment runs on the game's clock, from the input's opening.
@@ -82,6 +83,8 @@ TEST_F(AnswerKeysTest, EachGamesInputOpensWithItsOwnFirstMoment) {
   rig.host.ScriptAnswers({ScriptedAnswer::Yes, ScriptedAnswer::No});
   rig.Start();
   WaitForTheCountdown();
+  // The search has read its start time, so that the time moved on below ends it.
+  solver.WaitForSearches(1);
   rig.clock.AdvanceBy(AnswerKeys::kOpeningMs);
   ASSERT_EQ(Moment(), KeyMoment::EmptyAnswer);
   WaitUntil([&] { return rig.State().cpuFinished.load(); }, "the first search to return");
