@@ -13,7 +13,6 @@
 #include "app/QtDisplayPorts.h"
 #include "game/GameControls.h"
 
-class QLabel;
 class QWidget;
 
 namespace App {

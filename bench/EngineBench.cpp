@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "chromosome/RkaChromosome.h"
+#include "engine/GaAlgorithm.h"
 #include "engine/GaGenerationCriteria.h"
 #include "engine/GaIncrementalAlgorithm.h"
 #include "engine/GaInitialization.h"
@@ -46,38 +47,11 @@ struct Search {
   GaGenerationCriteria criteria;
 };
 
-void BM_IncrementalAlgorithmGeneration(benchmark::State& state) {
-  const auto workers = static_cast<int32_t>(state.range(0));
-  Search search;
-  GaGlobalRandomGenerator.Seed(17);
-  std::size_t drawIndex = 0;
-  int64_t generations = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    Game::SearchConfiguration& configuration = search.configuration;
-    configuration.SetDraw(kDraws[drawIndex++ % kDraws.size()]);
-    RKA::RkaChromosome prototype(&configuration.ChromosomeConfig());
-    auto population = std::make_unique<GaPopulation>(&prototype, configuration.PopulationConfig());
-    auto algorithm = std::make_unique<GaIncrementalAlgorithm>(population.get(), GaMultithreadingAlgorithmParams(workers));
-    algorithm->SetStopCriteria(&search.criteria, GaGenerationCriteriaParams(kGenerations));
-    state.ResumeTiming();
-
-    algorithm->StartSolving(false);
-    algorithm->WaitForThreads();
-    generations += algorithm->CurrentStatistics().currentGeneration;
-
-    state.PauseTiming();
-    algorithm.reset();
-    population.reset();
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(generations);
-  state.counters["generations_per_s"] = benchmark::Counter(double(generations), benchmark::Counter::kIsRate);
-}
-BENCHMARK(BM_IncrementalAlgorithmGeneration)->ArgName("workers")->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
-
-void BM_IslandAlgorithmGeneration(benchmark::State& state) {
-  const auto islands = static_cast<int32_t>(state.range(0));
+// One run of the game's search per iteration, over the draws in turn, until
+// kGenerations; `make` builds the run's populations and algorithm from the prototype
+// (untimed, as their release is).
+template <typename MakeRun>
+void RunGenerations(benchmark::State& state, MakeRun make) {
   Search search;
   GaGlobalRandomGenerator.Seed(17);
   std::size_t drawIndex = 0;
@@ -88,12 +62,7 @@ void BM_IslandAlgorithmGeneration(benchmark::State& state) {
     configuration.SetDraw(kDraws[drawIndex++ % kDraws.size()]);
     RKA::RkaChromosome prototype(&configuration.ChromosomeConfig());
     std::vector<std::unique_ptr<GaPopulation>> populations;
-    std::vector<GaPopulation*> members;
-    for (int32_t i = 0; i < islands; ++i) {
-      populations.push_back(std::make_unique<GaPopulation>(&prototype, configuration.PopulationConfig()));
-      members.push_back(populations.back().get());
-    }
-    auto algorithm = std::make_unique<GaIslandAlgorithm>(members, GaMigrationParams(500, 1));
+    std::unique_ptr<GaAlgorithm> algorithm = make(prototype, configuration, populations);
     algorithm->SetStopCriteria(&search.criteria, GaGenerationCriteriaParams(kGenerations));
     state.ResumeTiming();
 
@@ -108,6 +77,30 @@ void BM_IslandAlgorithmGeneration(benchmark::State& state) {
   }
   state.SetItemsProcessed(generations);
   state.counters["generations_per_s"] = benchmark::Counter(double(generations), benchmark::Counter::kIsRate);
+}
+
+void BM_IncrementalAlgorithmGeneration(benchmark::State& state) {
+  const auto workers = static_cast<int32_t>(state.range(0));
+  RunGenerations(state, [workers](RKA::RkaChromosome& prototype, Game::SearchConfiguration& configuration,
+                                  std::vector<std::unique_ptr<GaPopulation>>& populations) {
+    populations.push_back(std::make_unique<GaPopulation>(&prototype, configuration.PopulationConfig()));
+    return std::unique_ptr<GaAlgorithm>(
+        std::make_unique<GaIncrementalAlgorithm>(populations.back().get(), GaMultithreadingAlgorithmParams(workers)));
+  });
+}
+BENCHMARK(BM_IncrementalAlgorithmGeneration)->ArgName("workers")->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_IslandAlgorithmGeneration(benchmark::State& state) {
+  const auto islands = static_cast<int32_t>(state.range(0));
+  RunGenerations(state, [islands](RKA::RkaChromosome& prototype, Game::SearchConfiguration& configuration,
+                                  std::vector<std::unique_ptr<GaPopulation>>& populations) {
+    std::vector<GaPopulation*> members;
+    for (int32_t i = 0; i < islands; ++i) {
+      populations.push_back(std::make_unique<GaPopulation>(&prototype, configuration.PopulationConfig()));
+      members.push_back(populations.back().get());
+    }
+    return std::unique_ptr<GaAlgorithm>(std::make_unique<GaIslandAlgorithm>(members, GaMigrationParams(500, 1)));
+  });
 }
 BENCHMARK(BM_IslandAlgorithmGeneration)->ArgName("islands")->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 

@@ -94,9 +94,6 @@ struct SessionState {
   Phase phase = Phase::BetweenGames;
   GameMode game;  // the game under way, or whose results show
   NextGame next;
-  // Whether today's puzzle, chosen now, would count: neither counted already nor the
-  // game under way (from the match's daily record).
-  bool todayWouldCount = true;
   // A practice draw: the steps of its best answer shown so far.
   PracticeHint hint;
   // After Done, while the search still runs: the countdown's seconds left, which is

@@ -11,6 +11,7 @@
 #include "game/KeyTable.h"
 #include "support/GameRig.h"
 #include "support/RealTimeLimit.h"
+#include "support/ScriptedGameTest.h"
 #include "support/ScriptedSolver.h"
 
 namespace {
@@ -25,22 +26,13 @@ using TestSupport::ScriptedAnswer;
 using TestSupport::ScriptedSolver;
 using TestSupport::WaitUntil;
 
-class AnswerKeysTest : public ::testing::Test {
+class AnswerKeysTest : public TestSupport::ScriptedGameTest {
  protected:
-  void SetUp() override { rig.Attach(solver); }
-  void TearDown() override { rig.Shutdown(); }
-
   KeyMoment Moment() {
     KeyMoment moment = KeyMoment::None;
     rig.window.Run([&] { moment = rig.Driver().KeysMoment(); });
     return moment;
   }
-  void WaitForTheCountdown() {
-    WaitUntil([&] { return rig.sessionView.Shown().phase == Phase::CountingDown; }, "the countdown");
-  }
-
-  GameRig rig;
-  ScriptedSolver solver{rig.clock};
 };
 
 TEST_F(AnswerKeysTest, TheInputsFirstMomentTakesNoEnterThenAnEmptyAnswerNeedsOneTyped) {

@@ -15,6 +15,7 @@
 #include "game/GameDriver.h"
 #include "support/GameRig.h"
 #include "support/RealTimeLimit.h"
+#include "support/ScriptedGameTest.h"
 #include "support/ScriptedSolver.h"
 
 namespace {
@@ -29,11 +30,8 @@ using TestSupport::ScriptedAnswer;
 using TestSupport::ScriptedSolver;
 using TestSupport::WaitUntil;
 
-class GameSessionTest : public ::testing::Test {
+class GameSessionTest : public TestSupport::ScriptedGameTest {
  protected:
-  void SetUp() override { rig.Attach(solver); }
-  void TearDown() override { rig.Shutdown(); }
-
   // The phases drawn so far, each run of one phase once.
   std::vector<Phase> Phases() const {
     std::vector<Phase> phases = rig.sessionView.Phases();
@@ -46,16 +44,13 @@ class GameSessionTest : public ::testing::Test {
     rig.window.Run([&] { result = call(); });
     return result;
   }
-
-  GameRig rig;
-  ScriptedSolver solver{rig.clock};
 };
 
 TEST_F(GameSessionTest, AGameGoesThroughItsPhasesInOrderAndAPauseComesBackToTheCountdown) {
   solver.Script({{5'000, {480, "x"}}});
   rig.host.ScriptAnswers({ScriptedAnswer::No});
   rig.Start();
-  WaitUntil([&] { return rig.sessionView.Shown().phase == Phase::CountingDown; }, "the countdown");
+  WaitForTheCountdown();
   rig.Pause();
   EXPECT_EQ(rig.sessionView.Shown().phase, Phase::Paused);
   rig.Resume();

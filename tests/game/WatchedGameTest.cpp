@@ -12,6 +12,7 @@
 #include "support/GameRig.h"
 #include "support/MemoryStore.h"
 #include "support/RealTimeLimit.h"
+#include "support/ScriptedGameTest.h"
 #include "support/ScriptedSolver.h"
 
 namespace {
@@ -24,16 +25,10 @@ using TestSupport::ScriptedAnswer;
 using TestSupport::ScriptedSolver;
 using TestSupport::WaitUntil;
 
-class WatchedGameTest : public ::testing::Test {
+class WatchedGameTest : public TestSupport::ScriptedGameTest {
  protected:
-  void SetUp() override { rig.Attach(solver); }
-  void TearDown() override { rig.Shutdown(); }
-
   void ShowSolutions(bool shown) {
     rig.window.Run([&] { rig.Driver().OnSolutionsShown(shown); });
-  }
-  void WaitForTheCountdown() {
-    WaitUntil([&] { return rig.sessionView.Shown().phase == Phase::CountingDown; }, "the countdown");
   }
   // The player lets the time run out against a search of 5 s.
   void RunOut() {
@@ -42,9 +37,6 @@ class WatchedGameTest : public ::testing::Test {
     rig.clock.StepTo(start + 60'000, 1);
   }
   const Game::LevelStatistics& Standard() const { return rig.match.Stats().Of(StrengthLevel::Standard); }
-
-  GameRig rig;
-  ScriptedSolver solver{rig.clock};
 };
 
 TEST_F(WatchedGameTest, SolutionsShownDuringTheCountdownMakeAGameThatCountsNowhere) {
