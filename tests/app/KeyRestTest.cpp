@@ -22,6 +22,7 @@
 #include "app/KeyGuardedDialog.h"
 #include "app/PracticeResultsDialog.h"
 #include "game/GameResult.h"
+#include "game/PlayedGame.h"  // tests/game: the played game of the game tests
 #include "game/PracticeVerdict.h"
 #include "game/Verdict.h"
 
@@ -31,15 +32,7 @@ namespace {
 using namespace std::chrono_literals;
 
 Game::GameResult PlayedGame() {
-  Game::GameResult result;
-  result.valid = true;
-  result.value = 495;
-  result.reported = 495;
-  result.cpuText = "(5 * 100) - 7";
-  result.cpuValue = 493;
-  result.target = 497;
-  result.playerText = u"5 * 100 - 5";
-  return result;
+  return TestSupport::PlayedGame{false, true, 495, 495, "(5 * 100) - 7", 493, 497, u"5 * 100 - 5"}.Result();
 }
 
 Game::Verdict DailyVerdict() {
