@@ -15,11 +15,11 @@ namespace {
 
 // Every node of every tree is made and released here, from the thread's node list.
 ExpressionNode* AllocateNode(int32_t kind, int32_t numberIndex) {
-  return new (NodePool::Allocate(sizeof(ExpressionNode))) ExpressionNode(kind, numberIndex);
+  return new (NodePool::Allocate()) ExpressionNode(kind, numberIndex);
 }
 void ReleaseNode(ExpressionNode* node) {
   node->~ExpressionNode();
-  NodePool::Release(node, sizeof(ExpressionNode));
+  NodePool::Release(node);
 }
 
 // The arithmetic wraps around in two's complement instead of overflowing: drawn numbers

@@ -5,8 +5,9 @@
 // impossible division yields its left operand) and the basic tree operations.
 //
 // Ownership: the chromosome owns its root and each operator node its two operands.
-// Nodes are individually allocated (from the thread's node list, NodePool.h); freeing a
-// node frees its subtree. Every operand's parent points back at the node that holds it.
+// Nodes are individually allocated (from the thread's node list, NodePool.h), each on a
+// cache line of its own; freeing a node frees its subtree. Every operand's parent
+// points back at the node that holds it.
 
 #include <cstdint>
 #include <string>

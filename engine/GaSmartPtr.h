@@ -11,6 +11,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/GaBlockPool.h"
+
 namespace GaDetail {
 
 struct GaSmartStorage {
@@ -32,12 +34,33 @@ constexpr std::size_t ObjectOffset() {
   return (sizeof(GaSmartStorage) + alignof(T) - 1) / alignof(T) * alignof(T);
 }
 
+// The block of an object made by GaMakeSmart with its storage. Small ones (chromosomes
+// above all, made and dropped at every step of a search) come from the thread's pool
+// of their size, whole cache lines each; larger ones from the heap.
+template <typename T>
+struct TogetherBlock {
+  static constexpr std::size_t kSize = ObjectOffset<T>() + sizeof(T);
+  static constexpr bool kPooled = kSize <= 4 * GaCacheLine;
+  using Pool = GaBlockPool<GaSmartStorage, GaBlockSizeFor(kSize)>;
+
+  static void* Allocate() {
+    if constexpr (kPooled) return Pool::Allocate();
+    return ::operator new(kSize);
+  }
+  static void Release(void* block) noexcept {
+    if constexpr (kPooled)
+      Pool::Release(block);
+    else
+      ::operator delete(block);
+  }
+};
+
 // An object made by GaMakeSmart, in one block with its storage.
 template <typename T>
 void DestroyTogether(GaSmartStorage* storage) {
   static_cast<T*>(storage->object)->~T();
   storage->~GaSmartStorage();
-  ::operator delete(static_cast<void*>(storage));
+  TogetherBlock<T>::Release(static_cast<void*>(storage));
 }
 
 }  // namespace GaDetail
@@ -139,12 +162,12 @@ template <typename T, typename... Args>
 GaSmartPtr<T> GaMakeSmart(Args&&... arguments) {
   static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "over-aligned objects need their own allocation");
   constexpr std::size_t offset = GaDetail::ObjectOffset<T>();
-  void* block = ::operator new(offset + sizeof(T));
+  void* block = GaDetail::TogetherBlock<T>::Allocate();
   T* object;
   try {
     object = new (static_cast<char*>(block) + offset) T(std::forward<Args>(arguments)...);
   } catch (...) {
-    ::operator delete(block);
+    GaDetail::TogetherBlock<T>::Release(block);
     throw;
   }
   GaSmartPtr<T> handle;

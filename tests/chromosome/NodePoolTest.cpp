@@ -15,7 +15,7 @@
 namespace {
 
 using RKA::ExpressionNode;
-namespace NodePool = RKA::NodePool;
+using NodePool = RKA::NodePool;
 
 constexpr int32_t kNumbers[6] = {1, 2, 3, 4, 5, 6};
 

@@ -1,0 +1,141 @@
+// SPDX-FileCopyrightText: 2026 The Reckora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Memory for the search's small objects, in blocks of whole cache lines. Each thread
+// keeps the blocks it frees on a list of its own and makes new ones from that list
+// first, so that the steady churn of chromosomes and tree nodes takes no lock and stays
+// in the cache of the core that uses it. Every block starts a cache line and fills its
+// lines: two threads working on their own objects never write to one line, whichever
+// thread first made the memory. A block may be freed on any thread (it then joins that
+// thread's list); a list holds a bounded number of blocks, beyond which they go back to
+// the heap, and a thread's list is emptied when the thread ends.
+//
+// One pool per Tag and block size: each has its own lists and its own count.
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define GA_POOL_POISON(address, size) ASAN_POISON_MEMORY_REGION(address, size)
+#define GA_POOL_UNPOISON(address, size) ASAN_UNPOISON_MEMORY_REGION(address, size)
+#else
+#define GA_POOL_POISON(address, size) ((void)(address), (void)(size))
+#define GA_POOL_UNPOISON(address, size) ((void)(address), (void)(size))
+#endif
+
+inline constexpr std::size_t GaCacheLine = 64;
+
+// The size of a block that holds size bytes: whole cache lines.
+constexpr std::size_t GaBlockSizeFor(std::size_t size) { return (size + GaCacheLine - 1) / GaCacheLine * GaCacheLine; }
+
+template <typename Tag, std::size_t Size>
+class GaBlockPool {
+  static_assert(Size > 0 && Size % GaCacheLine == 0, "blocks are whole cache lines");
+
+ public:
+  static constexpr std::size_t kBlockSize = Size;
+  // Most blocks a thread's list keeps.
+  static constexpr int32_t kListCapacity = 16384;
+
+  // One block, from this thread's list or the heap. std::bad_alloc when the heap has none.
+  static void* Allocate() {
+    ThreadList& list = list_;
+    if (FreeBlock* block = list.head) {
+      GA_POOL_UNPOISON(block, Size);
+      list.head = block->next;
+      --list.length;
+      ++list.live;
+      return block;
+    }
+    void* memory = ::operator new(Size, kAlignment);
+    if (!list.registered && !list.closed) Register();
+    CountLive(1);
+    return memory;
+  }
+
+  // Gives back a block from Allocate.
+  static void Release(void* memory) noexcept {
+    ThreadList& list = list_;
+    if (list.closed || list.length >= kListCapacity) {
+      CountLive(-1);
+      ::operator delete(memory, kAlignment);
+      return;
+    }
+    if (!list.registered) Register();
+    auto* block = static_cast<FreeBlock*>(memory);
+    block->next = list.head;
+    list.head = block;
+    ++list.length;
+    --list.live;
+    GA_POOL_POISON(block, Size);
+  }
+
+  // Blocks made and not yet released, counted over the threads that have ended and the
+  // calling thread: once every other thread that made or freed blocks has been joined,
+  // 0 means that every block was freed.
+  static int64_t LiveCount() noexcept { return endedThreadsLive_.load(std::memory_order_relaxed) + list_.live; }
+
+  // Blocks on the calling thread's list now.
+  static int32_t FreeOnThisThread() noexcept { return list_.length; }
+
+ private:
+  static constexpr std::align_val_t kAlignment{GaCacheLine};
+
+  struct FreeBlock {
+    FreeBlock* next;
+  };
+
+  // One thread's list and count. Trivially destructible, so that it stays usable while
+  // the thread's other thread-local objects are destroyed: once closed, blocks go
+  // straight to the heap and the count to the total of ended threads.
+  struct ThreadList {
+    FreeBlock* head;
+    int32_t length;
+    bool registered;  // the closer below is armed
+    bool closed;
+    int64_t live;
+  };
+
+  // Empties and closes the list when its thread ends.
+  struct ListCloser {
+    bool armed = false;
+
+    ListCloser() = default;
+    ListCloser(const ListCloser&) = delete;
+    ListCloser& operator=(const ListCloser&) = delete;
+    ~ListCloser() {
+      ThreadList& list = list_;
+      while (list.head) {
+        FreeBlock* block = list.head;
+        GA_POOL_UNPOISON(block, Size);
+        list.head = block->next;
+        ::operator delete(block, kAlignment);
+      }
+      list.length = 0;
+      list.closed = true;
+      endedThreadsLive_.fetch_add(list.live, std::memory_order_relaxed);
+      list.live = 0;
+    }
+  };
+
+  // Called before the list first holds a block or counts one, so that the closer runs
+  // at the thread's end.
+  static void Register() {
+    closer_.armed = true;
+    list_.registered = true;
+  }
+
+  static void CountLive(int64_t change) {
+    if (list_.closed)
+      endedThreadsLive_.fetch_add(change, std::memory_order_relaxed);
+    else
+      list_.live += change;
+  }
+
+  static inline thread_local ThreadList list_{};
+  static inline thread_local ListCloser closer_;
+  static inline std::atomic<int64_t> endedThreadsLive_{0};
+};
