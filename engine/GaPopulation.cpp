@@ -35,8 +35,8 @@ void GaPopulation::Initialize() {
   }
   // The old members retire after the new ones are in, so that they count as seen by
   // every reader that copied pointers before the refill.
-  std::vector<GaScaledChromosome*> old;
-  std::vector<int64_t> oldOrder;
+  GaLineVector<GaScaledChromosome*> old;
+  GaLineVector<int64_t> oldOrder;
   old.swap(entries_);
   oldOrder.swap(insertion_);
   fitness_.clear();
@@ -162,7 +162,7 @@ void GaPopulation::Sort() {
   // A step changes only a few positions, so insertion sort is quick on small
   // populations; the order is total, so both sorts give the same result.
   if (count > 64) {
-    std::vector<std::size_t>& order = sortOrder_;
+    GaLineVector<std::size_t>& order = sortOrder_;
     order.resize(count);
     for (std::size_t i = 0; i < count; ++i) order[i] = i;
     std::sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) { return Before(a, b); });

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/GaChromosome.h"
+#include "engine/GaLineAllocator.h"
 #include "engine/GaCoupling.h"
 #include "engine/GaPopulationConfiguration.h"
 
@@ -127,7 +128,7 @@ class GaPopulation {
   // stay put (a deque never moves its elements).
   struct Pool {
     std::deque<GaScaledChromosome> storage;
-    std::vector<GaScaledChromosome*> free;
+    GaLineVector<GaScaledChromosome*> free;
   };
 
   bool Before(std::size_t a, std::size_t b) const;
@@ -158,15 +159,15 @@ class GaPopulation {
   // producer p's), so that retiring and taking an entry read nothing from it; as the
   // numbers are distinct, the words order like them.
   static constexpr int kPoolBits = 8;
-  alignas(64) std::vector<float> fitness_;
-  std::vector<int64_t> insertion_;
-  std::vector<GaScaledChromosome*> entries_;
+  alignas(64) GaLineVector<float> fitness_;
+  GaLineVector<int64_t> insertion_;
+  GaLineVector<GaScaledChromosome*> entries_;
   // The full sort's scratch, kept so that sorting a large population in a step
   // allocates nothing.
-  std::vector<std::size_t> sortOrder_;
-  std::vector<float> sortedFitness_;
-  std::vector<int64_t> sortedInsertion_;
-  std::vector<GaScaledChromosome*> sortedEntries_;
+  GaLineVector<std::size_t> sortOrder_;
+  GaLineVector<float> sortedFitness_;
+  GaLineVector<int64_t> sortedInsertion_;
+  GaLineVector<GaScaledChromosome*> sortedEntries_;
   // Retired entries with the insertion number at which each left, kept here rather
   // than in the entry, so that retiring writes nothing into an entry that the other
   // workers may be reading; the pool the entry came from, so that taking it reads
@@ -176,7 +177,7 @@ class GaPopulation {
     int64_t retiredAt;
     int64_t order;  // the entry's insertion_ word, with its pool
   };
-  std::vector<Retired> retired_;
+  GaLineVector<Retired> retired_;
   int64_t generation_ = 0;
   int64_t insertions_ = 0;
   bool deferred_ = false;

@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "engine/GaLineAllocator.h"
 #include "engine/GaSmartPtr.h"
 
 namespace {
@@ -93,6 +95,21 @@ TEST(BlockPool, SmallSmartObjectsComeFromThePool) {
     second.Reset();
     EXPECT_EQ(Pool::LiveCount(), before);
   }).join();
+}
+
+// Arrays made one after the other, of sizes that do not fill a line, each on lines of
+// its own: writing the end of one never touches the start of the next.
+TEST(BlockPool, LineVectorsShareNoLine) {
+  std::vector<GaLineVector<float>> arrays;
+  for (std::size_t size : {1u, 5u, 17u, 32u, 33u}) arrays.emplace_back(size, 1.0f);
+  std::vector<std::pair<uintptr_t, uintptr_t>> spans;
+  for (const auto& array : arrays) {
+    const uintptr_t begin = Address(array.data());
+    EXPECT_EQ(begin % GaCacheLine, 0u) << array.size();
+    spans.emplace_back(begin, begin + GaBlockSizeFor(array.size() * sizeof(float)));
+  }
+  std::sort(spans.begin(), spans.end());
+  for (std::size_t i = 1; i < spans.size(); ++i) EXPECT_LE(spans[i - 1].second, spans[i].first);
 }
 
 }  // namespace
