@@ -15,6 +15,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <new>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -38,7 +39,7 @@ class GaBlockPool {
  public:
   static constexpr std::size_t kBlockSize = Size;
   // Most blocks a thread's list keeps.
-  static constexpr int32_t kListCapacity = 16384;
+  static constexpr int32_t kListCapacity = 4096;
 
   // One block, from this thread's list or the heap. std::bad_alloc when the heap has none.
   static void* Allocate() {
@@ -50,7 +51,7 @@ class GaBlockPool {
       ++list.live;
       return block;
     }
-    void* memory = ::operator new(Size, kAlignment);
+    void* memory = HeapAllocate();
     if (!list.registered && !list.closed) Register();
     CountLive(1);
     return memory;
@@ -61,7 +62,7 @@ class GaBlockPool {
     ThreadList& list = list_;
     if (list.closed || list.length >= kListCapacity) {
       CountLive(-1);
-      ::operator delete(memory, kAlignment);
+      HeapRelease(memory);
       return;
     }
     if (!list.registered) Register();
@@ -82,7 +83,26 @@ class GaBlockPool {
   static int32_t FreeOnThisThread() noexcept { return list_.length; }
 
  private:
-  static constexpr std::align_val_t kAlignment{GaCacheLine};
+  // A block from the heap: a plain allocation one line longer, with the block at its
+  // first line boundary past room for the allocation's address. Unlike aligned
+  // allocations, plain ones of one size are reused by the heap as they are freed, on
+  // whichever thread: when one thread keeps freeing what another makes, the memory
+  // stays flat instead of fragmenting.
+  // The allocation is at least pointer-aligned, so the block starts 8 to 64 bytes in.
+  static_assert(__STDCPP_DEFAULT_NEW_ALIGNMENT__ >= sizeof(void*));
+  static void* HeapAllocate() {
+    char* raw = static_cast<char*>(::operator new(Size + GaCacheLine));
+    const uintptr_t start = reinterpret_cast<uintptr_t>(raw);
+    const uintptr_t at = (start + sizeof(void*) + GaCacheLine - 1) & ~uintptr_t(GaCacheLine - 1);
+    char* block = raw + (at - start);
+    std::memcpy(block - sizeof(void*), &raw, sizeof(void*));
+    return block;
+  }
+  static void HeapRelease(void* block) noexcept {
+    void* raw;
+    std::memcpy(&raw, static_cast<char*>(block) - sizeof(void*), sizeof(void*));
+    ::operator delete(raw);
+  }
 
   struct FreeBlock {
     FreeBlock* next;
@@ -112,7 +132,7 @@ class GaBlockPool {
         FreeBlock* block = list.head;
         GA_POOL_UNPOISON(block, Size);
         list.head = block->next;
-        ::operator delete(block, kAlignment);
+        HeapRelease(block);
       }
       list.length = 0;
       list.closed = true;
