@@ -32,6 +32,30 @@ inline constexpr std::size_t GaCacheLine = 64;
 // The size of a block that holds size bytes: whole cache lines.
 constexpr std::size_t GaBlockSizeFor(std::size_t size) { return (size + GaCacheLine - 1) / GaCacheLine * GaCacheLine; }
 
+// Memory from the heap for size bytes that starts a cache line and has its lines to
+// itself: a plain allocation one line longer, with the block at its first line
+// boundary past room for the allocation's address. Unlike aligned allocations, plain
+// ones of one size are reused by the heap as they are freed, on whichever thread: when
+// one thread keeps freeing what another makes, the memory stays flat instead of
+// fragmenting. std::bad_alloc when the heap has none.
+inline void* GaAllocateLines(std::size_t size) {
+  // The allocation is at least pointer-aligned, so the block starts 8 to 64 bytes in.
+  static_assert(__STDCPP_DEFAULT_NEW_ALIGNMENT__ >= sizeof(void*));
+  char* raw = static_cast<char*>(::operator new(GaBlockSizeFor(size) + GaCacheLine));
+  const uintptr_t start = reinterpret_cast<uintptr_t>(raw);
+  const uintptr_t at = (start + sizeof(void*) + GaCacheLine - 1) & ~uintptr_t(GaCacheLine - 1);
+  char* block = raw + (at - start);
+  std::memcpy(block - sizeof(void*), &raw, sizeof(void*));
+  return block;
+}
+
+// Gives back memory from GaAllocateLines.
+inline void GaReleaseLines(void* block) noexcept {
+  void* raw;
+  std::memcpy(&raw, static_cast<char*>(block) - sizeof(void*), sizeof(void*));
+  ::operator delete(raw);
+}
+
 template <typename Tag, std::size_t Size>
 class GaBlockPool {
   static_assert(Size > 0 && Size % GaCacheLine == 0, "blocks are whole cache lines");
@@ -51,7 +75,7 @@ class GaBlockPool {
       ++list.live;
       return block;
     }
-    void* memory = HeapAllocate();
+    void* memory = GaAllocateLines(Size);
     if (!list.registered && !list.closed) Register();
     CountLive(1);
     return memory;
@@ -62,7 +86,7 @@ class GaBlockPool {
     ThreadList& list = list_;
     if (list.closed || list.length >= kListCapacity) {
       CountLive(-1);
-      HeapRelease(memory);
+      GaReleaseLines(memory);
       return;
     }
     if (!list.registered) Register();
@@ -83,27 +107,6 @@ class GaBlockPool {
   static int32_t FreeOnThisThread() noexcept { return list_.length; }
 
  private:
-  // A block from the heap: a plain allocation one line longer, with the block at its
-  // first line boundary past room for the allocation's address. Unlike aligned
-  // allocations, plain ones of one size are reused by the heap as they are freed, on
-  // whichever thread: when one thread keeps freeing what another makes, the memory
-  // stays flat instead of fragmenting.
-  // The allocation is at least pointer-aligned, so the block starts 8 to 64 bytes in.
-  static_assert(__STDCPP_DEFAULT_NEW_ALIGNMENT__ >= sizeof(void*));
-  static void* HeapAllocate() {
-    char* raw = static_cast<char*>(::operator new(Size + GaCacheLine));
-    const uintptr_t start = reinterpret_cast<uintptr_t>(raw);
-    const uintptr_t at = (start + sizeof(void*) + GaCacheLine - 1) & ~uintptr_t(GaCacheLine - 1);
-    char* block = raw + (at - start);
-    std::memcpy(block - sizeof(void*), &raw, sizeof(void*));
-    return block;
-  }
-  static void HeapRelease(void* block) noexcept {
-    void* raw;
-    std::memcpy(&raw, static_cast<char*>(block) - sizeof(void*), sizeof(void*));
-    ::operator delete(raw);
-  }
-
   struct FreeBlock {
     FreeBlock* next;
   };
@@ -132,7 +135,7 @@ class GaBlockPool {
         FreeBlock* block = list.head;
         GA_POOL_UNPOISON(block, Size);
         list.head = block->next;
-        HeapRelease(block);
+        GaReleaseLines(block);
       }
       list.length = 0;
       list.closed = true;

@@ -7,7 +7,6 @@
 // threads take it from each other at every write.
 
 #include <cstddef>
-#include <new>
 #include <vector>
 
 #include "engine/GaBlockPool.h"
@@ -20,10 +19,11 @@ struct GaLineAllocator {
   template <typename U>
   GaLineAllocator(const GaLineAllocator<U>&) noexcept {}
 
+  static_assert(alignof(T) <= GaCacheLine);
   T* allocate(std::size_t count) {
-    return static_cast<T*>(::operator new(GaBlockSizeFor(count * sizeof(T)), std::align_val_t{GaCacheLine}));
+    return static_cast<T*>(GaAllocateLines(count * sizeof(T)));
   }
-  void deallocate(T* memory, std::size_t) noexcept { ::operator delete(memory, std::align_val_t{GaCacheLine}); }
+  void deallocate(T* memory, std::size_t) noexcept { GaReleaseLines(memory); }
 
   template <typename U>
   bool operator==(const GaLineAllocator<U>&) const noexcept {

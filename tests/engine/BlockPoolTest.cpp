@@ -79,7 +79,7 @@ struct Small {
 // thread, and the next object of its size takes it.
 TEST(BlockPool, SmallSmartObjectsComeFromThePool) {
   using Pool = GaDetail::TogetherBlock<Small>::Pool;
-  ASSERT_TRUE(GaDetail::TogetherBlock<Small>::kPooled);
+  static_assert(GaDetail::TogetherBlock<Small>::kPooled);
   std::thread([] {
     const int64_t before = Pool::LiveCount();
     GaSmartPtr<Small> first = GaMakeSmart<Small>();
