@@ -60,16 +60,11 @@ void GameRun::RunGame(const GameMode& game) {
   // The best possible answer, for the results and for the search, which ends once it
   // is as close (well under a millisecond). The draw is complete here: only a shutdown
   // cuts it short.
-  const Exhaustive::BestAnswer possible = Exhaustive::FindBestAnswer(NumbersOf(numbers), s.result.target);
-  s.result.bestText = possible.expression;
-  s.result.bestValue = possible.value;
+  const Exhaustive::BestAnswer possible = NoteBestPossible(numbers);
   std::thread cpu;
   if (!race_.Start(cpu, numbers, game.level, possible.distance)) return;  // shutting down
 
-  s.answerKeys.InputOpened();
-  s.input.SetEnabled(true);
-  s.input.FocusExpression();
-  s.input.Clear();
+  OpenInput();
   GA_SYNC_POINT("GameDriver::RunGame:InputOpened");
   s.countdown.Reset();
   s.countdown.Begin();
@@ -97,6 +92,21 @@ void GameRun::RunGame(const GameMode& game) {
   s.verdict = Judge(s.result);
 
   s.dialog.DeliverGameEnded();
+}
+
+Exhaustive::BestAnswer GameRun::NoteBestPossible(const DrawnNumbers& numbers) {
+  const Exhaustive::BestAnswer possible = Exhaustive::FindBestAnswer(NumbersOf(numbers), state_.result.target);
+  state_.result.bestText = possible.expression;
+  state_.result.bestValue = possible.value;
+  return possible;
+}
+
+void GameRun::OpenInput() {
+  GameState& s = state_;
+  s.answerKeys.InputOpened();
+  s.input.SetEnabled(true);
+  s.input.FocusExpression();
+  s.input.Clear();
 }
 
 void GameRun::CountdownEnded() {
@@ -131,15 +141,10 @@ void GameRun::RunPractice(const GameMode& game) {
   s.result.numbers = NumbersOf(numbers);
   // Nothing searches: Done ends the turn at once.
   s.cpuFinished.store(true);
-  const Exhaustive::BestAnswer possible = Exhaustive::FindBestAnswer(NumbersOf(numbers), s.result.target);
-  s.result.bestText = possible.expression;
-  s.result.bestValue = possible.value;
+  const Exhaustive::BestAnswer possible = NoteBestPossible(numbers);
   practice_.Prepare(possible.expression, possible.value, s.result.target);
 
-  s.answerKeys.InputOpened();
-  s.input.SetEnabled(true);
-  s.input.FocusExpression();
-  s.input.Clear();
+  OpenInput();
   GA_SYNC_POINT("GameDriver::RunPractice:InputOpened");
   s.countdown.Begin();
   // As in a game: a stop or a Done that came while the input was opening stands.

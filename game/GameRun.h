@@ -16,6 +16,7 @@
 #include "game/PracticeSession.h"
 #include "game/SearchRace.h"
 #include "game/Session.h"
+#include "solver/ExhaustiveSearch.h"
 
 namespace Game {
 
@@ -35,6 +36,11 @@ class GameRun {
  private:
   void RunGame(const GameMode& game);
   void RunPractice(const GameMode& game);
+  // The best possible answer of the draw (whose target the result holds), noted in
+  // the result for the results dialog.
+  Exhaustive::BestAnswer NoteBestPossible(const DrawnNumbers& numbers);
+  // The input opens empty with the focus on the expression: the answer's first moment.
+  void OpenInput();
   // The countdown has ended: the answer is taken.
   void CountdownEnded();
 

@@ -85,7 +85,7 @@ TEST_F(AnswerKeysTest, EachGamesInputOpensWithItsOwnFirstMoment) {
   rig.host.WaitForResults(1);
   // The second game's draw is the player's, whose Enter stops a rolling number; then
   // its input opens.
-  WaitUntil([&] { return rig.sessionView.Shown().phase == Phase::Drawing; }, "the second game's draw");
+  WaitForPhase(Phase::Drawing, "the second game's draw");
   EXPECT_EQ(Moment(), KeyMoment::None);
   rig.StopAllButtons();
   WaitForTheCountdown();

@@ -12,12 +12,12 @@
 #include "game/GameDriver.h"
 #include "support/GameRig.h"
 #include "support/RealTimeLimit.h"
+#include "support/ScriptedGameTest.h"
 #include "support/ScriptedSolver.h"
 
 namespace {
 
 using TestSupport::FakeCalendar;
-using TestSupport::GameRig;
 using TestSupport::ScriptedAnswer;
 using TestSupport::ScriptedSolver;
 
@@ -27,19 +27,10 @@ constexpr Game::Date kNextDay = FakeCalendar::kDayAfterChristmas;
 constexpr Game::DrawnNumbers kDayDraw{8, 3, 1, 2, 20, 50, 987};
 constexpr Game::DrawnNumbers kNextDayDraw{2, 8, 7, 4, 10, 75, 955};
 
-class DailyGameTest : public ::testing::Test {
+class DailyGameTest : public TestSupport::ScriptedGameTest {
  protected:
-  void SetUp() override { rig.Attach(solver); }
-  void TearDown() override { rig.Shutdown(); }
-
   void ChooseDaily() {
     rig.window.Run([this] { rig.match.ChooseDailyNext(true); });
-  }
-  // A game from now whose search returns after 5 s and that the player lets run out.
-  void RunOut() {
-    const uint32_t start = clock.NowMs();
-    clock.StepTo(start + 5'000, 2);
-    clock.StepTo(start + 60'000, 1);
   }
   std::array<std::string, Game::kButtonCount> Texts(const Game::DrawnNumbers& numbers) const {
     std::array<std::string, Game::kButtonCount> texts;
@@ -47,8 +38,6 @@ class DailyGameTest : public ::testing::Test {
     return texts;
   }
 
-  GameRig rig;
-  ScriptedSolver solver{rig.clock};
   TestSupport::TestClock& clock = rig.clock;
 };
 

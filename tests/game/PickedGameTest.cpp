@@ -17,13 +17,13 @@
 #include "game/NumberDrawer.h"
 #include "support/GameRig.h"
 #include "support/RealTimeLimit.h"
+#include "support/ScriptedGameTest.h"
 #include "support/ScriptedSolver.h"
 
 namespace {
 
 using Game::FirstGame;
 using Game::NextGameNotice;
-using TestSupport::GameRig;
 using TestSupport::ScriptedAnswer;
 using TestSupport::ScriptedSolver;
 using TestSupport::WaitUntil;
@@ -47,21 +47,12 @@ FirstGame OwnOf(const Game::DrawnNumbers& numbers, bool practice) {
   return game;
 }
 
-class PickedGameTest : public ::testing::Test {
+class PickedGameTest : public TestSupport::ScriptedGameTest {
  protected:
-  void SetUp() override { rig.Attach(solver); }
-  void TearDown() override { rig.Shutdown(); }
-
-  // A game from now whose search returns after 5 s and that the player lets run out.
-  void RunOut() {
-    const uint32_t start = clock.NowMs();
-    clock.StepTo(start + 5'000, 2);
-    clock.StepTo(start + 60'000, 1);
-  }
   // The mode of the game under way, once the session shows the n-th search's game.
   Game::GameMode ModeOfSearch(std::size_t n) {
     solver.WaitForSearches(n);
-    WaitUntil([&] { return rig.sessionView.Shown().phase == Game::Phase::CountingDown; }, "the countdown runs");
+    WaitForPhase(Game::Phase::CountingDown, "the countdown runs");
     return rig.sessionView.Shown().game;
   }
   void ExpectNothingInTheMatch() {
@@ -72,8 +63,6 @@ class PickedGameTest : public ::testing::Test {
     EXPECT_EQ(rig.match.Archive().Tally().daysPlayed, 0);
   }
 
-  GameRig rig;
-  ScriptedSolver solver{rig.clock};
   TestSupport::TestClock& clock = rig.clock;
 };
 

@@ -20,7 +20,6 @@ namespace {
 using Game::Phase;
 using Game::StrengthLevel;
 using TestSupport::FakeCalendar;
-using TestSupport::GameRig;
 using TestSupport::ScriptedAnswer;
 using TestSupport::ScriptedSolver;
 using TestSupport::WaitUntil;
@@ -29,12 +28,6 @@ class WatchedGameTest : public TestSupport::ScriptedGameTest {
  protected:
   void ShowSolutions(bool shown) {
     rig.window.Run([&] { rig.Driver().OnSolutionsShown(shown); });
-  }
-  // The player lets the time run out against a search of 5 s.
-  void RunOut() {
-    const uint32_t start = rig.clock.NowMs();
-    rig.clock.StepTo(start + 5'000, 2);
-    rig.clock.StepTo(start + 60'000, 1);
   }
   const Game::LevelStatistics& Standard() const { return rig.match.Stats().Of(StrengthLevel::Standard); }
 };
@@ -58,7 +51,7 @@ TEST_F(WatchedGameTest, SolutionsShownDuringTheCountdownMakeAGameThatCountsNowhe
   EXPECT_EQ(Standard().played, 0) << "no game in the statistics";
 
   // The next game starts unwatched and counts.
-  WaitUntil([&] { return rig.sessionView.Shown().phase == Phase::Drawing; }, "the next game");
+  WaitForPhase(Phase::Drawing, "the next game");
   EXPECT_FALSE(rig.sessionView.Shown().game.watched);
   rig.StopAllButtons();
   RunOut();
@@ -88,7 +81,7 @@ TEST_F(WatchedGameTest, AListShownOnlyBetweenGamesOrDuringTheDrawOrAfterDoneChan
   rig.PlayerDrawsNext();
   ShowSolutions(true);
   rig.Start();
-  WaitUntil([&] { return rig.sessionView.Shown().phase == Phase::Drawing; }, "the draw");
+  WaitForPhase(Phase::Drawing, "the draw");
   ShowSolutions(false);  // hidden before the countdown begins
   rig.StopAllButtons();
   WaitForTheCountdown();

@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fixture of a whole game on the rig with a scripted search, shut down after each
-// test, and the wait for a phase the window is shown.
+// test, the wait for a phase the window is shown, and a game the player lets run out.
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
 
 #include "game/SessionState.h"
 #include "support/GameRig.h"
@@ -22,6 +24,12 @@ class ScriptedGameTest : public ::testing::Test {
     WaitUntil([&] { return rig.sessionView.Shown().phase == phase; }, what);
   }
   void WaitForTheCountdown() { WaitForPhase(Game::Phase::CountingDown, "the countdown"); }
+  // A game from now whose search returns after 5 s and that the player lets run out.
+  void RunOut() {
+    const uint32_t start = rig.clock.NowMs();
+    rig.clock.StepTo(start + 5'000, 2);
+    rig.clock.StepTo(start + 60'000, 1);
+  }
 
   GameRig rig;
   ScriptedSolver solver{rig.clock};
