@@ -50,7 +50,9 @@ class GaBaseAlgorithm : public GaAlgorithm {
   const GaStagnationOperation* stagnation_ = nullptr;
   std::unique_ptr<GaStagnationParams> stagnationParams_;
   GaStagnationState stagnationState_;  // under the population's lock
-  GaObserversList observers_;
+  // Each on a line of its own: every generation writes them (the list's lock, the
+  // statistics), while the workers read the stop criterion above at every generation.
+  alignas(64) GaObserversList observers_;
   // Generation and best fitness packed into one word, so that a snapshot takes no lock.
-  std::atomic<uint64_t> statistics_{0};
+  alignas(64) std::atomic<uint64_t> statistics_{0};
 };

@@ -124,8 +124,9 @@ class GaIslandAlgorithm : public GaMultithreadingAlgorithm {
 
   // The delivery of notifications, one at a time, and the ledger it keeps. Every
   // generation of every island passes through it, for a moment: a spinning lock, so
-  // that an island that finds it held does not sleep in the kernel.
-  GaSpinMutex deliver_;
+  // that an island that finds it held does not sleep in the kernel. From a line of its
+  // own on, apart from the members above that the islands only read.
+  alignas(64) GaSpinMutex deliver_;
   std::atomic<std::thread::id> deliveringThread_{};
   const GaPopulation* deliveringPopulation_ = nullptr;  // read only on the delivering thread
   GaIslandLedger ledger_;                               // under deliver_
