@@ -53,6 +53,13 @@ class GaAlgorithm {
   // thread of the run joined; true if there was a run to wait for. Rethrows the first
   // exception that ended the run. False at once when called from inside a notification.
   virtual bool WaitForThreads() = 0;
+  // StartSolving, then WaitForThreads. An algorithm may take the calling thread into
+  // the run as one of its workers meanwhile, instead of waking a thread of its own while
+  // this one only waits. Returns what WaitForThreads returns.
+  virtual bool RunSolving(bool continueSolving) {
+    StartSolving(continueSolving);
+    return WaitForThreads();
+  }
 
   // A consistent snapshot; safe to call from any thread, takes no lock.
   virtual GaStatistics CurrentStatistics() const = 0;

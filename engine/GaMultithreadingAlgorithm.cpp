@@ -10,6 +10,7 @@ GaMultithreadingAlgorithm::GaMultithreadingAlgorithm(const GaMultithreadingAlgor
     : parameters_(std::make_unique<GaMultithreadingAlgorithmParams>(parameters)) {
   if (parameters.GetNumberOfWorkers() < 1) throw std::invalid_argument("an algorithm needs at least one worker");
   workerIds_ = std::make_unique<std::atomic<std::thread::id>[]>(std::size_t(parameters.GetNumberOfWorkers()));
+  keptFrom_ = parameters.GetNumberOfWorkers();
 }
 
 GaMultithreadingAlgorithm::~GaMultithreadingAlgorithm() { StopAndJoin(); }
@@ -18,7 +19,7 @@ bool GaMultithreadingAlgorithm::OnWorkerThread() const {
   std::thread::id self = std::this_thread::get_id();
   for (int32_t i = 0; i < GetNumberOfWorkers(); ++i)
     if (workerIds_[std::size_t(i)].load(std::memory_order_relaxed) == self) return true;
-  return false;
+  return callerId_.load(std::memory_order_relaxed) == self;
 }
 
 void GaMultithreadingAlgorithm::StartSolving(bool continueSolving) {
@@ -29,22 +30,12 @@ void GaMultithreadingAlgorithm::StartSolving(bool continueSolving) {
   JoinLocked();
   // Kept workers start before anything of the run is prepared: should one fail to
   // start, nothing has changed.
-  if (GetKeepWorkers()) StartKeptWorkersLocked();
-  {
-    std::lock_guard<std::mutex> errorLock(errorLock_);
-    error_ = nullptr;
-  }
-  requests_->Rearm();
-  PrepareRun(continueSolving);
-  SetState(GAS_RUNNING);
-  runPending_ = true;
   if (GetKeepWorkers()) {
-    std::lock_guard<std::mutex> park(parkLock_);
-    ++runNumber_;
-    workersInRun_ = GetNumberOfWorkers();
-    parkChanged_.notify_all();
+    StartKeptWorkersLocked(0);
+    BeginRunLocked(continueSolving, 0);
     return;
   }
+  BeginRunLocked(continueSolving, 0);
   try {
     for (int32_t i = 0; i < GetNumberOfWorkers(); ++i) {
       threads_.emplace_back(&GaMultithreadingAlgorithm::WorkerMain, this, i);
@@ -63,22 +54,66 @@ void GaMultithreadingAlgorithm::StartSolving(bool continueSolving) {
   }
 }
 
-void GaMultithreadingAlgorithm::StartKeptWorkersLocked() {
-  if (!threads_.empty()) return;
+bool GaMultithreadingAlgorithm::RunSolving(bool continueSolving) {
+  if (!GetKeepWorkers() || OnWorkerThread()) return GaBaseAlgorithm::RunSolving(continueSolving);
+  {
+    std::unique_lock<std::mutex> lock(control_);
+    // A run started elsewhere is only waited for, as StartSolving would leave it.
+    if (GetState() == GAS_RUNNING) {
+      lock.unlock();
+      return WaitForThreads();
+    }
+    JoinLocked();
+    StartKeptWorkersLocked(1);
+    BeginRunLocked(continueSolving, 1);
+    callerId_.store(std::this_thread::get_id(), std::memory_order_relaxed);
+  }
+  RunGuarded(0);
+  callerId_.store(std::thread::id(), std::memory_order_relaxed);
+  LeaveKeptRun();
+  return WaitForThreads();
+}
+
+void GaMultithreadingAlgorithm::BeginRunLocked(bool continueSolving, int32_t firstWoken) {
+  {
+    std::lock_guard<std::mutex> errorLock(errorLock_);
+    error_ = nullptr;
+  }
+  requests_->Rearm();
+  PrepareRun(continueSolving);
+  SetState(GAS_RUNNING);
+  runPending_ = true;
+  if (!GetKeepWorkers()) return;
+  std::lock_guard<std::mutex> park(parkLock_);
+  ++runNumber_;
+  firstWoken_ = firstWoken;
+  // Every worker of the run counts, worker 0 also when the caller runs it.
+  workersInRun_ = GetNumberOfWorkers();
+  if (firstWoken < GetNumberOfWorkers()) parkChanged_.notify_all();
+}
+
+void GaMultithreadingAlgorithm::StartKeptWorkersLocked(int32_t first) {
+  if (first >= keptFrom_) return;
   uint64_t done = 0;  // the runs before these workers, which they do not take part in
   {
     std::lock_guard<std::mutex> park(parkLock_);
     done = runNumber_;
   }
   try {
-    for (int32_t i = 0; i < GetNumberOfWorkers(); ++i) {
+    for (int32_t i = first; i < keptFrom_; ++i) {
       threads_.emplace_back(&GaMultithreadingAlgorithm::KeptWorkerMain, this, i, done);
       liveWorkers_.store(int32_t(threads_.size()), std::memory_order_release);
     }
+    keptFrom_ = first;
   } catch (...) {
     EndKeptWorkers();
     throw;
   }
+}
+
+void GaMultithreadingAlgorithm::LeaveKeptRun() {
+  std::lock_guard<std::mutex> park(parkLock_);
+  if (--workersInRun_ == 0) parkChanged_.notify_all();
 }
 
 void GaMultithreadingAlgorithm::EndKeptWorkers() noexcept {
@@ -89,6 +124,7 @@ void GaMultithreadingAlgorithm::EndKeptWorkers() noexcept {
   }
   for (std::thread& thread : threads_) thread.join();
   threads_.clear();
+  keptFrom_ = GetNumberOfWorkers();
   liveWorkers_.store(0, std::memory_order_release);
   for (int32_t i = 0; i < GetNumberOfWorkers(); ++i)
     workerIds_[std::size_t(i)].store(std::thread::id(), std::memory_order_relaxed);
@@ -126,13 +162,13 @@ void GaMultithreadingAlgorithm::KeptWorkerMain(int32_t index, uint64_t done) {
   for (;;) {
     {
       std::unique_lock<std::mutex> park(parkLock_);
-      parkChanged_.wait(park, [&] { return closing_ || runNumber_ != done; });
+      // A run whose caller does this worker's part passes it by.
+      parkChanged_.wait(park, [&] { return closing_ || (runNumber_ != done && index >= firstWoken_); });
       if (closing_) return;
       done = runNumber_;
     }
     RunGuarded(index);
-    std::lock_guard<std::mutex> park(parkLock_);
-    if (--workersInRun_ == 0) parkChanged_.notify_all();
+    LeaveKeptRun();
   }
 }
 

@@ -53,6 +53,10 @@ class GaMultithreadingAlgorithm : public GaBaseAlgorithm {
   // With kept workers it returns once every worker of the run is back waiting for the
   // next run (none of them is joined).
   bool WaitForThreads() override;
+  // With kept workers the calling thread is worker 0 of the run and only the others are
+  // woken; the thread of worker 0 is started only when StartSolving needs it. Without
+  // kept workers, or from inside a notification, it is StartSolving and WaitForThreads.
+  bool RunSolving(bool continueSolving) override;
   int32_t GetState() const override { return state_.load(std::memory_order_acquire); }
 
   int32_t GetNumberOfWorkers() const { return parameters_->GetNumberOfWorkers(); }
@@ -101,8 +105,14 @@ class GaMultithreadingAlgorithm : public GaBaseAlgorithm {
   // A kept worker: one run each time the run number passes `done`, until ended.
   void KeptWorkerMain(int32_t index, uint64_t done);
   void RunGuarded(int32_t index);
-  // Starts the kept workers unless they run; on failure ends those that started.
-  void StartKeptWorkersLocked();
+  // Starts the kept workers from first on that do not run yet; on failure ends every
+  // kept worker.
+  void StartKeptWorkersLocked(int32_t first);
+  // Under control_, once kept workers are there: prepares the run and, with kept
+  // workers, wakes those from firstWoken on.
+  void BeginRunLocked(bool continueSolving, int32_t firstWoken);
+  // A worker of a kept run is done; the last one tells whoever waits for the run.
+  void LeaveKeptRun();
   void EndKeptWorkers() noexcept;
   void JoinLocked();
 
@@ -121,6 +131,12 @@ class GaMultithreadingAlgorithm : public GaBaseAlgorithm {
   uint64_t runNumber_ = 0;      // under parkLock_
   int32_t workersInRun_ = 0;    // under parkLock_: workers of the current run not done yet
   bool closing_ = false;        // under parkLock_: the kept workers are to end
+  int32_t firstWoken_ = 0;      // under parkLock_: the first kept worker of the current run
+  // Under control_: kept workers from this index on have a thread (GetNumberOfWorkers()
+  // when none has); threads_ holds them in order.
+  int32_t keptFrom_ = 0;
+  // The thread that runs worker 0 in RunSolving, while it does.
+  std::atomic<std::thread::id> callerId_{};
   std::unique_ptr<std::atomic<std::thread::id>[]> workerIds_;
   std::mutex errorLock_;
   std::exception_ptr error_;

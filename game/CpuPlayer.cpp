@@ -61,8 +61,8 @@ void CpuPlayer::Run(const DrawnNumbers& numbers, const LevelSearch& levelSearch,
     }
   } unpublish{*requests, *builder};
 
-  algorithm.StartSolving(false);
-  algorithm.WaitForThreads();
+  // This thread only waits for the search, so it does the first worker's part of it.
+  algorithm.RunSolving(false);
   GA_SYNC_POINT("CpuPlayer::Run:Ended");
 }
 

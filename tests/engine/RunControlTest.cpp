@@ -150,6 +150,50 @@ TEST_P(RunControlTest, WorkersStayBetweenRunsOnlyWhenKept) {
   Bounded("the algorithm to go", [&] { algorithm.reset(); });
 }
 
+// RunSolving with kept workers makes the calling thread worker 0 of the run: one thread
+// fewer is kept, and still every worker of the run takes part (each waits once in a
+// pause made before the start). StartSolving later starts the missing thread, which
+// RunSolving then passes by. Without kept workers it is StartSolving and WaitForThreads.
+TEST_P(RunControlTest, RunSolvingTakesTheCallingThreadIntoTheRun) {
+  const Kind kind = GetParam();
+  const int32_t kept = kind.keepWorkers ? kind.threads : 0;
+  GaAlgorithm& run = Make(40);
+  // keptThreads: the threads kept while the run waits (a run's own threads are counted
+  // only once they have started, which the pause does not wait for).
+  auto pausedRun = [&](const char* what, int32_t keptThreads) {
+    SCOPED_TRACE(what);
+    const int64_t before = GaSyncPoint::Arrivals(kWaiting);
+    run.PauseSolving();
+    std::future<bool> solving = std::async(std::launch::async, [&run] { return run.RunSolving(false); });
+    WaitUntil("every worker to wait in the pause",
+              [&] { return GaSyncPoint::Arrivals(kWaiting) - before >= kind.threads; });
+    if (kind.keepWorkers) {
+      EXPECT_EQ(LiveWorkers(), keptThreads);
+    }
+    run.ResumeSolving();
+    EXPECT_TRUE(Await("the resumed run to end", solving));
+    EXPECT_EQ(GaSyncPoint::Arrivals(kWaiting) - before, kind.threads) << "each worker once";
+    EXPECT_EQ(run.GetState(), GAS_CRITERIA_STOPPED);
+    EXPECT_GE(run.CurrentStatistics().currentGeneration, 40);
+  };
+
+  pausedRun("the first run", kind.threads - 1);
+  EXPECT_EQ(log.states, (std::vector<int32_t>{GAS_RUNNING, GAS_CRITERIA_STOPPED}));
+  EXPECT_EQ(LiveWorkers(), kind.keepWorkers ? kind.threads - 1 : 0);
+
+  run.StopSolving();  // before the start: ends after generation 0
+  EXPECT_TRUE(Bounded("a run stopped before its start", [&run] { return run.RunSolving(false); }));
+  EXPECT_EQ(run.GetState(), GAS_USER_STOPPED);
+  EXPECT_EQ(run.CurrentStatistics().currentGeneration, 0);
+
+  run.StartSolving(false);
+  Join(run, "a run of StartSolving after RunSolving");
+  EXPECT_EQ(run.GetState(), GAS_CRITERIA_STOPPED);
+  EXPECT_EQ(LiveWorkers(), kept);
+  pausedRun("RunSolving with every thread there", kind.threads);
+  EXPECT_EQ(LiveWorkers(), kept);
+}
+
 // A run that fails hands its exception to WaitForThreads; the next run goes on as
 // usual (on the same threads when they are kept); an algorithm destroyed during a run
 // stops it and joins every thread.

@@ -511,9 +511,10 @@ TEST_F(CpuPlayerTest, ExpertIslandsReportAsOneSearch) {
     const std::size_t shownBefore = label.Texts().size();
     const std::size_t blocksBefore = list.Blocks().size();
     SolveToEnd(*player, numbers, Game::StrengthLevel::Expert);
-    // No thread is started per search: the same ones wait for the next.
+    // No thread is started per search: the same ones wait for the next. The thread
+    // that calls Solve runs the first island itself.
     const int threads = TestSupport::SettledThreadCount();
-    EXPECT_EQ(threads, threadsBefore + expert.islands);
+    EXPECT_EQ(threads, threadsBefore + expert.islands - 1);
     if (threadsBetweenSearches) {
       EXPECT_EQ(threads, *threadsBetweenSearches);
     }
@@ -586,8 +587,8 @@ TEST_F(CpuPlayerTest, TheGamesPlayerHasTwoWorkersAPopulationOf32And58Seconds) {
   CpuPlayer player(label, list, clock);
   TestSupport::BoundedThread cpu([&] { player.Solve(kUnsolvable, Game::StrengthLevel::Standard); });
   TestSupport::WaitUntil([&] { return label.Saw("CPU status: 1000 generation(s)"); }, "generation 1000");
-  // The thread that runs the search and the two workers.
-  EXPECT_EQ(TestSupport::ThreadCount(), threadsBefore + 3);
+  // The thread that runs the search, which is the first of the two workers, and the second.
+  EXPECT_EQ(TestSupport::ThreadCount(), threadsBefore + 2);
   clock.AdvanceTo(kStartMs + 57'999);
   TestSupport::WaitUntil([&] { return label.Saw("CPU status: 3000 generation(s)"); }, "generation 3000");
   EXPECT_FALSE(label.Saw("CPU status: Ready!"));
@@ -638,7 +639,8 @@ TEST_F(CpuPlayerTest, StandardNeverRestarts) {
 
 // The workers are started once and serve search after search, whatever the level; a
 // change between the shared population and the islands replaces them, never adds to
-// them. None is left once the player is gone.
+// them. The thread that calls Solve is the first worker, so one thread is kept for two
+// workers. None is left once the player is gone.
 TEST_F(CpuPlayerTest, TheWorkersServeSearchAfterSearch) {
   std::thread([] {}).join();
   const int threadsBefore = TestSupport::SettledThreadCount();
@@ -649,7 +651,7 @@ TEST_F(CpuPlayerTest, TheWorkersServeSearchAfterSearch) {
                                           Game::StrengthLevel::Expert, Game::StrengthLevel::Medium}) {
     SCOPED_TRACE(Game::StrengthLevelName(level));
     SolveToEnd(*player, kSolvable, level);
-    EXPECT_EQ(TestSupport::SettledThreadCount(), threadsBefore + 2);
+    EXPECT_EQ(TestSupport::SettledThreadCount(), threadsBefore + 1);
   }
   player.reset();
   EXPECT_TRUE(TestSupport::Eventually([&] { return TestSupport::ThreadCount() == threadsBefore; }))
