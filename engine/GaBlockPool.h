@@ -68,10 +68,9 @@ class GaBlockPool {
   // One block, from this thread's list or the heap. std::bad_alloc when the heap has none.
   static void* Allocate() {
     ThreadList& list = list_;
-    if (FreeBlock* block = list.head) {
+    if (list.length > 0) {
+      void* block = list.slots[--list.length];
       GA_POOL_UNPOISON(block, Size);
-      list.head = block->next;
-      --list.length;
       ++list.live;
       return block;
     }
@@ -84,18 +83,15 @@ class GaBlockPool {
   // Gives back a block from Allocate.
   static void Release(void* memory) noexcept {
     ThreadList& list = list_;
-    if (list.closed || list.length >= kListCapacity) {
+    if (!list.registered && !list.closed) Register();
+    if (list.slots == nullptr || list.length >= kListCapacity) {
       CountLive(-1);
       GaReleaseLines(memory);
       return;
     }
-    if (!list.registered) Register();
-    auto* block = static_cast<FreeBlock*>(memory);
-    block->next = list.head;
-    list.head = block;
-    ++list.length;
+    list.slots[list.length++] = memory;
     --list.live;
-    GA_POOL_POISON(block, Size);
+    GA_POOL_POISON(memory, Size);
   }
 
   // Blocks made and not yet released, counted over the threads that have ended and the
@@ -107,15 +103,14 @@ class GaBlockPool {
   static int32_t FreeOnThisThread() noexcept { return list_.length; }
 
  private:
-  struct FreeBlock {
-    FreeBlock* next;
-  };
-
-  // One thread's list and count. Trivially destructible, so that it stays usable while
-  // the thread's other thread-local objects are destroyed: once closed, blocks go
-  // straight to the heap and the count to the total of ended threads.
+  // One thread's list and count. The list is an array of the free blocks' addresses,
+  // so that taking and giving back a block reads and writes only the array's top and
+  // never the block, whose line may have left the cache. Trivially destructible, so
+  // that it stays usable while the thread's other thread-local objects are destroyed:
+  // once closed (or without an array), blocks go straight to the heap and the count to
+  // the total of ended threads.
   struct ThreadList {
-    FreeBlock* head;
+    void** slots;     // kListCapacity entries, from the first block the thread frees
     int32_t length;
     bool registered;  // the closer below is armed
     bool closed;
@@ -131,13 +126,13 @@ class GaBlockPool {
     ListCloser& operator=(const ListCloser&) = delete;
     ~ListCloser() {
       ThreadList& list = list_;
-      while (list.head) {
-        FreeBlock* block = list.head;
+      while (list.length > 0) {
+        void* block = list.slots[--list.length];
         GA_POOL_UNPOISON(block, Size);
-        list.head = block->next;
         GaReleaseLines(block);
       }
-      list.length = 0;
+      delete[] list.slots;
+      list.slots = nullptr;
       list.closed = true;
       endedThreadsLive_.fetch_add(list.live, std::memory_order_relaxed);
       list.live = 0;
@@ -145,10 +140,11 @@ class GaBlockPool {
   };
 
   // Called before the list first holds a block or counts one, so that the closer runs
-  // at the thread's end.
-  static void Register() {
+  // at the thread's end. Without memory for the array the thread keeps no list.
+  static void Register() noexcept {
     closer_.armed = true;
     list_.registered = true;
+    list_.slots = new (std::nothrow) void*[kListCapacity];
   }
 
   static void CountLive(int64_t change) {
