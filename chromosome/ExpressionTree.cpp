@@ -76,18 +76,24 @@ void AppendTreeText(std::string& text, const ExpressionNode* node, const int32_t
   text += " )";
 }
 
-ExpressionNode* CopySubtree(const ExpressionNode* node) {
+ExpressionNode* CopySubtree(const ExpressionNode* node) { return CopySubtreeReplacing(node, nullptr, nullptr); }
+
+ExpressionNode* CopySubtreeReplacing(const ExpressionNode* node, const ExpressionNode* replaced,
+                                     ExpressionNode* replacement) {
+  if (node == replaced) return replacement;
   ExpressionNode* copy = AllocateNode(node->kind, node->numberIndex);
   try {
     if (node->left) {
-      copy->left = CopySubtree(node->left);
+      copy->left = CopySubtreeReplacing(node->left, replaced, replacement);
       copy->left->parent = copy;
     }
     if (node->right) {
-      copy->right = CopySubtree(node->right);
+      copy->right = CopySubtreeReplacing(node->right, replaced, replacement);
       copy->right->parent = copy;
     }
   } catch (...) {
+    // The replacement stays the caller's: out of the partial copy before it is freed.
+    if (replacement) DetachSubtree(replacement);
     FreeSubtree(copy);
     throw;
   }

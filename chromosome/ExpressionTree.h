@@ -49,6 +49,11 @@ int32_t EvaluateTree(const ExpressionNode* node, const int32_t* numbers);
 void AppendTreeText(std::string& text, const ExpressionNode* node, const int32_t* numbers);
 // A separately owned deep copy whose root has a null parent.
 ExpressionNode* CopySubtree(const ExpressionNode* node);
+// The same copy with replacement (a separate subtree with a null parent) hung in the
+// place of replaced, a node of the subtree under node, whose own subtree is not
+// copied. The copy owns replacement once it returns; if it throws, the caller still does.
+ExpressionNode* CopySubtreeReplacing(const ExpressionNode* node, const ExpressionNode* replaced,
+                                     ExpressionNode* replacement);
 void FreeSubtree(ExpressionNode* node);
 int32_t CountNodes(const ExpressionNode* node);
 // Same kinds and shape, leaves equal by the value of their numbers; operand order counts.

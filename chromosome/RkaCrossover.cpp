@@ -19,17 +19,17 @@ constexpr int32_t kMaxLeaves = AvailableNumbers::kCount;
 struct PreorderTable {
   static constexpr int32_t kCapacity = 2 * kMaxLeaves - 1;
 
-  explicit PreorderTable(ExpressionNode* root) { Add(root); }
+  explicit PreorderTable(const ExpressionNode* root) { Add(root); }
 
   // Every position equally likely.
   int32_t Draw() const { return GaGlobalRandomIntegerGenerator.Generate(0, count - 1); }
 
-  ExpressionNode* nodes[kCapacity];
+  const ExpressionNode* nodes[kCapacity];
   int32_t leaves[kCapacity];
   int32_t count = 0;
 
  private:
-  int32_t Add(ExpressionNode* node) {
+  int32_t Add(const ExpressionNode* node) {
     if (count == kCapacity) throw std::logic_error("an expression tree with more than six leaves");
     const int32_t at = count++;
     nodes[at] = node;
@@ -58,25 +58,38 @@ void CollectClashes(ExpressionNode* node, AvailableNumbers& available, ClashList
   CollectClashes(node->right, available, clashes);
 }
 
-}  // namespace
+// The draws of SelectCrossoverNodes over a tree of the offspring's shape: the node to
+// replace and the donor node, neither copied.
+struct CrossoverPick {
+  const ExpressionNode* replaced;
+  const ExpressionNode* source;
+};
 
-CrossoverNodes SelectCrossoverNodes(RkaChromosome& offspring, const RkaChromosome& secondParent) {
-  const PreorderTable replaceable(offspring.root);
-  // Only read: the donor is copied, never changed.
-  const PreorderTable donors(secondParent.root);
+CrossoverPick PickCrossoverNodes(const ExpressionNode* offspringRoot, const ExpressionNode* donorRoot) {
+  // Only read: the trees are copied, never changed.
+  const PreorderTable replaceable(offspringRoot);
+  const PreorderTable donors(donorRoot);
   const int32_t freeNumbers = kMaxLeaves - replaceable.leaves[0];
   for (;;) {
     const int32_t replaced = replaceable.Draw();
     const int32_t source = donors.Draw();
     // Ends: a leaf donor always fits, and so does any donor when the root is replaced.
     if (replaceable.leaves[replaced] + freeNumbers >= donors.leaves[source])
-      return {replaceable.nodes[replaced], CopySubtree(donors.nodes[source])};
+      return {replaceable.nodes[replaced], donors.nodes[source]};
   }
 }
 
-void ExpressionNode::GraftSubtree(RkaChromosome& chromosome, ExpressionNode* incoming) {
+}  // namespace
+
+CrossoverNodes SelectCrossoverNodes(RkaChromosome& offspring, const RkaChromosome& secondParent) {
+  const CrossoverPick pick = PickCrossoverNodes(offspring.root, secondParent.root);
+  // The node belongs to the caller's non-const tree; the walk only read it.
+  return {const_cast<ExpressionNode*>(pick.replaced), CopySubtree(pick.source)};
+}
+
+void RenumberClashes(const ExpressionNode* root, const ExpressionNode* replaced, ExpressionNode* incoming) {
   AvailableNumbers available;
-  MarkUsedNumbers(available, chromosome.root, this);
+  MarkUsedNumbers(available, root, replaced);
 
   ClashList clashes;
   CollectClashes(incoming, available, clashes);
@@ -89,7 +102,10 @@ void ExpressionNode::GraftSubtree(RkaChromosome& chromosome, ExpressionNode* inc
     clashes.leaves[i]->numberIndex = index;
     available.Claim(index);
   }
+}
 
+void ExpressionNode::GraftSubtree(RkaChromosome& chromosome, ExpressionNode* incoming) {
+  RenumberClashes(chromosome.root, this, incoming);
   ExpressionNode* holder = parent;
   if (holder == nullptr) {
     // This node is the root: the whole tree goes.
@@ -108,11 +124,18 @@ void ExpressionNode::GraftSubtree(RkaChromosome& chromosome, ExpressionNode* inc
 }
 
 GaChromosomePtr RkaCrossover::Apply(const GaChromosome* firstParent, const GaChromosome* secondParent) const {
-  // A full copy of the first parent: configuration, stored fitness and tree.
-  GaChromosomePtr result = firstParent->Duplicate(false);
+  // What SelectCrossoverNodes and GraftSubtree do to a full copy of the first parent,
+  // with the same draws, but the replaced subtree is never copied: the first parent's
+  // tree is copied with the donor's copy in its place.
+  const auto& first = static_cast<const RkaChromosome&>(*firstParent);
+  const CrossoverPick pick = PickCrossoverNodes(first.root, static_cast<const RkaChromosome&>(*secondParent).root);
+  GaChromosomePtr result = first.Duplicate(true);
   auto& offspring = static_cast<RkaChromosome&>(*result);
-  const CrossoverNodes nodes = SelectCrossoverNodes(offspring, static_cast<const RkaChromosome&>(*secondParent));
-  nodes.replaced->GraftSubtree(offspring, nodes.donor);
+  offspring = first;  // the stored fitness; the tree comes below
+  std::unique_ptr<ExpressionNode, void (*)(ExpressionNode*)> donor(CopySubtree(pick.source), FreeSubtree);
+  RenumberClashes(first.root, pick.replaced, donor.get());
+  offspring.root = CopySubtreeReplacing(first.root, pick.replaced, donor.get());
+  donor.release();
   NormaliseTree(offspring);
   return result;
 }

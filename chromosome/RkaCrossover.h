@@ -35,4 +35,8 @@ struct CrossoverNodes {
 // among the numbers that the offspring has free once the replaced subtree is gone.
 CrossoverNodes SelectCrossoverNodes(RkaChromosome& offspring, const RkaChromosome& secondParent);
 
+// Renumbers the leaves of incoming that clash with the numbers that the tree under root
+// keeps once replaced's subtree is gone (GraftSubtree's renumbering).
+void RenumberClashes(const ExpressionNode* root, const ExpressionNode* replaced, ExpressionNode* incoming);
+
 }  // namespace RKA

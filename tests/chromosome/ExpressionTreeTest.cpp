@@ -11,6 +11,7 @@
 
 #include "TreeNotation.h"
 #include "chromosome/ExpressionTree.h"
+#include "chromosome/TreeOperations.h"
 
 namespace {
 
@@ -127,6 +128,40 @@ TEST(ExpressionTree, CopyIsSeparateAndOutlivesItsSource) {
   RKA::FreeSubtree(copy);
   EXPECT_EQ(RKA::EvaluateTree(inner, numbers), -3);
   RKA::FreeSubtree(inner);
+}
+
+// The crossover's copy: the source's tree with a separate subtree in the place of one
+// of its nodes, whose own subtree is not copied; the source stays as it was.
+TEST(ExpressionTree, CopyReplacingHangsTheReplacementInPlaceOfOneNode) {
+  const int32_t numbers[6] = {1, 2, 3, 4, 5, 6};
+  struct Case {
+    const char* what;
+    int32_t replaced;  // pre-order position in the source
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"the root", 0, "( 5*6 )"},
+      {"an inner node", 1, "( ( 5*6 )/4 )"},
+      {"a left leaf", 2, "( ( ( 5*6 )-3 )/4 )"},
+      {"the right leaf", 4, "( ( 1-3 )/( 5*6 ) )"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ExpressionNode* source = Parse("((1-3)/4)", numbers);
+    ExpressionNode* replacement = Parse("(5*6)", numbers);
+    const ExpressionNode* replaced = RKA::NodeAtPreorderIndex(static_cast<const ExpressionNode*>(source), c.replaced);
+    ExpressionNode* copy = RKA::CopySubtreeReplacing(source, replaced, replacement);
+    EXPECT_EQ(Print(copy, numbers), c.expected);
+    EXPECT_EQ(TreeNotation::CheckInvariants(copy), "");
+    EXPECT_EQ(Print(source, numbers), "( ( 1-3 )/4 )");
+    std::set<const ExpressionNode*> sourceNodes, copyNodes;
+    CollectNodes(source, sourceNodes);
+    CollectNodes(copy, copyNodes);
+    for (const ExpressionNode* node : copyNodes) EXPECT_EQ(sourceNodes.count(node), 0u);
+    EXPECT_EQ(copyNodes.count(replacement), 1u) << "the replacement itself, not a copy";
+    RKA::FreeSubtree(copy);
+    RKA::FreeSubtree(source);
+  }
 }
 
 struct EqualityCase {
