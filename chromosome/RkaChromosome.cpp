@@ -108,7 +108,11 @@ GaChromosomePtr RkaChromosome::MakeNeighbour(int32_t index) const {
 
 std::string RkaChromosome::GetExpressionText() const {
   std::string text;
-  if (root) AppendTreeText(text, root, Numbers());
+  if (!root) return text;
+  // Room for the longest text of six 3-digit numbers at once: one allocation, not one
+  // each time the text outgrows its room (the list shows 32 of these per block).
+  text.reserve(48);
+  AppendTreeText(text, root, Numbers());
   return text;
 }
 
