@@ -14,8 +14,6 @@
 
 namespace RKA {
 
-class RkaChromosome;
-
 enum NodeKind : int32_t { Number = 0, Add = 1, Subtract = 2, Multiply = 3, Divide = 4 };
 
 struct ExpressionNode {
@@ -31,11 +29,6 @@ struct ExpressionNode {
   ExpressionNode& operator=(const ExpressionNode&) = delete;
 
   bool IsLeaf() const { return kind == Number; }
-
-  // Crossover: renumbers the leaves of incoming that clash with the numbers the
-  // chromosome's tree keeps once this node's subtree is gone, then puts incoming in
-  // this node's place. This node and its subtree are freed.
-  void GraftSubtree(RkaChromosome& chromosome, ExpressionNode* incoming);
 };
 
 // A new leaf, or a new operator node over two operands (whose parent links it sets).

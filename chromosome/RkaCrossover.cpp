@@ -58,35 +58,8 @@ void CollectClashes(ExpressionNode* node, AvailableNumbers& available, ClashList
   CollectClashes(node->right, available, clashes);
 }
 
-// The draws of SelectCrossoverNodes over a tree of the offspring's shape: the node to
-// replace and the donor node, neither copied.
-struct CrossoverPick {
-  const ExpressionNode* replaced;
-  const ExpressionNode* source;
-};
-
-CrossoverPick PickCrossoverNodes(const ExpressionNode* offspringRoot, const ExpressionNode* donorRoot) {
-  // Only read: the trees are copied, never changed.
-  const PreorderTable replaceable(offspringRoot);
-  const PreorderTable donors(donorRoot);
-  const int32_t freeNumbers = kMaxLeaves - replaceable.leaves[0];
-  for (;;) {
-    const int32_t replaced = replaceable.Draw();
-    const int32_t source = donors.Draw();
-    // Ends: a leaf donor always fits, and so does any donor when the root is replaced.
-    if (replaceable.leaves[replaced] + freeNumbers >= donors.leaves[source])
-      return {replaceable.nodes[replaced], donors.nodes[source]};
-  }
-}
-
-}  // namespace
-
-CrossoverNodes SelectCrossoverNodes(RkaChromosome& offspring, const RkaChromosome& secondParent) {
-  const CrossoverPick pick = PickCrossoverNodes(offspring.root, secondParent.root);
-  // The node belongs to the caller's non-const tree; the walk only read it.
-  return {const_cast<ExpressionNode*>(pick.replaced), CopySubtree(pick.source)};
-}
-
+// Renumbers the leaves of incoming that clash with the numbers that the tree under root
+// keeps once replaced's subtree is gone.
 void RenumberClashes(const ExpressionNode* root, const ExpressionNode* replaced, ExpressionNode* incoming) {
   AvailableNumbers available;
   MarkUsedNumbers(available, root, replaced);
@@ -104,38 +77,38 @@ void RenumberClashes(const ExpressionNode* root, const ExpressionNode* replaced,
   }
 }
 
-void ExpressionNode::GraftSubtree(RkaChromosome& chromosome, ExpressionNode* incoming) {
-  RenumberClashes(chromosome.root, this, incoming);
-  ExpressionNode* holder = parent;
-  if (holder == nullptr) {
-    // This node is the root: the whole tree goes.
-    FreeSubtree(chromosome.root);
-    chromosome.root = incoming;
-    incoming->parent = nullptr;
-    return;
+}  // namespace
+
+CrossoverNodes SelectCrossoverNodes(const RkaChromosome& firstParent, const RkaChromosome& secondParent) {
+  // Only read: the trees are copied, never changed.
+  const PreorderTable replaceable(firstParent.root);
+  const PreorderTable donors(secondParent.root);
+  const int32_t freeNumbers = kMaxLeaves - replaceable.leaves[0];
+  for (;;) {
+    const int32_t replaced = replaceable.Draw();
+    const int32_t source = donors.Draw();
+    // Ends: a leaf donor always fits, and so does any donor when the root is replaced.
+    if (replaceable.leaves[replaced] + freeNumbers >= donors.leaves[source])
+      return {replaceable.nodes[replaced], donors.nodes[source]};
   }
-  if (holder->left == this)
-    holder->left = incoming;
-  else
-    holder->right = incoming;
-  incoming->parent = holder;
-  parent = nullptr;
-  FreeSubtree(this);  // nothing of this node is touched afterwards
+}
+
+ExpressionNode* GraftedCopy(const ExpressionNode* root, const ExpressionNode* replaced, const ExpressionNode* donor) {
+  std::unique_ptr<ExpressionNode, void (*)(ExpressionNode*)> incoming(CopySubtree(donor), FreeSubtree);
+  RenumberClashes(root, replaced, incoming.get());
+  // The replaced subtree is never copied: the copy of the tree takes the donor's in its place.
+  ExpressionNode* copy = CopySubtreeReplacing(root, replaced, incoming.get());
+  incoming.release();
+  return copy;
 }
 
 GaChromosomePtr RkaCrossover::Apply(const GaChromosome* firstParent, const GaChromosome* secondParent) const {
-  // What SelectCrossoverNodes and GraftSubtree do to a full copy of the first parent,
-  // with the same draws, but the replaced subtree is never copied: the first parent's
-  // tree is copied with the donor's copy in its place.
   const auto& first = static_cast<const RkaChromosome&>(*firstParent);
-  const CrossoverPick pick = PickCrossoverNodes(first.root, static_cast<const RkaChromosome&>(*secondParent).root);
+  const CrossoverNodes nodes = SelectCrossoverNodes(first, static_cast<const RkaChromosome&>(*secondParent));
   GaChromosomePtr result = first.Duplicate(true);
   auto& offspring = static_cast<RkaChromosome&>(*result);
   offspring = first;  // the stored fitness; the tree comes below
-  std::unique_ptr<ExpressionNode, void (*)(ExpressionNode*)> donor(CopySubtree(pick.source), FreeSubtree);
-  RenumberClashes(first.root, pick.replaced, donor.get());
-  offspring.root = CopySubtreeReplacing(first.root, pick.replaced, donor.get());
-  donor.release();
+  offspring.root = GraftedCopy(first.root, nodes.replaced, nodes.donor);
   NormaliseTree(offspring);
   return result;
 }

@@ -23,20 +23,23 @@ class RkaCrossover : public GaCrossoverOperation {
   GaChromosomePtr Apply(const GaChromosome* firstParent, const GaChromosome* secondParent) const override;
 };
 
-// The node of the offspring's tree to replace, and a new copy of the donor subtree of
-// the second parent (no parent link; owned by the caller until it is grafted).
+// The node to replace, in the first parent's tree (whose copy the offspring is), and
+// the donor node of the second parent's tree; neither is copied.
 struct CrossoverNodes {
-  ExpressionNode* replaced;
-  ExpressionNode* donor;
+  const ExpressionNode* replaced;
+  const ExpressionNode* donor;
 };
 
-// Draws a node of the offspring and a node of the second parent, each uniformly over
-// pre-order positions (offspring first), again and again until the donor's leaves fit
-// among the numbers that the offspring has free once the replaced subtree is gone.
-CrossoverNodes SelectCrossoverNodes(RkaChromosome& offspring, const RkaChromosome& secondParent);
+// Draws a node of the first parent and a node of the second parent, each uniformly
+// over pre-order positions (first parent first), again and again until the donor's
+// leaves fit among the numbers that the first parent's tree has free once the replaced
+// subtree is gone.
+CrossoverNodes SelectCrossoverNodes(const RkaChromosome& firstParent, const RkaChromosome& secondParent);
 
-// Renumbers the leaves of incoming that clash with the numbers that the tree under root
-// keeps once replaced's subtree is gone (GraftSubtree's renumbering).
-void RenumberClashes(const ExpressionNode* root, const ExpressionNode* replaced, ExpressionNode* incoming);
+// The offspring's tree before normalisation: a copy of the tree under root with a copy
+// of donor in place of replaced (a node of that tree, whose subtree is not copied).
+// The donor's leaves that clash with the numbers the rest of the tree keeps are
+// renumbered from the right, each taking the highest number still free.
+ExpressionNode* GraftedCopy(const ExpressionNode* root, const ExpressionNode* replaced, const ExpressionNode* donor);
 
 }  // namespace RKA

@@ -118,11 +118,18 @@ TEST_F(CrossoverTest, GraftRenumbersClashingLeavesFromTheRight) {
       {"two single leaves", "a", 0, "c", "c"},
   };
   for (const GraftCase& c : cases) {
-    auto offspring = MakeChromosome(test.config, c.tree);
-    ExpressionNode* replaced = RKA::NodeAtPreorderIndex(offspring->root, c.replacedPosition);
-    replaced->GraftSubtree(*offspring, TreeNotation::Parse(c.donor, test.config.numbers));
-    EXPECT_EQ(Letters(offspring->root), c.expected) << c.what;
-    EXPECT_EQ(TreeNotation::CheckInvariants(offspring->root), "") << c.what;
+    auto first = MakeChromosome(test.config, c.tree);
+    auto donor = MakeChromosome(test.config, c.donor);
+    const std::string firstBefore = Letters(first->root);
+    const std::string donorBefore = Letters(donor->root);
+    const ExpressionNode* replaced = RKA::NodeAtPreorderIndex(first->root, c.replacedPosition);
+    ExpressionNode* grafted = RKA::GraftedCopy(first->root, replaced, donor->root);
+    EXPECT_EQ(Letters(grafted), c.expected) << c.what;
+    EXPECT_EQ(TreeNotation::CheckInvariants(grafted), "") << c.what;
+    // Copies only: the trees it was made from are as they were.
+    EXPECT_EQ(Letters(first->root), firstBefore) << c.what;
+    EXPECT_EQ(Letters(donor->root), donorBefore) << c.what;
+    RKA::FreeSubtree(grafted);
   }
 }
 
@@ -131,12 +138,9 @@ TEST_F(CrossoverTest, SelectionDrawsOffspringThenDonorOverEveryPosition) {
   auto donor = MakeChromosome(test.config, "( d-e )");
   {
     GaScriptedDraws script({4, 2});  // the last position of each tree
-    RKA::CrossoverNodes nodes = RKA::SelectCrossoverNodes(*offspring, *donor);
+    const RKA::CrossoverNodes nodes = RKA::SelectCrossoverNodes(*offspring, *donor);
     EXPECT_EQ(nodes.replaced, RKA::NodeAtPreorderIndex(offspring->root, 4));
-    EXPECT_EQ(Letters(nodes.donor), "e");
-    EXPECT_EQ(nodes.donor->parent, nullptr);
-    EXPECT_NE(nodes.donor, donor->root->right);  // a copy
-    RKA::FreeSubtree(nodes.donor);
+    EXPECT_EQ(nodes.donor, donor->root->right);  // the donor's own node, copied only by the graft
   }
   // Positions past the end of either tree are outside the drawn range.
   {
@@ -155,11 +159,10 @@ TEST_F(CrossoverTest, SelectionRedrawsBothNodesUntilTheDonorFits) {
   auto donor = MakeChromosome(test.config, "( ( a-b )/c )");
   // Leaf a for a-b (too big), e*f for the whole donor (too big), then a+b for a-b.
   GaScriptedDraws script({3, 1, 8, 0, 2, 1});
-  RKA::CrossoverNodes nodes = RKA::SelectCrossoverNodes(*offspring, *donor);
+  const RKA::CrossoverNodes nodes = RKA::SelectCrossoverNodes(*offspring, *donor);
   EXPECT_EQ(script.IntegersLeft(), 0u);
   EXPECT_EQ(nodes.replaced, RKA::NodeAtPreorderIndex(offspring->root, 2));
   EXPECT_EQ(Letters(nodes.donor), "( a-b )");
-  RKA::FreeSubtree(nodes.donor);
 }
 
 TEST_F(CrossoverTest, SelectionAcceptsADonorExactlyAsLargeAsTheRoomLeft) {
@@ -167,11 +170,10 @@ TEST_F(CrossoverTest, SelectionAcceptsADonorExactlyAsLargeAsTheRoomLeft) {
   auto offspring = MakeChromosome(test.config, "( ( a+b )*c )");
   auto donor = MakeChromosome(test.config, "( ( ( ( a-b )/c )*d )+e )");
   GaScriptedDraws script({4, 0, 4, 1});  // c for five leaves, then c for four
-  RKA::CrossoverNodes nodes = RKA::SelectCrossoverNodes(*offspring, *donor);
+  const RKA::CrossoverNodes nodes = RKA::SelectCrossoverNodes(*offspring, *donor);
   EXPECT_EQ(script.IntegersLeft(), 0u);
   EXPECT_EQ(nodes.replaced, offspring->root->right);
   EXPECT_EQ(Letters(nodes.donor), "( ( ( a-b )/c )*d )");
-  RKA::FreeSubtree(nodes.donor);
 }
 
 TEST_F(CrossoverTest, OffspringIsGraftedThenNormalised) {
