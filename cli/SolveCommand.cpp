@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -23,12 +22,12 @@
 #include "cli/CommonOptions.h"
 #include "cli/EngineScope.h"
 #include "cli/ProgressLine.h"
+#include "cli/Utf8.h"
 #include "engine/GaRandom.h"
 #include "game/CpuPlayer.h"
 #include "game/SteadyClock.h"
 #include "parsing/Distance.h"
-#include "parsing/Evaluator.h"
-#include "parsing/ParseExceptions.h"
+#include "parsing/ExpressionCheck.h"
 #include "solver/ExhaustiveSearch.h"
 
 namespace Cli {
@@ -54,17 +53,14 @@ class SolveProgress : public SearchWatcher {
  public:
   SolveProgress(ProgressLine& line, const Game::DrawnNumbers& drawn, uint32_t seconds, const GaClock& clock)
       : line_(line), drawn_(drawn), limitMs_(int64_t{seconds} * 1000), clock_(clock), startMs_(clock.NowMs()) {
-    line_.Update(TextLocked(), true);
+    line_.Update(Text(), true);
   }
 
-  void OnGenerations(int64_t) override {
-    std::lock_guard<std::mutex> guard(lock_);
-    line_.Update(TextLocked());
-  }
+  // The engine's notifications come one at a time.
+  void OnGenerations(int64_t) override { line_.Update(Text()); }
   void OnBest(const std::string& expression) override {
-    std::lock_guard<std::mutex> guard(lock_);
     best_ = ", best" + ValueOf(expression) + ": " + expression;
-    line_.Update(TextLocked());
+    line_.Update(Text());
   }
 
  private:
@@ -72,29 +68,20 @@ class SolveProgress : public SearchWatcher {
   // evaluator; a tree with an impossible division, which the computer's arithmetic
   // passes over, shows without its value.
   std::string ValueOf(const std::string& expression) const {
-    const int32_t target = drawn_[Game::kTargetIndex];
-    int32_t value = 0;
-    try {
-      value = Parsing::Evaluate(expression, Game::NumbersOf(drawn_));
-    } catch (const Parsing::SyntaxException&) {
-      return "";
-    } catch (const Parsing::InputException&) {
-      return "";
-    } catch (const Parsing::ArithmeticException&) {
-      return "";
-    }
-    const int64_t distance = Parsing::Distance(value, target);
-    return " " + std::to_string(value) + " (" + (distance == 0 ? "exact" : std::to_string(distance) + " away") + ")";
+    const Parsing::CheckOutcome outcome = Parsing::CheckText(DecodeUtf8(expression), Game::NumbersOf(drawn_));
+    if (!outcome.correct) return "";
+    const int64_t distance = Parsing::Distance(outcome.value, drawn_[Game::kTargetIndex]);
+    return " " + std::to_string(outcome.value) + " (" + (distance == 0 ? "exact" : std::to_string(distance) + " away") +
+           ")";
   }
 
-  std::string TextLocked() const {
+  std::string Text() const {
     const int64_t elapsedMs = int64_t{uint32_t(clock_.NowMs() - startMs_)};
     const int64_t secondsLeft = (std::max<int64_t>(limitMs_ - elapsedMs, 0) + 999) / 1000;
     const std::string text = "solve: " + FormatSecondsLeft(secondsLeft) + " left";
     return best_.empty() ? text + ", searching" : text + best_;
   }
 
-  std::mutex lock_;
   ProgressLine& line_;
   const Game::DrawnNumbers drawn_;
   const int64_t limitMs_;

@@ -40,6 +40,10 @@ class GaAlgorithm {
   // made while no run is going on applies to the next run, which then ends right after
   // generation 0 is reported.
   virtual void StopSolving() = 0;
+  // Any thread, never waits: drops a stop request that no run has ended with yet, such
+  // as one made while no run was going on. Meant for between runs: during a run it
+  // takes back a request that the run may not have acted on.
+  virtual void ClearStopRequest() = 0;
   // Any thread, never waits: the run's workers stop between steps (each finishes the
   // step under way) and wait there until ResumeSolving() or a stop request. A pause made
   // while no run is going on holds the next run before its first step; it lasts across

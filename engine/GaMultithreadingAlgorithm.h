@@ -45,6 +45,7 @@ class GaMultithreadingAlgorithm : public GaBaseAlgorithm {
   // Any thread, never waits. A stop request also ends a pause: the workers waiting in
   // it go on at once to end the run.
   void StopSolving() override;
+  void ClearStopRequest() override { requests_->ClearStop(); }
   // The run's own end (a criterion met on a step under way) releases every worker
   // waiting in a pause, so that WaitForThreads returns.
   void PauseSolving() override;
@@ -75,7 +76,6 @@ class GaMultithreadingAlgorithm : public GaBaseAlgorithm {
   virtual void FinishRun() = 0;
 
   bool IsStopRequested() const { return requests_->StopRequested(); }
-  void ClearStopRequest() { requests_->ClearStop(); }
   // Whether this run has ended (ReleasePausedWorkers): for an algorithm that runs as a
   // part of another, the end of the whole run, which may come from another part.
   bool IsRunReleased() const { return requests_->Released(); }

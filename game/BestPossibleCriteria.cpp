@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/BestPossibleCriteria.h"
 
+#include "chromosome/RkaFitnessOperation.h"
+
 namespace Game {
 
 std::unique_ptr<GaParameters> BestPossibleCriteria::CreateDefaultParams() const {
@@ -15,11 +17,7 @@ bool BestPossibleCriteria::AcceptsParams(const GaParameters* parameters) const {
 
 bool BestPossibleCriteria::Apply(const GaAlgorithm& algorithm, const GaStopCriteriaParams& parameters) const {
   const auto& own = static_cast<const BestPossibleCriteriaParams&>(parameters);
-  return algorithm.CurrentStatistics().bestFitness >= FitnessOfDistance(own.distance);
-}
-
-float BestPossibleCriteria::FitnessOfDistance(int64_t distance) {
-  return static_cast<float>(1.0 / (static_cast<double>(distance) + 1.0));
+  return algorithm.CurrentStatistics().bestFitness >= RKA::FitnessOfDistance(own.distance);
 }
 
 }  // namespace Game

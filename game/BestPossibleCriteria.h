@@ -26,8 +26,6 @@ class BestPossibleCriteria : public GaStopCriteria {
   // True once the run's best fitness is that of the distance (1 / (d + 1), as the
   // fitness operation computes it) or better.
   bool Apply(const GaAlgorithm& algorithm, const GaStopCriteriaParams& parameters) const override;
-
-  static float FitnessOfDistance(int64_t distance);
 };
 
 }  // namespace Game

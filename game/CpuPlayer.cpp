@@ -51,15 +51,11 @@ void CpuPlayer::Run(const DrawnNumbers& numbers, const LevelSearch& levelSearch,
   GaAlgorithm& algorithm = builder->Prepare(numbers, levelSearch, end, *reporter);
   requests->Publish(algorithm);
   // Unpublished before the algorithm can be rebuilt or destroyed, so that no request
-  // reaches it then. A stop request that reached it may have come after its run had
-  // ended, and would then hold for its next run: such an algorithm is built anew.
+  // reaches it then.
   struct Unpublish {
     SearchRequests& requests;
-    SearchBuilder& builder;
-    ~Unpublish() {
-      if (requests.Unpublish()) builder.Discard();
-    }
-  } unpublish{*requests, *builder};
+    ~Unpublish() { requests.Unpublish(); }
+  } unpublish{*requests};
 
   // This thread only waits for the search, so it does the first worker's part of it.
   algorithm.RunSolving(false);

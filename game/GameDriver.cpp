@@ -9,31 +9,6 @@
 #include "game/OwnDraw.h"
 
 namespace Game {
-namespace {
-
-// The game that the puzzle picked for the next game makes, if one is.
-std::optional<GameMode> PickedMode(const NextGame& next) {
-  if (!next.picked) return std::nullopt;
-  GameMode game;
-  game.level = next.level;
-  switch (next.picked->kind) {
-    case FirstGame::Kind::Archive:
-      game.kind = GameKind::Daily;
-      game.day = next.picked->date;
-      game.archive = true;
-      return game;
-    case FirstGame::Kind::OwnNumbers:
-      game.kind = next.picked->practice ? GameKind::Practice : GameKind::OwnNumbers;
-      game.own = next.picked->numbers;
-      return game;
-    case FirstGame::Kind::Ordinary:
-    case FirstGame::Kind::Daily:
-      break;
-  }
-  return std::nullopt;
-}
-
-}  // namespace
 
 GameDriver::GameDriver(const GameControls& controls, Solver& solver, Clock& clock, Scoreboard& match)
     : clock_(clock),
@@ -57,8 +32,8 @@ void GameDriver::StartGame() {
   if (state_.shuttingDown.load()) return;
   const SessionState now = session_.Get();
   if (now.GameUnderWay()) return;
-  const std::optional<GameMode> picked = PickedMode(now.next);
-  const bool practice = picked ? picked->Practice() : now.next.practice;
+  const std::optional<GameMode> picked = now.next.Picked();
+  const bool practice = now.next.Kind() == GameKind::Practice;
   // The computer's line still says it is not playing: it says nothing until it plays.
   if (now.game.Practice() && !practice && state_.cpuStatus) state_.cpuStatus->Show({MessageKind::NoMessage, 0});
   state_.playerDone.store(false);

@@ -129,8 +129,8 @@ void GameRun::RunPractice(const GameMode& game) {
   if (s.plot) s.plot->Clear();
   // Always drawn at once: stopping the numbers oneself is what makes a race fair, and
   // there is no race. The alternation of the usual games stays where it was.
-  if (game.own) {
-    s.drawer.DrawGiven(*game.own);
+  if (const std::optional<DrawnNumbers> given = GivenDraw(game)) {
+    s.drawer.DrawGiven(*given);
   } else {
     s.drawer.Draw(false);
   }

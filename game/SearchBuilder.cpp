@@ -37,7 +37,6 @@ RKA::RkaStopCriteriaParams SearchBuilder::TimeLimitFromNow() const {
 }
 
 void SearchBuilder::Discard() {
-  // The algorithm first: it joins its workers, which use the populations.
   shared.reset();
   islands.reset();
   populations.clear();

@@ -50,15 +50,14 @@ class SearchBuilder {
   SearchBuilder& operator=(const SearchBuilder&) = delete;
 
   // The search for the numbers at the level, ready to start, with the observer among
-  // its observers. Valid until the next Prepare or Discard; not while the algorithm
-  // last prepared runs.
+  // its observers. Valid until the next Prepare; not while the algorithm last
+  // prepared runs.
   GaAlgorithm& Prepare(const DrawnNumbers& numbers, const LevelSearch& level, const SearchEnd& end,
                        GaObserver& observer);
-  // The algorithm last prepared is not used again (a request may have reached it after
-  // its run had ended, to hold for its next run); not while it runs.
-  void Discard();
-
  private:
+  // Drops the algorithm and its populations (the algorithm first: it joins its
+  // workers, which use the populations).
+  void Discard();
   struct Shape {
     int32_t islands = 0;
     int32_t migrationEvery = 0;

@@ -36,11 +36,10 @@ class SearchReporter : public GaObserver {
   void OnBestChromosomeChanged(const GaChromosome& newBest, const GaAlgorithm& algorithm) override;
   void OnAlgorithmStateChanged(int32_t newState, const GaAlgorithm& algorithm) override;
 
+ private:
   // Inserts one block at the top of the solutions list: a heading with the generation,
   // then every member from the best down, each with its fitness.
   void ShowPopulation(const GaPopulation& population, int32_t generation);
-
- private:
   // One point of the plot: the population's best and mean fitness.
   void PlotGeneration(int32_t generation, const GaPopulation& population);
 

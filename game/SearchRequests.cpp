@@ -3,7 +3,6 @@
 #include "game/SearchRequests.h"
 
 #include <stdexcept>
-#include <utility>
 
 #include "engine/GaSyncPoint.h"
 
@@ -13,11 +12,13 @@ SearchRequests::SearchRequests(const GaClock& clock) : searchClock(clock) {}
 
 void SearchRequests::Stop() {
   std::lock_guard<std::mutex> guard(lock);
+  StopLocked();
+}
+
+void SearchRequests::StopLocked() {
   stopRequested = true;
   GA_SYNC_POINT_ARG("SearchRequests::Stop:Reaching", &lock);
-  if (!running) return;
-  running->StopSolving();
-  stopPassed = true;
+  if (running) running->StopSolving();
 }
 
 void SearchRequests::ClearStop() {
@@ -46,10 +47,10 @@ void SearchRequests::BeginSearch() {
 void SearchRequests::Publish(GaAlgorithm& algorithm) {
   std::lock_guard<std::mutex> guard(lock);
   running = &algorithm;
-  stopPassed = stopRequested;
   // A request that came before the algorithm was published ends the run right away;
-  // a pause holds it before its first step. A pause left from an earlier search on
-  // this algorithm is lifted.
+  // a pause holds it before its first step. A stop or a pause left from an earlier
+  // search on this algorithm (a stop may reach it after its run has ended) is lifted.
+  algorithm.ClearStopRequest();
   if (stopRequested) algorithm.StopSolving();
   if (searchClock.Paused()) {
     algorithm.PauseSolving();
@@ -58,10 +59,9 @@ void SearchRequests::Publish(GaAlgorithm& algorithm) {
   }
 }
 
-bool SearchRequests::Unpublish() {
+void SearchRequests::Unpublish() {
   std::lock_guard<std::mutex> guard(lock);
   running = nullptr;
-  return std::exchange(stopPassed, false);
 }
 
 void SearchRequests::EndSearch() {
@@ -72,11 +72,7 @@ void SearchRequests::EndSearch() {
 
 void SearchRequests::StopAndWaitForEnd() {
   std::unique_lock<std::mutex> guard(lock);
-  stopRequested = true;  // also ends a search that is being set up
-  if (running) {
-    running->StopSolving();
-    stopPassed = true;
-  }
+  StopLocked();  // the request also ends a search that is being set up
   searchEnded.wait(guard, [this] { return !searching; });
 }
 

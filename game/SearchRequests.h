@@ -30,22 +30,23 @@ class SearchRequests {
   void ClearStop();
   void Pause();
   void Resume();
-  bool PauseRequested() const { return searchClock.Paused(); }
 
   // The thread that runs searches. BeginSearch: std::logic_error while one runs.
-  // Publish: the algorithm that is about to start (it gets the requests made so far);
-  // Unpublish before it is destroyed or rebuilt, which returns whether a stop request
-  // reached it (the algorithm keeps one that comes after its run has ended for its
-  // next run). EndSearch: the search has returned.
+  // Publish: the algorithm that is about to start (it gets the requests made so far,
+  // and none left from its earlier runs); Unpublish before it is destroyed or rebuilt.
+  // EndSearch: the search has returned.
   void BeginSearch();
   void Publish(GaAlgorithm& algorithm);
-  bool Unpublish();
+  void Unpublish();
   void EndSearch();
   // Stops the search in progress, if any, also one being set up, and waits until
   // EndSearch; not from the searching thread.
   void StopAndWaitForEnd();
 
  private:
+  // Under lock: the request, passed on to the running algorithm, if any.
+  void StopLocked();
+
   // Stands still while a pause is requested: the pause request itself.
   GaPausableClock searchClock;
   // Held only briefly, never across a port call; the algorithm's requests only set
@@ -53,7 +54,6 @@ class SearchRequests {
   mutable std::mutex lock;
   std::condition_variable searchEnded;
   GaAlgorithm* running = nullptr;  // written only by the searching thread
-  bool stopPassed = false;         // a stop request reached the running algorithm
   bool stopRequested = false;      // sticky until ClearStop
   bool searching = false;          // between BeginSearch and EndSearch
 };

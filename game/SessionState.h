@@ -79,12 +79,30 @@ struct NextGame {
   // puzzle, which wait for the game after it.
   std::optional<FirstGame> picked;
 
+  // The game that the picked puzzle makes, if one is picked.
+  std::optional<GameMode> Picked() const {
+    if (!picked) return std::nullopt;
+    GameMode game;
+    game.level = level;
+    switch (picked->kind) {
+      case FirstGame::Kind::Archive:
+        game.kind = GameKind::Daily;
+        game.day = picked->date;
+        game.archive = true;
+        return game;
+      case FirstGame::Kind::OwnNumbers:
+        game.kind = picked->practice ? GameKind::Practice : GameKind::OwnNumbers;
+        game.own = picked->numbers;
+        return game;
+      case FirstGame::Kind::Ordinary:
+      case FirstGame::Kind::Daily:
+        break;
+    }
+    return std::nullopt;
+  }
   // The kind of the next game: a picked puzzle first, then practice, then the daily puzzle.
   GameKind Kind() const {
-    if (picked && picked->kind == FirstGame::Kind::OwnNumbers) {
-      return picked->practice ? GameKind::Practice : GameKind::OwnNumbers;
-    }
-    if (picked && picked->kind == FirstGame::Kind::Archive) return GameKind::Daily;
+    if (const std::optional<GameMode> game = Picked()) return game->kind;
     return practice ? GameKind::Practice : daily ? GameKind::Daily : GameKind::Ordinary;
   }
   bool operator==(const NextGame&) const = default;

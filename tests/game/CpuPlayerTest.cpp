@@ -80,6 +80,21 @@ class CpuPlayerTest : public testing::Test {
     TestSupport::RunOnThread([&] { player.Solve(numbers, level); }, "the search to end");
   }
 
+  // A Standard search of kUnsolvable up to the time limit on the test's clock: it still
+  // runs at 57.999 s, 2000 generations on, and ends at 58 s. whileRunning is called
+  // once the search has made its first 1000 generations.
+  void SolveToTheTimeLimit(CpuPlayer& player, const std::function<void()>& whileRunning = [] {}) {
+    TestSupport::BoundedThread cpu([&] { player.Solve(kUnsolvable, Game::StrengthLevel::Standard); });
+    TestSupport::WaitUntil([&] { return label.Saw("CPU status: 1000 generation(s)"); }, "generation 1000");
+    whileRunning();
+    clock.AdvanceTo(kStartMs + 57'999);
+    TestSupport::WaitUntil([&] { return label.Saw("CPU status: 3000 generation(s)"); }, "generation 3000");
+    EXPECT_FALSE(label.Saw("CPU status: Ready!"));
+    clock.AdvanceTo(kStartMs + 58'000);
+    cpu.Join("the search to end at 58 s");
+    EXPECT_EQ(label.Texts().back(), "CPU status: Ready!");
+  }
+
   RecordingLabel label;
   RecordingList list;
   TestSupport::TestClock clock{kStartMs};
@@ -159,14 +174,7 @@ TEST_F(CpuPlayerTest, ListBlocksNewestFirst) {
 
 TEST_F(CpuPlayerTest, TimeLimitEndsTheSearch) {
   auto player = MakePlayer();
-  TestSupport::BoundedThread cpu([&] { player->Solve(kUnsolvable, Game::StrengthLevel::Standard); });
-  TestSupport::WaitUntil([&] { return label.Saw("CPU status: 1000 generation(s)"); }, "generation 1000");
-  clock.AdvanceTo(kStartMs + 57'999);
-  TestSupport::WaitUntil([&] { return label.Saw("CPU status: 3000 generation(s)"); }, "generation 3000");
-  EXPECT_FALSE(label.Saw("CPU status: Ready!"));
-  clock.AdvanceTo(kStartMs + 58'000);
-  cpu.Join("the search to end");
-  EXPECT_EQ(label.Texts().back(), "CPU status: Ready!");
+  SolveToTheTimeLimit(*player);
   EXPECT_EQ(player->Best().value, 600);
 }
 
@@ -585,16 +593,10 @@ TEST_F(CpuPlayerTest, TheGamesPlayerHasTwoWorkersAPopulationOf32And58Seconds) {
   std::thread([] {}).join();
   const int threadsBefore = TestSupport::SettledThreadCount();
   CpuPlayer player(label, list, clock);
-  TestSupport::BoundedThread cpu([&] { player.Solve(kUnsolvable, Game::StrengthLevel::Standard); });
-  TestSupport::WaitUntil([&] { return label.Saw("CPU status: 1000 generation(s)"); }, "generation 1000");
-  // The thread that runs the search, which is the first of the two workers, and the second.
-  EXPECT_EQ(TestSupport::ThreadCount(), threadsBefore + 2);
-  clock.AdvanceTo(kStartMs + 57'999);
-  TestSupport::WaitUntil([&] { return label.Saw("CPU status: 3000 generation(s)"); }, "generation 3000");
-  EXPECT_FALSE(label.Saw("CPU status: Ready!"));
-  clock.AdvanceTo(kStartMs + 58'000);
-  cpu.Join("the search to end at 58 s");
-  EXPECT_EQ(label.Texts().back(), "CPU status: Ready!");
+  SolveToTheTimeLimit(player, [&] {
+    // The thread that runs the search, which is the first of the two workers, and the second.
+    EXPECT_EQ(TestSupport::ThreadCount(), threadsBefore + 2);
+  });
   const std::vector<std::vector<ListRow>> blocks = list.Blocks();
   ASSERT_FALSE(blocks.empty());
   for (const std::vector<ListRow>& block : blocks) {

@@ -14,6 +14,7 @@ namespace {
 
 void StatisticsOnlyAlgorithm::StartSolving(bool) { Unused(); }
 void StatisticsOnlyAlgorithm::StopSolving() { Unused(); }
+void StatisticsOnlyAlgorithm::ClearStopRequest() { Unused(); }
 void StatisticsOnlyAlgorithm::PauseSolving() { Unused(); }
 void StatisticsOnlyAlgorithm::ResumeSolving() { Unused(); }
 bool StatisticsOnlyAlgorithm::IsPauseRequested() const { Unused(); }

@@ -26,6 +26,7 @@ class StatisticsOnlyAlgorithm : public GaAlgorithm {
 
   void StartSolving(bool continueSolving) override;
   void StopSolving() override;
+  void ClearStopRequest() override;
   void PauseSolving() override;
   void ResumeSolving() override;
   bool IsPauseRequested() const override;
