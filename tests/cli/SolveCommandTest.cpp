@@ -136,7 +136,10 @@ TEST(SolveCommandTest, TerminalLineShowsTheBestSoFarWithItsValueAndDistance) {
   ASSERT_EQ(result.status, 0) << result.err;
   const std::string expression = nlohmann::json::parse(result.out).at("expression");
   // The last best shown is the answer.
-  EXPECT_NE(result.err.find(", best 105 (exact): " + expression), std::string::npos) << result.err;
+  const std::size_t last = result.err.rfind(", best ");
+  ASSERT_NE(last, std::string::npos) << result.err;
+  EXPECT_EQ(result.err.substr(last, result.err.find('\r', last) - last), ", best 105 (exact): " + expression)
+      << result.err;
   EXPECT_EQ(result.err.rfind("\r\x1b[K"), result.err.size() - 4) << "the line is cleared at the end";
 }
 

@@ -17,7 +17,7 @@
 #include "game/GameDriver.h"
 #include "game/LevelSearch.h"
 #include "solver/ExhaustiveSearch.h"
-#include "support/GameRig.h"
+#include "support/ScriptedGameTest.h"
 #include "support/RealTimeLimit.h"
 #include "support/RecordingPorts.h"
 #include "support/ScriptedSolver.h"
@@ -39,7 +39,10 @@ int64_t DistanceOf(const Game::SolveOutcome& outcome, const DrawnNumbers& number
 
 class CpuPlayerEndTest : public testing::Test {
  protected:
-  void SetUp() override { GaInitialize(); }
+  void SetUp() override {
+    GaInitialize();
+    GaGlobalRandomGenerator.Seed(1234);
+  }
   void TearDown() override { GaGlobalRandomGenerator.SeedFromDevice(); }
 
   std::unique_ptr<CpuPlayer> MakePlayer(int32_t workers) {
@@ -99,6 +102,7 @@ TEST_F(CpuPlayerEndTest, TheEarlyEndGivesTheFullSearchsResult) {
   for (const StrengthLevel level : {StrengthLevel::Easy, StrengthLevel::Medium}) {
     SCOPED_TRACE(Game::StrengthLevelName(level));
     const int32_t budget = Game::SearchOfLevel(level).generationBudget;
+    int32_t endedEarly = 0;
     for (const uint64_t seed : {1u, 2u, 3u, 4u}) {
       SCOPED_TRACE(seed);
       auto player = MakePlayer(1);
@@ -114,26 +118,32 @@ TEST_F(CpuPlayerEndTest, TheEarlyEndGivesTheFullSearchsResult) {
       EXPECT_LE(player->LastGenerations(), budget);
       if (DistanceOf(full, kUnsolvable) > kUnsolvableBest) {
         EXPECT_EQ(player->LastGenerations(), budget);
+      } else {
+        // Reached within the budget: the search that knows the best possible ends there.
+        EXPECT_LT(player->LastGenerations(), budget);
+        ++endedEarly;
       }
     }
+    EXPECT_GT(endedEarly, 0) << "no seed reaches the best possible answer within the budget";
   }
 }
 
-// The game gives each search the distance of the best possible answer of its draw.
-TEST(GameSearchGoal, TheDriverGivesTheSearchTheBestPossibleDistance) {
-  TestSupport::GameRig rig;
-  TestSupport::ScriptedSolver solver{rig.clock};
-  rig.Attach(solver);
-  solver.Script({{0, {480, "(100*5)-20"}}});
+// The game gives each search the distance of the best possible answer of its draw: on
+// a draw whose best answer is 399 away, 399.
+class GameSearchGoal : public TestSupport::ScriptedGameTest {};
+
+TEST_F(GameSearchGoal, TheDriverGivesTheSearchTheBestPossibleDistance) {
+  Game::FirstGame own;
+  own.kind = Game::FirstGame::Kind::OwnNumbers;
+  own.numbers = kUnsolvable;
+  rig.ChooseNextGame(own);
+  solver.Script({{0, {600, "15*(10*(1+1+1+1))"}}});
   rig.Start();
   solver.WaitForSearches(1);
   const std::vector<TestSupport::SearchRecord> searches = solver.Searches();
   ASSERT_EQ(searches.size(), 1u);
-  const DrawnNumbers& numbers = searches[0].numbers;
-  ASSERT_TRUE(searches[0].bestPossibleDistance.has_value());
-  EXPECT_EQ(*searches[0].bestPossibleDistance,
-            Exhaustive::FindBestAnswer(Game::NumbersOf(numbers), numbers[Game::kTargetIndex]).distance);
-  rig.Shutdown();
+  EXPECT_EQ(searches[0].numbers, kUnsolvable);
+  EXPECT_EQ(searches[0].bestPossibleDistance, std::optional<int64_t>(kUnsolvableBest));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -58,6 +59,10 @@ void ExpectStatusTexts(const std::vector<std::string>& texts, int32_t generation
     EXPECT_EQ(texts[i], "CPU status: " + std::to_string(1000 * (i - 1)) + " generation(s)");
   EXPECT_EQ(texts.size() - 3, std::size_t(generations / 1000));
 }
+
+// Long enough for a thread just joined to leave the process's list, short enough that
+// a thread left over fails the test at once.
+constexpr std::chrono::seconds kJoinedThreadGoes{2};
 
 class CpuPlayerTest : public testing::Test {
  protected:
@@ -513,20 +518,16 @@ TEST_F(CpuPlayerTest, ExpertIslandsReportAsOneSearch) {
   auto player = MakePlayer(2);
   const Game::LevelSearch expert = Game::SearchOfLevel(Game::StrengthLevel::Expert);
   ASSERT_EQ(expert.islands, 2);
-  std::optional<int> threadsBetweenSearches;
   for (const DrawnNumbers& numbers : {kSolvable, DrawnNumbers{4, 5, 6, 9, 20, 50, 555}}) {
     SCOPED_TRACE(numbers[Game::kTargetIndex]);
     const std::size_t shownBefore = label.Texts().size();
     const std::size_t blocksBefore = list.Blocks().size();
     SolveToEnd(*player, numbers, Game::StrengthLevel::Expert);
-    // No thread is started per search: the same ones wait for the next. The thread
-    // that calls Solve runs the first island itself.
-    const int threads = TestSupport::SettledThreadCount();
-    EXPECT_EQ(threads, threadsBefore + expert.islands - 1);
-    if (threadsBetweenSearches) {
-      EXPECT_EQ(threads, *threadsBetweenSearches);
-    }
-    threadsBetweenSearches = threads;
+    // No thread is started per search: the same ones wait for the next, after every
+    // search. The thread that calls Solve runs the first island itself.
+    EXPECT_TRUE(TestSupport::Eventually(
+        [&] { return TestSupport::ThreadCount() == threadsBefore + expert.islands - 1; }, kJoinedThreadGoes))
+        << TestSupport::ThreadCount() << " threads";
     const Game::SolveOutcome best = player->Best();
     EXPECT_EQ(best.value, numbers[Game::kTargetIndex]);
     EXPECT_EQ(EvaluateText(best.expression, numbers), best.value) << best.expression;
@@ -653,7 +654,9 @@ TEST_F(CpuPlayerTest, TheWorkersServeSearchAfterSearch) {
                                           Game::StrengthLevel::Expert, Game::StrengthLevel::Medium}) {
     SCOPED_TRACE(Game::StrengthLevelName(level));
     SolveToEnd(*player, kSolvable, level);
-    EXPECT_EQ(TestSupport::SettledThreadCount(), threadsBefore + 1);
+    EXPECT_TRUE(
+        TestSupport::Eventually([&] { return TestSupport::ThreadCount() == threadsBefore + 1; }, kJoinedThreadGoes))
+        << TestSupport::ThreadCount() << " threads";
   }
   player.reset();
   EXPECT_TRUE(TestSupport::Eventually([&] { return TestSupport::ThreadCount() == threadsBefore; }))

@@ -111,8 +111,6 @@ TEST_F(ScoreboardDaily, AGameBegunBeforeMidnightIsTheDayItBeganOn) {
   EXPECT_EQ(board.Daily().StreakOn(board.Today()), 2);
 }
 
-}  // namespace
-
 // A watched game counts nowhere, whatever its mode: an archive day is left unplayed,
 // today's puzzle spends the day's attempt without counting it.
 TEST_F(ScoreboardDaily, AWatchedGameOfAnyModeCountsNowhere) {
@@ -138,3 +136,5 @@ TEST_F(ScoreboardDaily, AWatchedGameOfAnyModeCountsNowhere) {
   EXPECT_EQ(board.Match().player + board.Match().cpu, 0);
   EXPECT_EQ(board.Stats().Of(Game::StrengthLevel::Standard).played, 0);
 }
+
+}  // namespace

@@ -5,7 +5,6 @@
 // it was given, and how often it was told. Any thread.
 
 #include <array>
-#include <cstddef>
 #include <mutex>
 
 #include "game/Ports.h"
@@ -17,21 +16,15 @@ class FakeUsedNumbers final : public Game::UsedNumbersPort {
   void ShowUsed(const std::array<bool, 6>& used) override {
     std::lock_guard<std::mutex> lock(lock_);
     used_ = used;
-    ++calls_;
   }
   std::array<bool, 6> Used() const {
     std::lock_guard<std::mutex> lock(lock_);
     return used_;
   }
-  std::size_t Calls() const {
-    std::lock_guard<std::mutex> lock(lock_);
-    return calls_;
-  }
 
  private:
   mutable std::mutex lock_;
   std::array<bool, 6> used_{};
-  std::size_t calls_ = 0;
 };
 
 }  // namespace TestSupport
