@@ -23,6 +23,7 @@
 #include "engine/GaPopulation.h"
 #include "engine/GaRandom.h"
 #include "game/DrawnNumbers.h"
+#include "game/LevelSearch.h"
 #include "game/SearchConfiguration.h"
 
 namespace {
@@ -99,7 +100,9 @@ void BM_IslandAlgorithmGeneration(benchmark::State& state) {
       populations.push_back(std::make_unique<GaPopulation>(&prototype, configuration.PopulationConfig()));
       members.push_back(populations.back().get());
     }
-    return std::unique_ptr<GaAlgorithm>(std::make_unique<GaIslandAlgorithm>(members, GaMigrationParams(500, 1)));
+    const Game::LevelSearch expert = Game::SearchOfLevel(Game::StrengthLevel::Expert);
+    return std::unique_ptr<GaAlgorithm>(
+        std::make_unique<GaIslandAlgorithm>(members, GaMigrationParams(expert.migrationEvery, expert.migrants)));
   });
 }
 BENCHMARK(BM_IslandAlgorithmGeneration)->ArgName("islands")->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -47,8 +47,9 @@ class RkaChromosome : public GaDynamicOperationChromosome {
   const RkaChromosomeConfig& Config() const { return *static_cast<const RkaChromosomeConfig*>(config); }
   const int32_t* Numbers() const { return Config().numbers; }
 
-  // The tree, owned by the chromosome. Crossover and mutation edit it in place and then
-  // normalise; whoever replaces root frees the old tree.
+  // The tree, owned by the chromosome. Mutation edits it in place, crossover gives the
+  // offspring a grafted copy, and both then normalise; whoever replaces root frees the
+  // old tree.
   ExpressionNode* root = nullptr;
   ExpressionNode* mutationBackup = nullptr;
 };

@@ -80,7 +80,7 @@ void RenumberClashes(const ExpressionNode* root, const ExpressionNode* replaced,
 }  // namespace
 
 CrossoverNodes SelectCrossoverNodes(const RkaChromosome& firstParent, const RkaChromosome& secondParent) {
-  // Only read: the trees are copied, never changed.
+  // Only read: the parents never change.
   const PreorderTable replaceable(firstParent.root);
   const PreorderTable donors(secondParent.root);
   const int32_t freeNumbers = kMaxLeaves - replaceable.leaves[0];

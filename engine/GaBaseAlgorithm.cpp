@@ -35,11 +35,11 @@ bool GaBaseAlgorithm::CheckStopCriteria() const {
 
 void GaBaseAlgorithm::SetStatistics(const GaStatistics& statistics) {
   uint64_t packed = (uint64_t(uint32_t(statistics.currentGeneration)) << 32) | std::bit_cast<uint32_t>(statistics.bestFitness);
-  statistics_.store(packed, std::memory_order_release);
+  statistics_.packed.store(packed, std::memory_order_release);
 }
 
 GaStatistics GaBaseAlgorithm::CurrentStatistics() const {
-  uint64_t packed = statistics_.load(std::memory_order_acquire);
+  uint64_t packed = statistics_.packed.load(std::memory_order_acquire);
   GaStatistics statistics;
   statistics.currentGeneration = int32_t(uint32_t(packed >> 32));
   statistics.bestFitness = std::bit_cast<float>(uint32_t(packed & 0xFFFFFFFFu));

@@ -54,5 +54,10 @@ class GaBaseAlgorithm : public GaAlgorithm {
   // statistics), while the workers read the stop criterion above at every generation.
   alignas(64) GaObserversList observers_;
   // Generation and best fitness packed into one word, so that a snapshot takes no lock.
-  alignas(64) std::atomic<uint64_t> statistics_{0};
+  // A type of a whole line: alignas on the member alone would let a derived class put
+  // its own members (the run requests every worker reads) in the rest of the line.
+  struct alignas(64) StatisticsWord {
+    std::atomic<uint64_t> packed{0};
+  };
+  StatisticsWord statistics_;
 };

@@ -84,6 +84,9 @@ class GaBlockPool {
   static void Release(void* memory) noexcept {
     ThreadList& list = list_;
     if (!list.registered && !list.closed) Register();
+    // The array comes with the first block the thread gives back; without memory for
+    // it the thread keeps no list.
+    if (list.slots == nullptr && !list.closed) list.slots = new (std::nothrow) void*[kListCapacity];
     if (list.slots == nullptr || list.length >= kListCapacity) {
       CountLive(-1);
       GaReleaseLines(memory);
@@ -110,7 +113,7 @@ class GaBlockPool {
   // once closed (or without an array), blocks go straight to the heap and the count to
   // the total of ended threads.
   struct ThreadList {
-    void** slots;     // kListCapacity entries, from the first block the thread frees
+    void** slots;     // kListCapacity entries, from the first block the thread gives back
     int32_t length;
     bool registered;  // the closer below is armed
     bool closed;
@@ -140,11 +143,10 @@ class GaBlockPool {
   };
 
   // Called before the list first holds a block or counts one, so that the closer runs
-  // at the thread's end. Without memory for the array the thread keeps no list.
+  // at the thread's end.
   static void Register() noexcept {
     closer_.armed = true;
     list_.registered = true;
-    list_.slots = new (std::nothrow) void*[kListCapacity];
   }
 
   static void CountLive(int64_t change) {

@@ -60,12 +60,11 @@ struct GaChromosomeKey {
 };
 // The fitness part of that test: equal, or both NaN.
 inline bool GaSameFitness(float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); }
-// The full equality test of two chromosomes whose fitness and hash are the same.
-bool GaSameGenes(const GaChromosome& a, const GaChromosome& b);
 // Inline, since the duplicate checks call it for every pair of offspring and member
-// and nearly every call ends at the hash.
+// and nearly every call ends at the hash; the genes are compared in full only when the
+// fitness and the hash are the same.
 inline bool GaSameChromosome(const GaChromosomeKey& a, const GaChromosomeKey& b) {
-  return a.hash == b.hash && GaSameFitness(a.fitness, b.fitness) && GaSameGenes(*a.chromosome, *b.chromosome);
+  return a.hash == b.hash && GaSameFitness(a.fitness, b.fitness) && *a.chromosome == *b.chromosome;
 }
 
 class GaCouplingOperation : public GaOperation {

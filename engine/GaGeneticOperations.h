@@ -32,7 +32,7 @@ class GaFitnessComparator : public GaOperation {
 };
 
 // The larger fitness is the better ("GaMaxFitnessComparator").
-class GaMaxFitnessComparator : public GaFitnessComparator {
+class GaMaxFitnessComparator final : public GaFitnessComparator {
  public:
   std::unique_ptr<GaParameters> CreateDefaultParams() const override { return nullptr; }
   bool AcceptsParams(const GaParameters*) const override { return true; }

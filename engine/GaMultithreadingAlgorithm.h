@@ -19,8 +19,9 @@
 class GaMultithreadingAlgorithmParams : public GaCloneableParameters<GaMultithreadingAlgorithmParams> {
  public:
   // keepWorkers false: each run starts its workers and WaitForThreads joins them. True:
-  // the workers are started by the first run and stay, waiting between runs; each run
-  // wakes them, and they are joined when the algorithm is destroyed.
+  // a worker's thread is started by the first run that needs it and stays, waiting
+  // between runs; each run wakes those it needs (all but worker 0 in RunSolving), and
+  // they are joined when the algorithm is destroyed.
   explicit GaMultithreadingAlgorithmParams(int32_t numberOfWorkers, bool keepWorkers = false)
       : numberOfWorkers_(numberOfWorkers), keepWorkers_(keepWorkers) {}
   int32_t GetNumberOfWorkers() const { return numberOfWorkers_; }
@@ -66,7 +67,7 @@ class GaMultithreadingAlgorithm : public GaBaseAlgorithm {
   int32_t GetLiveWorkerCount() const { return liveWorkers_.load(std::memory_order_acquire); }
 
  protected:
-  // On the thread that calls StartSolving, before any worker starts.
+  // On the thread that calls StartSolving or RunSolving, before any worker starts.
   virtual void PrepareRun(bool continueSolving) = 0;
   // The body of worker index (0 to GetNumberOfWorkers() - 1); returns once the run has
   // ended. An exception it throws is kept and rethrown by WaitForThreads; the derived
@@ -125,15 +126,16 @@ class GaMultithreadingAlgorithm : public GaBaseAlgorithm {
   std::atomic<int32_t> liveWorkers_{0};  // threads_.size(), for any thread to read
   bool runPending_ = false;  // under control_: a run that WaitForThreads has not waited for
   // The kept workers between runs: each run has a number, and a worker that sees a new
-  // one runs it; the last worker of a run to finish tells the one waiting for it.
+  // one runs it unless it comes before firstWoken_; the last worker of a run to finish
+  // (the caller of RunSolving among them) tells the one waiting for it.
   std::mutex parkLock_;
   std::condition_variable parkChanged_;
   uint64_t runNumber_ = 0;      // under parkLock_
   int32_t workersInRun_ = 0;    // under parkLock_: workers of the current run not done yet
   bool closing_ = false;        // under parkLock_: the kept workers are to end
   int32_t firstWoken_ = 0;      // under parkLock_: the first kept worker of the current run
-  // Under control_: kept workers from this index on have a thread (GetNumberOfWorkers()
-  // when none has); threads_ holds them in order.
+  // Under control_: kept workers from this index on have a thread in threads_
+  // (GetNumberOfWorkers() when none has).
   int32_t keptFrom_ = 0;
   // The thread that runs worker 0 in RunSolving, while it does.
   std::atomic<std::thread::id> callerId_{};

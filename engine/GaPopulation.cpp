@@ -180,7 +180,10 @@ void GaPopulation::Sort() {
     return;
   }
   if (largerIsBetter_)
-    InsertionSort([](float a, float b) { return a > b ? 1 : (a < b ? -1 : 0); });
+    // The comparator's own order, called directly (the class is final), not through its vtable.
+    InsertionSort([max = static_cast<const GaMaxFitnessComparator*>(comparator_)](float a, float b) {
+      return max->Apply(a, b);
+    });
   else
     InsertionSort([this](float a, float b) { return comparator_->Apply(a, b); });
 }
