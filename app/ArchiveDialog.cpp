@@ -11,6 +11,7 @@
 #include <QTextCharFormat>
 #include <QVBoxLayout>
 
+#include "app/DailyResultRows.h"
 #include "app/SolutionDialog.h"
 #include "game/DailyPuzzle.h"
 
@@ -60,8 +61,7 @@ ArchiveDialog::ArchiveDialog(const Game::ArchiveRecord& record, const Game::Date
       day_(new QLabel(this)) {
   setWindowTitle(tr("Puzzle archive"));
   tally_->setObjectName(QStringLiteral("archiveTally"));
-  const Game::ArchiveTally tally = record.Tally();
-  tally_->setText(tr("Days played from the archive: %1 · Points: %2").arg(tally.daysPlayed).arg(tally.points));
+  tally_->setText(ArchiveTallyText(record.Tally()));
 
   calendar_->setObjectName(QStringLiteral("archiveCalendar"));
   calendar_->setAccessibleName(tr("Days of the archive"));
@@ -160,13 +160,6 @@ void ArchiveDialog::accept() {
 void ArchiveDialog::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
   if (event->type() == QEvent::PaletteChange) MarkPlayedDays();
-}
-
-std::optional<Game::Date> ArchiveDialog::Ask(const Game::ArchiveRecord& record, const Game::Date& today,
-                                             QWidget* parent) {
-  ArchiveDialog dialog(record, today, parent);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  return dialog.ChosenDate();
 }
 
 }  // namespace App

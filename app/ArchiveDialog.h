@@ -46,10 +46,6 @@ class ArchiveDialog final : public QDialog {
   QPushButton& PlayButton() const { return *play_; }
   QPushButton& SolutionButton() const { return *solution_; }
 
-  // Runs the dialog; the chosen day.
-  static std::optional<Game::Date> Ask(const Game::ArchiveRecord& record, const Game::Date& today,
-                                       QWidget* parent = nullptr);
-
   static QDate ToQDate(const Game::Date& date);
   static Game::Date FromQDate(const QDate& date);
 

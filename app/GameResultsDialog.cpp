@@ -180,7 +180,9 @@ void GameResultsDialog::AddSolutionButton() {
     Game::DrawnNumbers drawn{};
     std::copy(verdict_.game.numbers.begin(), verdict_.game.numbers.end(), drawn.begin());
     drawn[Game::kTargetIndex] = verdict_.game.target;
-    auto* dialog = new SolutionDialog(drawn, this);
+    // The game's result already holds the best answer: only its steps are worked out.
+    auto* dialog = new SolutionDialog(
+        drawn, Game::WorkOut(verdict_.game.bestText, verdict_.game.bestValue, verdict_.game.target), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
   });

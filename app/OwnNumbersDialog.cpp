@@ -136,10 +136,4 @@ void OwnNumbersDialog::accept() {
   QDialog::accept();
 }
 
-std::optional<Game::FirstGame> OwnNumbersDialog::Ask(QWidget* parent, const std::optional<Game::DrawnNumbers>& start) {
-  OwnNumbersDialog dialog(parent, start);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  return dialog.Request();
-}
-
 }  // namespace App

@@ -45,9 +45,6 @@ class OwnNumbersDialog final : public QDialog {
   QRadioButton& TimedChoice() const { return *timed_; }
   QPushButton& PlayButton() const { return *play_; }
 
-  // Runs the dialog; the request when the player pressed Play.
-  static std::optional<Game::FirstGame> Ask(QWidget* parent, const std::optional<Game::DrawnNumbers>& start = std::nullopt);
-
  public slots:
   void accept() override;
 

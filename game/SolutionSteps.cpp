@@ -4,7 +4,9 @@
 
 #include <charconv>
 #include <limits>
+#include <utility>
 
+#include "parsing/Distance.h"
 #include "solver/ExhaustiveSearch.h"
 
 namespace Game {
@@ -107,10 +109,14 @@ std::optional<std::vector<SolutionStep>> SolutionSteps(std::string_view expressi
 
 WorkedSolution WorkOut(const DrawnNumbers& drawn) {
   const Exhaustive::BestAnswer best = Exhaustive::FindBestAnswer(NumbersOf(drawn), drawn[kTargetIndex]);
+  return WorkOut(best.expression, best.value, drawn[kTargetIndex]);
+}
+
+WorkedSolution WorkOut(std::string expression, int32_t value, int32_t target) {
   // The search prints only exact operations on values within 32 bits, which always
   // read as steps.
-  return {best.expression, best.value, best.distance,
-          SolutionSteps(best.expression).value_or(std::vector<SolutionStep>{})};
+  std::vector<SolutionStep> steps = SolutionSteps(expression).value_or(std::vector<SolutionStep>{});
+  return {std::move(expression), value, Parsing::Distance(value, target), std::move(steps)};
 }
 
 std::string EnglishStep(const SolutionStep& step) {

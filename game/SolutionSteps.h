@@ -45,6 +45,8 @@ struct WorkedSolution {
 // Any six numbers from 0 to 2^31 - 1 and a target from 0 up; the draws of the game,
 // the day's puzzle and the player's own draws all are.
 WorkedSolution WorkOut(const DrawnNumbers& drawn);
+// The same for a best answer already found (a game's result holds it): its steps.
+WorkedSolution WorkOut(std::string expression, int32_t value, int32_t target);
 
 // "9 - 7 = 2", as the player would type the operation.
 std::string EnglishStep(const SolutionStep& step);

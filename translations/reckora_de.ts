@@ -32,7 +32,7 @@
 <context>
     <name>App::ArchiveDialog</name>
     <message>
-        <location filename="../app/ArchiveDialog.cpp" line="+33"/>
+        <location filename="../app/ArchiveDialog.cpp" line="+34"/>
         <source>not played yet</source>
         <translation>noch nicht gespielt</translation>
     </message>
@@ -57,12 +57,7 @@
         <translation>Rätselarchiv</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Days played from the archive: %1 · Points: %2</source>
-        <translation>Aus dem Archiv gespielte Tage: %1 · Punkte: %2</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Days of the archive</source>
         <translation>Tage des Archivs</translation>
     </message>

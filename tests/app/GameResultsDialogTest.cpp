@@ -19,6 +19,8 @@
 
 #include "app/ControlIds.h"
 #include "app/DialogUnits.h"
+#include "app/SolutionDialog.h"
+#include "app/SolutionStepsView.h"
 #include "game/DailyOutcome.h"
 #include "game/GameResult.h"
 #include "game/Verdict.h"
@@ -160,6 +162,27 @@ TEST(GameResultsDialog, ShowsTheDrawnNumbersBesideTheTarget) {
   EXPECT_EQ(numbers->accessibleName(), QStringLiteral("Drawn numbers"));
   EXPECT_EQ(numbers->y(), target->y());
   EXPECT_LT(numbers->geometry().right(), target->x());
+}
+
+// Show the solution opens the steps of the best answer that the game's result holds
+// (here not the form the exhaustive search would print for the draw).
+TEST(GameResultsDialog, ShowTheSolutionShowsTheResultsBestAnswer) {
+  Game::GameResult result = Result(true, 495, 495, 480, 505);
+  result.numbers = {4, 125, 5, 2, 3, 7};
+  result.bestText = "( ( 125*4 )+5 )";
+  result.bestValue = 505;
+  GameResultsDialog dialog(Game::Judge(result));
+  dialog.EndKeyGuard();
+  auto* button = dialog.findChild<QPushButton*>(QStringLiteral("showSolution"));
+  ASSERT_NE(button, nullptr);
+  button->click();
+  const SolutionDialog* solution = nullptr;
+  for (const QDialog* child : dialog.findChildren<QDialog*>())
+    if (const auto* found = dynamic_cast<const SolutionDialog*>(child)) solution = found;
+  ASSERT_NE(solution, nullptr);
+  EXPECT_EQ(solution->Steps().Rows(),
+            (QStringList{QStringLiteral("125 × 4 = 500"), QStringLiteral("500 + 5 = 505")}));
+  EXPECT_EQ(solution->Steps().Summary(), QStringLiteral("The best possible reaches the target"));
 }
 
 TEST(GameResultsDialog, EveryLabelShowsItsWholeTextWithoutCoveringAValue) {
