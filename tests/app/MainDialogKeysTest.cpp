@@ -38,6 +38,7 @@ enum class Moment {
   EmptyAnswer,   // the countdown, both edits empty, the reported value's edit in focus
   AnswerTyped,   // the countdown, an answer typed, the reported value's edit in focus
   GivingUp,      // the countdown, both edits empty, Done in focus
+  GivingUpOpening,  // the input's first moment, Done in focus
   PracticeAnswer,
   Paused,
   AfterDone,
@@ -90,6 +91,11 @@ const Row kRows[] = {
      "GivingUp",
      {Effect::CommitsTheAnswer, Effect::CommitsTheAnswer, Effect::CommitsTheAnswer, C, Effect::Pauses, Effect::Pauses, N,
       D}},
+    // In the input's first moment Enter on Done is still the game before's; Space is
+    // not held, and gives up.
+    {Moment::GivingUpOpening,
+     "GivingUpOpening",
+     {N, N, Effect::CommitsTheAnswer, C, Effect::Pauses, Effect::Pauses, N, D}},
     // The check box is hidden in a practice draw: nothing in focus takes a Space.
     {Moment::PracticeAnswer, "PracticeAnswer", {C, C, N, C, N, N, Effect::ShowsAHint, D}},
     {Moment::Paused, "Paused", {N, N, N, C, Effect::Resumes, Effect::Resumes, N, D}},
@@ -159,6 +165,7 @@ class MainDialogKeysTest : public MainDialogFixture, public testing::WithParamIn
         ASSERT_NO_FATAL_FAILURE(OpenAndWaitForTheSearch());
         break;
       case Moment::InputOpening:
+      case Moment::GivingUpOpening:
         // As the fixture opens it, without passing the input's first moment.
         Open(searchUntilStopped_);
         dialog_->show();
@@ -213,7 +220,7 @@ class MainDialogKeysTest : public MainDialogFixture, public testing::WithParamIn
     QWidget* check = Find<QCheckBox>(kIdSolutionsCheck);
     if (check->isHidden()) check = dialog_.get();
     if (moment == Moment::EmptyAnswer || moment == Moment::AnswerTyped) check = Find<QLineEdit>(kIdReportedEdit);
-    if (moment == Moment::GivingUp) check = Find<QPushButton>(kIdDoneButton);
+    if (moment == Moment::GivingUp || moment == Moment::GivingUpOpening) check = Find<QPushButton>(kIdDoneButton);
     // The window's shortcuts (P, H, Ctrl+D) are the active window's.
     dialog_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.get())) << "the window to be active";

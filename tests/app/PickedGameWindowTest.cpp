@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -65,7 +66,7 @@ TEST(ResultsSolution, ShowTheSolutionIsGuardedNotDefaultAndOpensTheDrawsSteps) {
   QTest::mouseClick(solution, Qt::LeftButton);
   const auto* steps = dialog.findChild<SolutionDialog*>();
   ASSERT_NE(steps, nullptr);
-  EXPECT_EQ(steps->DrawLine(), SolutionDialog(Game::DrawnNumbers{25, 50, 75, 100, 3, 6, 952}).DrawLine());
+  EXPECT_EQ(steps->DrawLine(), QStringLiteral("Numbers: 25, 50, 75, 100, 3, 6 · Target: 952"));
   EXPECT_EQ(dialog.result(), 0);  // still open: it answers nothing
 }
 
@@ -180,6 +181,11 @@ TEST_F(PickedGameWindowTest, AnArchiveDayChosenInTheMenuIsTheNextGameAndItsResul
         QTest::mouseClick(&archive->PlayButton(), Qt::LeftButton);
       }
     }
+    // A dialog still open here would hold trigger() forever: closed, the test fails
+    // on what it found instead of hanging.
+    if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()); modal && modal->isVisible()) {
+      modal->reject();
+    }
   });
   item->trigger();  // runs the archive's dialog until Play
   ASSERT_TRUE(chosen);
@@ -199,9 +205,14 @@ TEST_F(PickedGameWindowTest, AnArchiveDayChosenInTheMenuIsTheNextGameAndItsResul
     QTest::mouseClick(results->findChild<QPushButton*>(QStringLiteral("showSolution")), Qt::LeftButton);
     if (auto* steps = results->findChild<SolutionDialog*>()) drawLine = steps->DrawLine();
   };
+  // The first game's draw, as its buttons show it.
+  QStringList numbers;
+  for (int i = 0; i < Game::kTargetIndex; ++i) numbers << NumberButton(i)->text();
+  const QString firstDraw = QStringLiteral("Numbers: %1 · Target: %2")
+                                .arg(numbers.join(QStringLiteral(", ")), NumberButton(Game::kTargetIndex)->text());
   QTest::mouseClick(Find<QPushButton>(kIdDoneButton), Qt::LeftButton);
   ASSERT_TRUE(RunTimeUntil([&] { return watcher.Dialogs().size() == 1; })) << "the first game's results";
-  EXPECT_TRUE(drawLine.startsWith(QStringLiteral("Numbers: "))) << drawLine.toStdString();
+  EXPECT_EQ(drawLine, firstDraw);
 
   ASSERT_TRUE(ButtonsShow(Game::DailyDraw(kArchiveDay))) << "the archive day's numbers";
   ASSERT_TRUE(ProcessEventsUntil([&] {
