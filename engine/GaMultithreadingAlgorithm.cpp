@@ -2,8 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/GaMultithreadingAlgorithm.h"
 
+#include <chrono>
 #include <stdexcept>
 #include <utility>
+
+#include "engine/GaSpinWait.h"
+
+namespace {
+
+// How long a kept worker watches for the next run after its own, and the thread that
+// waits for a run's end watches for it, before either sleeps.
+constexpr std::chrono::microseconds kPollBeforeSleep{200};
+
+}  // namespace
 
 
 GaMultithreadingAlgorithm::GaMultithreadingAlgorithm(const GaMultithreadingAlgorithmParams& parameters)
@@ -89,6 +100,8 @@ void GaMultithreadingAlgorithm::BeginRunLocked(bool continueSolving, int32_t fir
   firstWoken_ = firstWoken;
   // Every worker of the run counts, worker 0 also when the caller runs it.
   workersInRun_ = GetNumberOfWorkers();
+  polledWorkersInRun_.store(workersInRun_, std::memory_order_relaxed);
+  polledRunNumber_.store(runNumber_, std::memory_order_release);
   if (firstWoken < GetNumberOfWorkers()) parkChanged_.notify_all();
 }
 
@@ -113,13 +126,15 @@ void GaMultithreadingAlgorithm::StartKeptWorkersLocked(int32_t first) {
 
 void GaMultithreadingAlgorithm::LeaveKeptRun() {
   std::lock_guard<std::mutex> park(parkLock_);
-  if (--workersInRun_ == 0) parkChanged_.notify_all();
+  polledWorkersInRun_.store(--workersInRun_, std::memory_order_release);
+  if (workersInRun_ == 0) parkChanged_.notify_all();
 }
 
 void GaMultithreadingAlgorithm::EndKeptWorkers() noexcept {
   {
     std::lock_guard<std::mutex> park(parkLock_);
     closing_ = true;
+    polledClosing_.store(true, std::memory_order_release);
     parkChanged_.notify_all();
   }
   for (std::thread& thread : threads_) thread.join();
@@ -130,6 +145,7 @@ void GaMultithreadingAlgorithm::EndKeptWorkers() noexcept {
     workerIds_[std::size_t(i)].store(std::thread::id(), std::memory_order_relaxed);
   std::lock_guard<std::mutex> park(parkLock_);
   closing_ = false;
+  polledClosing_.store(false, std::memory_order_relaxed);
 }
 
 void GaMultithreadingAlgorithm::StopSolving() { requests_->RequestStop(); }
@@ -160,6 +176,12 @@ void GaMultithreadingAlgorithm::WorkerMain(int32_t index) {
 void GaMultithreadingAlgorithm::KeptWorkerMain(int32_t index, uint64_t done) {
   workerIds_[std::size_t(index)].store(std::this_thread::get_id(), std::memory_order_relaxed);
   for (;;) {
+    GaSpinFor(
+        [&] {
+          return polledClosing_.load(std::memory_order_acquire) ||
+                 polledRunNumber_.load(std::memory_order_acquire) != done;
+        },
+        kPollBeforeSleep);
     {
       std::unique_lock<std::mutex> park(parkLock_);
       // A run whose caller does this worker's part passes it by.
@@ -189,6 +211,7 @@ bool GaMultithreadingAlgorithm::WaitForThreads() {
 void GaMultithreadingAlgorithm::JoinLocked() {
   if (!runPending_) return;
   if (GetKeepWorkers()) {
+    GaSpinFor([this] { return polledWorkersInRun_.load(std::memory_order_acquire) == 0; }, kPollBeforeSleep);
     std::unique_lock<std::mutex> park(parkLock_);
     parkChanged_.wait(park, [this] { return workersInRun_ == 0; });
   } else {

@@ -133,6 +133,12 @@ class GaMultithreadingAlgorithm : public GaBaseAlgorithm {
   uint64_t runNumber_ = 0;      // under parkLock_
   int32_t workersInRun_ = 0;    // under parkLock_: workers of the current run not done yet
   bool closing_ = false;        // under parkLock_: the kept workers are to end
+  // Copies of the three, written under parkLock_ with them, that a thread polls for a
+  // moment before it sleeps on parkChanged_: one search after another, the next run (or
+  // the last worker's end) often comes sooner than a sleeping thread could be woken.
+  std::atomic<uint64_t> polledRunNumber_{0};
+  std::atomic<int32_t> polledWorkersInRun_{0};
+  std::atomic<bool> polledClosing_{false};
   int32_t firstWoken_ = 0;      // under parkLock_: the first kept worker of the current run
   // Under control_: kept workers from this index on have a thread in threads_
   // (GetNumberOfWorkers() when none has).

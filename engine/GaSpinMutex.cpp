@@ -2,28 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/GaSpinMutex.h"
 
+#include "engine/GaSpinWait.h"
 #include "engine/GaSyncPoint.h"
-
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#endif
 
 namespace {
 
 // A few microseconds of polling, about as long as a step holds the lock.
 constexpr int32_t kSpins = 2000;
 
-void Pause() noexcept {
-#if defined(__x86_64__) || defined(__i386__)
-  _mm_pause();
-#endif
-}
-
 }  // namespace
 
 void GaSpinMutex::LockSlowly() noexcept {
   for (int32_t spin = 0; spin < kSpins; ++spin) {
-    Pause();
+    GaSpinPause();
     if (state_.load(std::memory_order_relaxed) != kFree) continue;
     int32_t expected = kFree;
     if (state_.compare_exchange_weak(expected, kHeld, std::memory_order_acquire, std::memory_order_relaxed)) return;
