@@ -56,11 +56,13 @@ class GaIslandLedger {
   };
   void NoteBest(int32_t island);
 
-  std::vector<GaPopulation*> populations_;
-  std::vector<Island> islands_;
+  // Written after every generation of every island: first, so that it shares the line
+  // of the lock its user holds meanwhile, and the islands pass one line fewer between them.
   int64_t generations_ = 0;  // all islands' generations in this run
   float best_ = 0.0f;
-  int32_t leader_ = 0;        // the island that first reached best_
-  GaChromosomePtr bestEver_;  // a copy of the member that reached best_
+  int32_t leader_ = 0;  // the island that first reached best_
   int32_t runState_ = GAS_NOT_STARTED;
+  std::vector<GaPopulation*> populations_;
+  std::vector<Island> islands_;
+  GaChromosomePtr bestEver_;  // a copy of the member that reached best_
 };
