@@ -83,8 +83,15 @@ void GaIncrementalAlgorithm::AddGenerationHook(GaGenerationHook& hook) {
   hooks_.push_back(&hook);
 }
 
+void GaIncrementalAlgorithm::SetRenewEachRun(bool renew) {
+  if (GetState() == GAS_RUNNING) throw std::logic_error("renewal cannot change while the algorithm runs");
+  std::lock_guard<GaSpinMutex> lock(lock_);
+  renewEachRun_ = renew;
+}
+
 void GaIncrementalAlgorithm::PrepareRun(bool continueSolving) {
   std::lock_guard<GaSpinMutex> lock(lock_);
+  renewPending_ = renewEachRun_ && !continueSolving;
   if (!continueSolving || !everRun_) {
     population_->SetCurrentGeneration(0);
     bestFitness_ = population_->GetCount() > 0 ? population_->GetFitnessAt(0) : 0.0f;
@@ -121,6 +128,7 @@ void GaIncrementalAlgorithm::RunWorker(int32_t index) {
     // Tests can hold a worker until another has put its offspring in: the point
     // "Step:Replaced" comes after each replacement, once the lock is free again.
     std::unique_lock<GaSpinMutex> lock(lock_);
+    if (renewPending_) RenewLocked();
     bool replaced = false;
     for (;;) {
       // A pause holds the worker here, between steps, with no member copied.
@@ -284,6 +292,13 @@ void GaIncrementalAlgorithm::RouteRetiredLocked(Worker& worker) {
       worker.release.push_back(std::move(retired));
   }
   worker.retired.clear();
+}
+
+void GaIncrementalAlgorithm::RenewLocked() {
+  renewPending_ = false;
+  population_->Initialize();
+  bestFitness_ = population_->GetCount() > 0 ? population_->GetFitnessAt(0) : 0.0f;
+  SetStatistics({population_->GetCurrentGeneration(), bestFitness_});
 }
 
 void GaIncrementalAlgorithm::DeliverStartLocked() {

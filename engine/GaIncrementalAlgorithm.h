@@ -49,6 +49,12 @@ class GaIncrementalAlgorithm : public GaMultithreadingAlgorithm {
   void AddGenerationHook(GaGenerationHook& hook);
 
  protected:
+  // On: every run that does not continue the last one starts from a new random
+  // population (GaPopulation::Initialize), made by the run's first worker on its own
+  // thread before the run's first notification, so that the members' memory is that
+  // thread's. Should making it fail, the run fails. Off by default. std::logic_error
+  // while a run is going on. For the islands, each of them a run's single worker.
+  void SetRenewEachRun(bool renew);
   void PrepareRun(bool continueSolving) override;
   void RunWorker(int32_t index) override;
   void FinishRun() override;
@@ -62,6 +68,7 @@ class GaIncrementalAlgorithm : public GaMultithreadingAlgorithm {
   void MakeOffspring(Worker& worker);
   bool EndStepLocked(Worker& worker);
   void DeliverStartLocked();
+  void RenewLocked();
   void AfterGenerationLocked();
   void CheckStopLocked();
   void EndRunLocked(int32_t state);
@@ -78,5 +85,7 @@ class GaIncrementalAlgorithm : public GaMultithreadingAlgorithm {
   alignas(64) bool startDelivered_ = false;
   bool ended_ = true;
   bool everRun_ = false;
+  bool renewEachRun_ = false;
+  bool renewPending_ = false;  // this run's population is still to be made anew
   float bestFitness_ = 0.0f;
 };

@@ -20,6 +20,7 @@ class GaIslandAlgorithm::Island : public GaIncrementalAlgorithm {
   using GaIncrementalAlgorithm::RunWorker;
   using GaMultithreadingAlgorithm::BeginDrivenRun;
   using GaMultithreadingAlgorithm::SetState;
+  using GaIncrementalAlgorithm::SetRenewEachRun;
 
   GaMigrantStore store;
   // On the island's own thread only.
@@ -122,6 +123,12 @@ void GaIslandAlgorithm::SetLocalSearch(const GaLocalSearchOperation* operation) 
   localSearch_ = operation;
 }
 
+void GaIslandAlgorithm::SetRenewEachRun(bool renew) {
+  if (GetState() == GAS_RUNNING) throw std::logic_error("renewal cannot change while the algorithm runs");
+  for (auto& island : islands_) island->SetRenewEachRun(renew);
+  renewEachRun_ = renew;
+}
+
 void GaIslandAlgorithm::SetMigrationPolicies(const GaMigrationTopology* topology, const GaMigrantSelection* selection,
                                              const GaMigrantReplacement* replacement) {
   if (GetState() == GAS_RUNNING) throw std::logic_error("the migration cannot change while the algorithm runs");
@@ -156,7 +163,7 @@ void GaIslandAlgorithm::PrepareRun(bool continueSolving) {
   }
   {
     std::lock_guard<GaSpinMutex> delivery(deliver_);
-    ledger_.BeginRun(continueSolving);
+    ledger_.BeginRun(continueSolving, renewEachRun_ && !continueSolving);
     bestIsland_.store(ledger_.BestIsland(), std::memory_order_release);
     SetStatistics(ledger_.Statistics());
   }

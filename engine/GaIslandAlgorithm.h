@@ -81,6 +81,12 @@ class GaIslandAlgorithm : public GaMultithreadingAlgorithm {
   // std::logic_error while a run is going on.
   void SetMigrationPolicies(const GaMigrationTopology* topology, const GaMigrantSelection* selection,
                             const GaMigrantReplacement* replacement);
+  // On: every run that does not continue the last one starts each island from a new
+  // random population, made on that island's own thread as it starts (so that its
+  // members' memory is that thread's, and the islands make theirs at the same time).
+  // The run's best is then the best of the new populations. Off by default.
+  // std::logic_error while a run is going on.
+  void SetRenewEachRun(bool renew);
 
   int32_t GetIslandCount() const { return int32_t(islands_.size()); }
   // The island's population and its own algorithm, e.g. for its statistics and state.
@@ -111,6 +117,7 @@ class GaIslandAlgorithm : public GaMultithreadingAlgorithm {
   std::vector<GaPopulation*> populations_;
   std::unique_ptr<GaMigrationParams> migration_;
   const GaLocalSearchOperation* localSearch_ = nullptr;
+  bool renewEachRun_ = false;
   GaRingTopology ring_;
   GaSelectBestMigrants selectBest_;
   GaReplaceWorstUnlessHeld replaceWorst_;

@@ -26,12 +26,13 @@ int32_t GaIslandLedger::BestIsland() const {
   return best;
 }
 
-void GaIslandLedger::BeginRun(bool continueSolving) {
+void GaIslandLedger::BeginRun(bool continueSolving, bool renewing) {
   if (!continueSolving) generations_ = 0;
-  leader_ = BestIsland();
+  leader_ = renewing ? 0 : BestIsland();
   const GaPopulation& best = *populations_[std::size_t(leader_)];
-  best_ = best.GetCount() > 0 ? best.GetFitnessAt(0) : 0.0f;
-  bestEver_ = best.GetCount() > 0 ? best.GetAt(0).GetChromosome()->Duplicate(false) : GaChromosomePtr();
+  const bool known = !renewing && best.GetCount() > 0;
+  best_ = known ? best.GetFitnessAt(0) : 0.0f;
+  bestEver_ = known ? best.GetAt(0).GetChromosome()->Duplicate(false) : GaChromosomePtr();
   runState_ = GAS_NOT_STARTED;
   std::fill(islands_.begin(), islands_.end(), Island{});
 }

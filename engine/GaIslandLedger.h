@@ -22,7 +22,9 @@ class GaIslandLedger {
 
   // A run starts: the best is the best member of all islands as they are (its island
   // leads); no island has started. continueSolving false counts generations from 0.
-  void BeginRun(bool continueSolving);
+  // renewing: the islands make their populations anew as they start, so the run has no
+  // best until the first island's statistics.
+  void BeginRun(bool continueSolving, bool renewing = false);
   // An island's run has started. True for the first one only: the run's own start.
   bool IslandStarted(int32_t island);
   // An island's statistics. Its first (its generation 0) count no generation and are

@@ -59,11 +59,16 @@ GaBaseAlgorithm& SearchBuilder::AlgorithmOf(const Shape& wanted) {
     for (const auto& population : populations) members.push_back(population.get());
     islands = std::make_unique<GaIslandAlgorithm>(members, GaMigrationParams(wanted.migrationEvery, wanted.migrants),
                                                   true);
+    // Every search starts from new random populations: each island makes its own on
+    // its own thread, at the same time as the others.
+    islands->SetRenewEachRun(true);
     return *islands;
   }
-  // Every search starts from new random populations.
-  for (const auto& population : populations) population->Initialize();
-  if (shared) return *shared;
+  if (shared) {
+    // Every search starts from a new random population.
+    populations.front()->Initialize();
+    return *shared;
+  }
   return *islands;
 }
 

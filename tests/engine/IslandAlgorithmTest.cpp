@@ -13,6 +13,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -222,6 +223,57 @@ TEST_F(IslandAlgorithmTest, EachIslandRestartsOnItsOwnAndTheRunKeepsItsBest) {
   EXPECT_EQ(observer.endBest, 901.0f);
   // A restart of the island that holds the best, keeping nothing, is not shown.
   EXPECT_TRUE(observer.bests.empty());
+}
+
+// Renewing islands start each run from new members that each island makes on its own
+// thread, and the old best is not the run's: the old members are all 5000, new ones at
+// most 100, and offspring are means (no mutation), so 5000 can only come back if the run
+// took it over from the old populations. A run that continues the last keeps its members.
+TEST_F(IslandAlgorithmTest, RenewingIslandsMakeTheirOwnNewMembersForEachNewRun) {
+  config.params.mutationProbability = 0.0f;
+  config.maxRandomValue = 100;
+  auto algorithm = MakeIslands({Filled(5000, 5000), Filled(5000, 5000)}, GaMigrationParams(0, 1));
+  algorithm->SetRenewEachRun(true);
+  config.recordCreators = true;
+  algorithm->SetStopCriteria(&byGeneration, GaGenerationCriteriaParams(40));
+  algorithm->StartSolving(false);
+  JoinBounded(*algorithm, "the renewed islands to end");
+
+  for (const auto& population : populations) EXPECT_FALSE(Holds(*population, 5000));
+  EXPECT_LE(algorithm->CurrentStatistics().bestFitness, 101.0f);
+  EXPECT_LE(observer.endBest, 101.0f);
+  // Eight members each, on two threads of the islands' own, one thread for each island.
+  ASSERT_EQ(config.creators.size(), 16u);
+  const std::thread::id first = config.creators.front();
+  const auto onFirst = std::count(config.creators.begin(), config.creators.end(), first);
+  EXPECT_EQ(onFirst, 8);
+  for (const std::thread::id creator : config.creators) EXPECT_NE(creator, std::this_thread::get_id());
+
+  populations[0]->Replace(0, Make(5000));
+  populations[0]->Sort();
+  algorithm->SetStopCriteria(&byGeneration, GaGenerationCriteriaParams(80));
+  algorithm->StartSolving(true);
+  JoinBounded(*algorithm, "the continued islands to end");
+  EXPECT_EQ(config.creators.size(), 16u) << "a continued run made new members";
+  EXPECT_TRUE(Holds(*populations[0], 5000));
+  EXPECT_EQ(algorithm->CurrentStatistics().bestFitness, 5001.0f);
+}
+
+// Should an island fail to make its new members, the run fails, every island ends and
+// the failure comes back from WaitForThreads.
+TEST_F(IslandAlgorithmTest, ARenewalThatFailsFailsTheRun) {
+  auto algorithm = MakeIslands({Filled(50, 10), Filled(50, 10)}, GaMigrationParams(0, 1));
+  algorithm->SetRenewEachRun(true);
+  algorithm->SetStopCriteria(&byGeneration, GaGenerationCriteriaParams(50'000'000));
+  config.failAfterEvaluations = config.evaluations.load() + 3;
+  algorithm->StartSolving(false);
+  auto joined = std::async(std::launch::async, [&] { return algorithm->WaitForThreads(); });
+  if (joined.wait_for(kWaitBound) != std::future_status::ready) WaitedTooLong("the islands to end after a failed renewal");
+  EXPECT_THROW(joined.get(), std::runtime_error);
+  EXPECT_EQ(algorithm->GetState(), GAS_FAILED);
+  for (int32_t i = 0; i < algorithm->GetIslandCount(); ++i) EXPECT_NE(algorithm->GetIsland(i).GetState(), GAS_RUNNING);
+  ASSERT_FALSE(observer.states.empty());
+  EXPECT_EQ(observer.states.back(), GAS_FAILED);
 }
 
 // A pause holds every island between steps; a stop request, before the run or during a

@@ -23,6 +23,10 @@ GaChromosomePtr ToyChromosome::Duplicate(bool configOnly) const {
 }
 
 GaChromosomePtr ToyChromosome::CreateRandom() const {
+  if (Config().recordCreators) {
+    std::lock_guard<std::mutex> lock(Config().creatorsLock);
+    Config().creators.push_back(std::this_thread::get_id());
+  }
   return GaChromosomePtr(new ToyChromosome(&Config(), GaGlobalRandomIntegerGenerator.Generate(0, Config().maxRandomValue)));
 }
 

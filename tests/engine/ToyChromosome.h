@@ -8,6 +8,8 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -95,6 +97,10 @@ struct ToyConfig : GaChromosomeOperationsBlock {
   std::atomic<int64_t> comparisons{0};  // calls of the equality operator
   bool recordPairs = false;  // single-threaded tests only
   std::vector<std::pair<int32_t, int32_t>> pairs;
+  // With recordCreators: the thread of each CreateRandom, in order.
+  bool recordCreators = false;
+  std::mutex creatorsLock;
+  std::vector<std::thread::id> creators;
 };
 
 }  // namespace EngineTest
