@@ -71,8 +71,7 @@ GaIncrementalAlgorithm::GaIncrementalAlgorithm(GaPopulation* population,
     workers_.back()->index = i;
     workers_.back()->offspring.producer = i;
   }
-  int32_t count = population_->GetCount();
-  bestFitness_ = count > 0 ? population_->GetFitnessAt(0) : 0.0f;
+  bestFitness_ = PopulationBest();
   SetStatistics({population_->GetCurrentGeneration(), bestFitness_});
 }
 
@@ -85,16 +84,19 @@ void GaIncrementalAlgorithm::AddGenerationHook(GaGenerationHook& hook) {
 
 void GaIncrementalAlgorithm::SetRenewEachRun(bool renew) {
   if (GetState() == GAS_RUNNING) throw std::logic_error("renewal cannot change while the algorithm runs");
-  std::lock_guard<GaSpinMutex> lock(lock_);
   renewEachRun_ = renew;
+}
+
+float GaIncrementalAlgorithm::PopulationBest() const {
+  return population_->GetCount() > 0 ? population_->GetFitnessAt(0) : 0.0f;
 }
 
 void GaIncrementalAlgorithm::PrepareRun(bool continueSolving) {
   std::lock_guard<GaSpinMutex> lock(lock_);
-  renewPending_ = renewEachRun_ && !continueSolving;
+  renewPending_ = RenewsRun(continueSolving);
   if (!continueSolving || !everRun_) {
     population_->SetCurrentGeneration(0);
-    bestFitness_ = population_->GetCount() > 0 ? population_->GetFitnessAt(0) : 0.0f;
+    bestFitness_ = PopulationBest();
   }
   everRun_ = true;
   population_->ReserveProducers(GetNumberOfWorkers());
@@ -297,7 +299,7 @@ void GaIncrementalAlgorithm::RouteRetiredLocked(Worker& worker) {
 void GaIncrementalAlgorithm::RenewLocked() {
   renewPending_ = false;
   population_->Initialize();
-  bestFitness_ = population_->GetCount() > 0 ? population_->GetFitnessAt(0) : 0.0f;
+  bestFitness_ = PopulationBest();
   SetStatistics({population_->GetCurrentGeneration(), bestFitness_});
 }
 

@@ -55,6 +55,8 @@ class GaIncrementalAlgorithm : public GaMultithreadingAlgorithm {
   // thread's. Should making it fail, the run fails. Off by default. std::logic_error
   // while a run is going on. For the islands, each of them a run's single worker.
   void SetRenewEachRun(bool renew);
+  // Whether a run started with continueSolving makes its population anew.
+  bool RenewsRun(bool continueSolving) const { return renewEachRun_ && !continueSolving; }
   void PrepareRun(bool continueSolving) override;
   void RunWorker(int32_t index) override;
   void FinishRun() override;
@@ -69,6 +71,8 @@ class GaIncrementalAlgorithm : public GaMultithreadingAlgorithm {
   bool EndStepLocked(Worker& worker);
   void DeliverStartLocked();
   void RenewLocked();
+  // The population's best fitness as it stands (0 without members).
+  float PopulationBest() const;
   void AfterGenerationLocked();
   void CheckStopLocked();
   void EndRunLocked(int32_t state);
@@ -85,7 +89,7 @@ class GaIncrementalAlgorithm : public GaMultithreadingAlgorithm {
   alignas(64) bool startDelivered_ = false;
   bool ended_ = true;
   bool everRun_ = false;
-  bool renewEachRun_ = false;
+  bool renewEachRun_ = false;  // set only between runs
   bool renewPending_ = false;  // this run's population is still to be made anew
   float bestFitness_ = 0.0f;
 };

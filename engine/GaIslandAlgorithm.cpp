@@ -20,6 +20,7 @@ class GaIslandAlgorithm::Island : public GaIncrementalAlgorithm {
   using GaIncrementalAlgorithm::RunWorker;
   using GaMultithreadingAlgorithm::BeginDrivenRun;
   using GaMultithreadingAlgorithm::SetState;
+  using GaIncrementalAlgorithm::RenewsRun;
   using GaIncrementalAlgorithm::SetRenewEachRun;
 
   GaMigrantStore store;
@@ -126,7 +127,6 @@ void GaIslandAlgorithm::SetLocalSearch(const GaLocalSearchOperation* operation) 
 void GaIslandAlgorithm::SetRenewEachRun(bool renew) {
   if (GetState() == GAS_RUNNING) throw std::logic_error("renewal cannot change while the algorithm runs");
   for (auto& island : islands_) island->SetRenewEachRun(renew);
-  renewEachRun_ = renew;
 }
 
 void GaIslandAlgorithm::SetMigrationPolicies(const GaMigrationTopology* topology, const GaMigrantSelection* selection,
@@ -163,7 +163,8 @@ void GaIslandAlgorithm::PrepareRun(bool continueSolving) {
   }
   {
     std::lock_guard<GaSpinMutex> delivery(deliver_);
-    ledger_.BeginRun(continueSolving, renewEachRun_ && !continueSolving);
+    // The islands renew together or not at all: the first one speaks for them.
+    ledger_.BeginRun(continueSolving, islands_.front()->RenewsRun(continueSolving));
     bestIsland_.store(ledger_.BestIsland(), std::memory_order_release);
     SetStatistics(ledger_.Statistics());
   }

@@ -117,7 +117,6 @@ class GaIslandAlgorithm : public GaMultithreadingAlgorithm {
   std::vector<GaPopulation*> populations_;
   std::unique_ptr<GaMigrationParams> migration_;
   const GaLocalSearchOperation* localSearch_ = nullptr;
-  bool renewEachRun_ = false;
   GaRingTopology ring_;
   GaSelectBestMigrants selectBest_;
   GaReplaceWorstUnlessHeld replaceWorst_;
