@@ -4,9 +4,6 @@
 
 #include <memory>
 
-#include "chromosome/TreeNormalisation.h"
-#include "chromosome/TreeOperations.h"
-
 namespace RKA {
 
 RkaChromosome::RkaChromosome(RkaChromosomeConfig* config) : GaDynamicOperationChromosome(config) {}
@@ -59,51 +56,6 @@ void RkaChromosome::UndoMutation() {
   if (root) FreeSubtree(root);
   root = mutationBackup;
   mutationBackup = nullptr;
-}
-
-namespace {
-
-int32_t CountLeaves(const ExpressionNode* node) {
-  return node->IsLeaf() ? 1 : CountLeaves(node->left) + CountLeaves(node->right);
-}
-
-}  // namespace
-
-int32_t RkaChromosome::GetNeighbourCount() const {
-  if (!root) return 0;
-  const int32_t leaves = CountLeaves(root);
-  const int32_t operators = CountNodes(root) - leaves;
-  return leaves * (AvailableNumbers::kCount - leaves) + operators * (Divide - Add);
-}
-
-GaChromosomePtr RkaChromosome::MakeNeighbour(int32_t index) const {
-  if (!root || index < 0) return GaChromosomePtr();
-  AvailableNumbers available;
-  MarkUsedNumbers(available, root, nullptr);
-  const int32_t nodes = CountNodes(root);
-  for (int32_t position = 0; position < nodes; ++position) {
-    const ExpressionNode* node = NodeAtPreorderIndex(root, position);
-    int32_t change = -1;  // the new number index or operator kind
-    if (node->IsLeaf()) {
-      for (int32_t number = 0; number < AvailableNumbers::kCount && change < 0; ++number)
-        if (available.IsFree(number) && index-- == 0) change = number;
-    } else {
-      for (int32_t kind = Add; kind <= Divide && change < 0; ++kind)
-        if (kind != node->kind && index-- == 0) change = kind;
-    }
-    if (change < 0) continue;
-    GaSmartPtr<RkaChromosome> neighbour = GaMakeSmart<RkaChromosome>(static_cast<RkaChromosomeConfig*>(config));
-    neighbour->fitness = fitness;
-    neighbour->root = CopySubtree(root);
-    ExpressionNode* changed = NodeAtPreorderIndex(neighbour->root, position);
-    if (changed->IsLeaf())
-      changed->numberIndex = change;
-    else
-      changed->kind = change;
-    NormaliseTree(*neighbour);
-    return neighbour;
-  }
-  return GaChromosomePtr();
 }
 
 std::string RkaChromosome::GetExpressionText() const {

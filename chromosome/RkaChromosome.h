@@ -35,9 +35,11 @@ class RkaChromosome : public GaDynamicOperationChromosome {
   void KeepMutation() override;
   void UndoMutation() override;
 
-  // The neighbours for a local search: the tree with one leaf given another drawn
-  // number that the tree does not use, or one operator given another of the four, then
-  // normalised. Leaves count (6 - leaves) each, operators 3 each, in pre-order.
+  // The neighbours for a local search, each normalised. First the single changes, in
+  // pre-order: a leaf given a drawn number that the tree does not use ((6 - leaves)
+  // each), an operator given another of the four (3 each). Then the grown trees: each
+  // leaf x, in pre-order, with each unused number n in ascending order of index, in
+  // six forms: x+n, x*n, x-n, n-x, x/n, n/x ((6 - leaves) * 6 per leaf).
   int32_t GetNeighbourCount() const override;
   GaChromosomePtr MakeNeighbour(int32_t index) const override;
 

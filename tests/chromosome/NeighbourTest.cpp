@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Reckora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The neighbours of an expression chromosome, for the local search: one leaf given a
-// drawn number the tree does not use, or one operator given another kind, normalised.
+// drawn number the tree does not use, or one operator given another kind, then each
+// leaf grown by an unused number in six forms; all normalised.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "NormalFormCheck.h"
@@ -34,25 +36,46 @@ std::vector<std::string> NeighbourTexts(const RkaChromosome& chromosome) {
   return texts;
 }
 
-TEST(NeighbourTest, EachUnusedNumberForEachLeafAndEachOtherOperator) {
+TEST(NeighbourTest, EachUnusedNumberForEachLeafAndEachOtherOperatorThenEachGrownLeaf) {
   struct Case {
     const char* tree;
-    std::vector<std::string> neighbours;  // in pre-order of the changed node
+    std::vector<std::string> neighbours;  // the first ones, in their order
   };
   // Numbers 1 2 3 4 10 25: 2 and 3 are indices 1 and 2.
   const Case cases[] = {
-      {"2", {"1", "3", "4", "10", "25"}},
+      {"2",
+       {// the leaf's other numbers
+        "1", "3", "4", "10", "25",
+        // grown by each unused number: x+n, x*n, x-n, n-x, x/n, n/x; an inexact
+        // division gives its left operand, and an operator whose value is that of an
+        // operand (2*1, 2-1, 4-2, 4/2) leaves that operand
+        "( 1+2 )", "2", "1", "( 1-2 )", "2", "1",                          //
+        "( 2+3 )", "( 2*3 )", "( 2-3 )", "( 3-2 )", "2", "3",              //
+        "( 2+4 )", "( 2*4 )", "( 2-4 )", "2", "2", "2",                    //
+        "( 2+10 )", "( 2*10 )", "( 2-10 )", "( 10-2 )", "2", "( 10/2 )",   //
+        "( 2+25 )", "( 2*25 )", "( 2-25 )", "( 25-2 )", "2", "25"}},
       {"( 2+3 )",
        {// the operator; 2/3 is not exact and gives 2, so normalisation leaves the 2
         "( 2-3 )", "( 2*3 )", "2",
         // the left leaf, then the right one, each sum in ascending order
-        "( 1+3 )", "( 3+4 )", "( 3+10 )", "( 3+25 )", "( 1+2 )", "( 2+4 )", "( 2+10 )", "( 2+25 )"}},
+        "( 1+3 )", "( 3+4 )", "( 3+10 )", "( 3+25 )", "( 1+2 )", "( 2+4 )", "( 2+10 )", "( 2+25 )",
+        // the left leaf grown by 1, the chain of sums rebuilt in ascending order; 2-1
+        // gives the 1, and ( 1-2 )+3 gives the value of the 2 it holds
+        "( ( 1+2 )+3 )", "( 2+3 )", "( 1+3 )", "2", "( 2+3 )", "( 1+3 )"}},
+      {"( ( 1+2 )+3 )",
+       {// the top operator: 3/3 gives the value of the 1
+        "( ( 1+2 )-3 )", "( ( 1+2 )*3 )", "1",
+        // the inner one: ( 1-2 )+3 gives the 2's value, 1*2 the 2, 1/2 the 1
+        "2", "( 2+3 )", "( 1+3 )"}},
   };
   TreeNotation::TestConfig test({1, 2, 3, 4, 10, 25}, 100);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tree);
     auto chromosome = TreeNotation::MakeChromosome(test.config, c.tree);
-    EXPECT_EQ(NeighbourTexts(*chromosome), c.neighbours);
+    std::vector<std::string> texts = NeighbourTexts(*chromosome);
+    ASSERT_GE(texts.size(), c.neighbours.size());
+    texts.resize(c.neighbours.size());
+    EXPECT_EQ(texts, c.neighbours);
     EXPECT_EQ(chromosome->GetExpressionText(), c.tree);  // unchanged
   }
 }
@@ -61,12 +84,12 @@ TEST(NeighbourTest, CountsAndTheEndOfTheList) {
   TreeNotation::TestConfig test({1, 2, 3, 4, 10, 25}, 100);
   struct Case {
     const char* tree;
-    int32_t count;  // leaves * (6 - leaves) + operators * 3
+    int32_t count;  // leaves * (6 - leaves) + operators * 3, then leaves * (6 - leaves) * 6
   };
   const Case cases[] = {
-      {"2", 5},
-      {"( 2+3 )", 2 * 4 + 3},
-      {"( ( 1+2 )*3 )", 3 * 3 + 2 * 3},
+      {"2", 5 + 5 * 6},
+      {"( 2+3 )", 2 * 4 + 3 + 2 * 4 * 6},
+      {"( ( 1+2 )*3 )", 3 * 3 + 2 * 3 + 3 * 3 * 6},
       {"( ( ( ( ( 1+2 )+3 )+4 )+10 )+25 )", 0 + 5 * 3},
   };
   for (const Case& c : cases) {
@@ -80,6 +103,22 @@ TEST(NeighbourTest, CountsAndTheEndOfTheList) {
   RkaChromosome empty(&test.config);
   EXPECT_EQ(empty.GetNeighbourCount(), 0);
   EXPECT_FALSE(empty.MakeNeighbour(0));
+}
+
+// The tree's value with the leaf at position evaluated as value instead of its number.
+int32_t ValueWithLeafAs(const RkaChromosome& chromosome, int32_t position, int32_t value) {
+  struct Walk {
+    const int32_t* numbers;
+    const ExpressionNode* leaf;
+    int32_t value;
+    int32_t Of(const ExpressionNode* node) const {
+      if (node == leaf) return value;
+      if (node->IsLeaf()) return numbers[node->numberIndex];
+      return RKA::ApplyOperator(node->kind, Of(node->left), Of(node->right));
+    }
+  };
+  const Walk walk{chromosome.Numbers(), RKA::NodeAtPreorderIndex(chromosome.root, position), value};
+  return walk.Of(chromosome.root);
 }
 
 // The value each change gives, worked out on a copy of the tree without normalising it.
@@ -101,13 +140,31 @@ std::vector<int32_t> ChangedValues(const RkaChromosome& chromosome) {
     }
     RKA::FreeSubtree(copy);
   }
+  // Each leaf grown by each unused number, both ways round for - and /.
+  const int32_t* numbers = chromosome.Numbers();
+  for (int32_t position = 0; position < nodes; ++position) {
+    const ExpressionNode* leaf = RKA::NodeAtPreorderIndex(chromosome.root, position);
+    if (!leaf->IsLeaf()) continue;
+    const int32_t x = numbers[leaf->numberIndex];
+    for (int32_t number = 0; number < 6; ++number) {
+      if (!available.IsFree(number)) continue;
+      const int32_t n = numbers[number];
+      for (const auto& [kind, numberFirst] : {std::pair{RKA::Add, false}, std::pair{RKA::Multiply, false},
+                                             std::pair{RKA::Subtract, false}, std::pair{RKA::Subtract, true},
+                                             std::pair{RKA::Divide, false}, std::pair{RKA::Divide, true}}) {
+        // The tree's value with the leaf's number standing for the grown subtree's value.
+        const int32_t grown = numberFirst ? RKA::ApplyOperator(kind, n, x) : RKA::ApplyOperator(kind, x, n);
+        values.push_back(ValueWithLeafAs(chromosome, position, grown));
+      }
+    }
+  }
   std::sort(values.begin(), values.end());
   return values;
 }
 
 // Over many random trees of every shape: each neighbour is a valid, normalised tree of
 // the same search, the original does not change, and the neighbours' values are
-// exactly those of the single changes.
+// exactly those of the single changes and the grown leaves.
 TEST(NeighbourTest, EveryNeighbourIsAValidNormalisedTreeOfOneChange) {
   std::mt19937 engine(1311);
   RKA::RkaFitnessOperation fitness;
