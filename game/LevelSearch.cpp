@@ -21,7 +21,9 @@ LevelSearch SearchOfLevel(StrengthLevel level) {
               .islands = 2,
               .migrationEvery = 500,
               .migrants = 1,
-              .localSearch = true};
+              .localSearch = true,
+              .crossoverProbability = 1.0f,
+              .mutationProbability = 0.8f};
   }
   return {};
 }

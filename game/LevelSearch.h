@@ -5,7 +5,8 @@
 // place. Standard changes nothing; Easy and Medium end after a budget of generations,
 // so that the answer is often near but not exact; Expert searches on islands: each a
 // population of its own on a worker thread of its own, restarted when it has stood
-// still, the islands exchanging their best members.
+// still, the islands exchanging their best members, every offspring made by crossover
+// and most of them trying a mutation.
 
 #include <cstdint>
 
@@ -31,6 +32,11 @@ struct LevelSearch {
   int32_t migrants = 0;
   // On islands: a local search around each new best of an island.
   bool localSearch = false;
+  // The chance that an offspring is made by crossover (otherwise it is a copy of its
+  // first parent), and the chance that it then tries a mutation, which it keeps only
+  // when the mutation makes it fitter.
+  float crossoverProbability = 0.8f;
+  float mutationProbability = 0.3f;
 };
 
 LevelSearch SearchOfLevel(StrengthLevel level);

@@ -75,6 +75,8 @@ GaBaseAlgorithm& SearchBuilder::AlgorithmOf(const Shape& wanted) {
 GaAlgorithm& SearchBuilder::Prepare(const DrawnNumbers& numbers, const LevelSearch& level, const SearchEnd& end,
                                     GaObserver& observer) {
   configuration.SetDraw(numbers);
+  // Every level sets its own, so that no level keeps the rates of the last search's.
+  configuration.SetOperatorRates(level.crossoverProbability, level.mutationProbability);
   GaBaseAlgorithm& algorithm = AlgorithmOf(ShapeOf(level, workers));
   if (islands) islands->SetLocalSearch(level.localSearch ? configuration.LocalSearchOperation() : nullptr);
   SetStopCriteria(algorithm, level, end);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/GaCatalogue.h"
+#include "game/LevelSearch.h"
 
 namespace Game {
 
@@ -52,7 +53,7 @@ GaPopulationConfiguration MakePopulationConfiguration(const GaFitnessComparator*
 }  // namespace
 
 SearchConfiguration::SearchConfiguration()
-    : chromosomeParams(0.3f, 1, true, 0.8f, 1),
+    : chromosomeParams(LevelSearch{}.mutationProbability, 1, true, LevelSearch{}.crossoverProbability, 1),
       fitnessComparator(LookUpOperation<GaFitnessComparator>("GaMaxFitnessComparator")),
       populationConfig(MakePopulationConfiguration(fitnessComparator)),
       restart(LookUpOperation<GaStagnationOperation>("GaRandomRestart")),
@@ -62,6 +63,11 @@ SearchConfiguration::SearchConfiguration()
   chromosomeConfig.fitnessComparator = fitnessComparator;
   chromosomeConfig.mutationOperation = &mutationOperation;
   chromosomeConfig.crossoverOperation = &crossoverOperation;
+}
+
+void SearchConfiguration::SetOperatorRates(float crossoverProbability, float mutationProbability) {
+  chromosomeParams.crossoverProbability = crossoverProbability;
+  chromosomeParams.mutationProbability = mutationProbability;
 }
 
 void SearchConfiguration::SetDraw(const DrawnNumbers& numbers) {

@@ -33,6 +33,9 @@ class SearchConfiguration {
 
   // The numbers and target of the next search; not while one runs.
   void SetDraw(const DrawnNumbers& numbers);
+  // The chances of crossover and of a mutation for each offspring of the next search
+  // (at first the defaults of LevelSearch); not while one runs.
+  void SetOperatorRates(float crossoverProbability, float mutationProbability);
 
   // Shared by every chromosome of a search (the prototype's configuration).
   RKA::RkaChromosomeConfig& ChromosomeConfig() { return chromosomeConfig; }
