@@ -37,9 +37,9 @@ class RkaChromosome : public GaDynamicOperationChromosome {
 
   // The neighbours for a local search, each normalised. First the single changes, in
   // pre-order: a leaf given a drawn number that the tree does not use ((6 - leaves)
-  // each), an operator given another of the four (3 each). Then the grown trees: each
-  // leaf x, in pre-order, with each unused number n in ascending order of index, in
-  // six forms: x+n, x*n, x-n, n-x, x/n, n/x ((6 - leaves) * 6 per leaf).
+  // each), an operator given another of the four (3 each). Then the grown trees: the
+  // subtree x of each node, in pre-order, with each unused number n in ascending order
+  // of index, in six forms: x+n, x*n, x-n, n-x, x/n, n/x ((6 - leaves) * 6 per node).
   int32_t GetNeighbourCount() const override;
   GaChromosomePtr MakeNeighbour(int32_t index) const override;
 

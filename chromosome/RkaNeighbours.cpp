@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Reckora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // RkaChromosome's neighbours for the local search: single changes of a leaf or an
-// operator, then trees grown by one unused number at a leaf. A tree one number short
-// of the target's expression is often one grown neighbour away from it.
+// operator, then trees grown by one unused number at one of their nodes. A tree one
+// number short of the answer is often one grown neighbour away from it.
 
 #include <array>
 #include <memory>
@@ -17,7 +17,7 @@ namespace {
 
 constexpr int32_t kNumbers = AvailableNumbers::kCount;
 
-// The six ways of growing a leaf x by a number n: x+n, x*n, x-n, n-x, x/n, n/x.
+// The six ways of growing a subtree x by a number n: x+n, x*n, x-n, n-x, x/n, n/x.
 struct GrowForm {
   int32_t kind;
   bool numberFirst;
@@ -57,15 +57,6 @@ bool ChangeOneNode(ExpressionNode* tree, const AvailableNumbers& available, int3
   return false;
 }
 
-// The leaf of tree at leafOrdinal among its leaves in pre-order, or null.
-ExpressionNode* LeafAt(ExpressionNode* tree, int32_t nodes, int32_t leafOrdinal) {
-  for (int32_t position = 0; position < nodes; ++position) {
-    ExpressionNode* node = NodeAtPreorderIndex(tree, position);
-    if (node->IsLeaf() && leafOrdinal-- == 0) return node;
-  }
-  return nullptr;
-}
-
 // The free number at ordinal among the free ones, in ascending order of index.
 int32_t FreeNumberAt(const AvailableNumbers& available, int32_t ordinal) {
   for (int32_t number = 0; number < kNumbers; ++number)
@@ -73,15 +64,15 @@ int32_t FreeNumberAt(const AvailableNumbers& available, int32_t ordinal) {
   return -1;
 }
 
-// Puts an operator of the form over leaf and a new leaf of number in leaf's place in
-// tree; returns the tree's root, which is the new operator when leaf was the root.
-ExpressionNode* GrowLeaf(ExpressionNode* tree, ExpressionNode* leaf, int32_t number, const GrowForm& form) {
-  ExpressionNode* parent = leaf->parent;
-  const bool wasLeft = parent != nullptr && parent->left == leaf;
+// Puts an operator of the form over node and a new leaf of number in node's place in
+// tree; returns the tree's root, which is the new operator when node was the root.
+ExpressionNode* GrowAt(ExpressionNode* tree, ExpressionNode* node, int32_t number, const GrowForm& form) {
+  ExpressionNode* parent = node->parent;
+  const bool wasLeft = parent != nullptr && parent->left == node;
   std::unique_ptr<ExpressionNode, void (*)(ExpressionNode*)> added(MakeLeaf(number), FreeSubtree);
   // Nothing is relinked before both new nodes exist: a failed allocation leaves the tree whole.
-  ExpressionNode* grown = form.numberFirst ? MakeOperator(form.kind, added.get(), leaf)
-                                           : MakeOperator(form.kind, leaf, added.get());
+  ExpressionNode* grown = form.numberFirst ? MakeOperator(form.kind, added.get(), node)
+                                           : MakeOperator(form.kind, node, added.get());
   added.release();
   grown->parent = parent;
   if (parent == nullptr) return grown;
@@ -93,10 +84,10 @@ ExpressionNode* GrowLeaf(ExpressionNode* tree, ExpressionNode* leaf, int32_t num
 
 int32_t RkaChromosome::GetNeighbourCount() const {
   if (!root) return 0;
+  const int32_t nodes = CountNodes(root);
   const int32_t leaves = CountLeaves(root);
-  const int32_t operators = CountNodes(root) - leaves;
-  const int32_t changes = leaves * (kNumbers - leaves) + operators * (Divide - Add);
-  return changes + leaves * (kNumbers - leaves) * kFormCount;
+  const int32_t changes = leaves * (kNumbers - leaves) + (nodes - leaves) * (Divide - Add);
+  return changes + nodes * (kNumbers - leaves) * kFormCount;
 }
 
 GaChromosomePtr RkaChromosome::MakeNeighbour(int32_t index) const {
@@ -112,8 +103,8 @@ GaChromosomePtr RkaChromosome::MakeNeighbour(int32_t index) const {
     const int32_t freeCount = kNumbers - CountLeaves(root);
     const GrowForm& form = kGrowForms[std::size_t(index % kFormCount)];
     const int32_t number = FreeNumberAt(available, index / kFormCount % freeCount);
-    ExpressionNode* leaf = LeafAt(neighbour->root, nodes, index / kFormCount / freeCount);
-    neighbour->root = GrowLeaf(neighbour->root, leaf, number, form);
+    ExpressionNode* node = NodeAtPreorderIndex(neighbour->root, index / kFormCount / freeCount);
+    neighbour->root = GrowAt(neighbour->root, node, number, form);
   }
   NormaliseTree(*neighbour);
   return neighbour;

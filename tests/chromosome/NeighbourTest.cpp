@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The neighbours of an expression chromosome, for the local search: one leaf given a
 // drawn number the tree does not use, or one operator given another kind, then each
-// leaf grown by an unused number in six forms; all normalised.
+// node's subtree grown by an unused number in six forms; all normalised.
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ std::vector<std::string> NeighbourTexts(const RkaChromosome& chromosome) {
   return texts;
 }
 
-TEST(NeighbourTest, EachUnusedNumberForEachLeafAndEachOtherOperatorThenEachGrownLeaf) {
+TEST(NeighbourTest, EachUnusedNumberForEachLeafAndEachOtherOperatorThenEachGrownNode) {
   struct Case {
     const char* tree;
     std::vector<std::string> neighbours;  // the first ones, in their order
@@ -59,9 +59,9 @@ TEST(NeighbourTest, EachUnusedNumberForEachLeafAndEachOtherOperatorThenEachGrown
         "( 2-3 )", "( 2*3 )", "2",
         // the left leaf, then the right one, each sum in ascending order
         "( 1+3 )", "( 3+4 )", "( 3+10 )", "( 3+25 )", "( 1+2 )", "( 2+4 )", "( 2+10 )", "( 2+25 )",
-        // the left leaf grown by 1, the chain of sums rebuilt in ascending order; 2-1
-        // gives the 1, and ( 1-2 )+3 gives the value of the 2 it holds
-        "( ( 1+2 )+3 )", "( 2+3 )", "( 1+3 )", "2", "( 2+3 )", "( 1+3 )"}},
+        // the whole tree grown by 1, first in pre-order: the chain of sums rebuilt in
+        // ascending order, *1 and /1 leaving the sum, 1/5 not exact
+        "( ( 1+2 )+3 )", "( 2+3 )", "( ( 2+3 )-1 )", "( 1-( 2+3 ) )", "( 2+3 )", "1"}},
       {"( ( 1+2 )+3 )",
        {// the top operator: 3/3 gives the value of the 1
         "( ( 1+2 )-3 )", "( ( 1+2 )*3 )", "1",
@@ -84,12 +84,12 @@ TEST(NeighbourTest, CountsAndTheEndOfTheList) {
   TreeNotation::TestConfig test({1, 2, 3, 4, 10, 25}, 100);
   struct Case {
     const char* tree;
-    int32_t count;  // leaves * (6 - leaves) + operators * 3, then leaves * (6 - leaves) * 6
+    int32_t count;  // leaves * (6 - leaves) + operators * 3, then nodes * (6 - leaves) * 6
   };
   const Case cases[] = {
       {"2", 5 + 5 * 6},
-      {"( 2+3 )", 2 * 4 + 3 + 2 * 4 * 6},
-      {"( ( 1+2 )*3 )", 3 * 3 + 2 * 3 + 3 * 3 * 6},
+      {"( 2+3 )", 2 * 4 + 3 + 3 * 4 * 6},
+      {"( ( 1+2 )*3 )", 3 * 3 + 2 * 3 + 5 * 3 * 6},
       {"( ( ( ( ( 1+2 )+3 )+4 )+10 )+25 )", 0 + 5 * 3},
   };
   for (const Case& c : cases) {
@@ -105,14 +105,14 @@ TEST(NeighbourTest, CountsAndTheEndOfTheList) {
   EXPECT_FALSE(empty.MakeNeighbour(0));
 }
 
-// The tree's value with the leaf at position evaluated as value instead of its number.
-int32_t ValueWithLeafAs(const RkaChromosome& chromosome, int32_t position, int32_t value) {
+// The tree's value with the subtree at position evaluated as value.
+int32_t ValueWithSubtreeAs(const RkaChromosome& chromosome, int32_t position, int32_t value) {
   struct Walk {
     const int32_t* numbers;
-    const ExpressionNode* leaf;
+    const ExpressionNode* subtree;
     int32_t value;
     int32_t Of(const ExpressionNode* node) const {
-      if (node == leaf) return value;
+      if (node == subtree) return value;
       if (node->IsLeaf()) return numbers[node->numberIndex];
       return RKA::ApplyOperator(node->kind, Of(node->left), Of(node->right));
     }
@@ -140,21 +140,18 @@ std::vector<int32_t> ChangedValues(const RkaChromosome& chromosome) {
     }
     RKA::FreeSubtree(copy);
   }
-  // Each leaf grown by each unused number, both ways round for - and /.
+  // Each node's subtree grown by each unused number, both ways round for - and /.
   const int32_t* numbers = chromosome.Numbers();
   for (int32_t position = 0; position < nodes; ++position) {
-    const ExpressionNode* leaf = RKA::NodeAtPreorderIndex(chromosome.root, position);
-    if (!leaf->IsLeaf()) continue;
-    const int32_t x = numbers[leaf->numberIndex];
+    const int32_t x = RKA::EvaluateTree(RKA::NodeAtPreorderIndex(chromosome.root, position), numbers);
     for (int32_t number = 0; number < 6; ++number) {
       if (!available.IsFree(number)) continue;
       const int32_t n = numbers[number];
       for (const auto& [kind, numberFirst] : {std::pair{RKA::Add, false}, std::pair{RKA::Multiply, false},
                                              std::pair{RKA::Subtract, false}, std::pair{RKA::Subtract, true},
                                              std::pair{RKA::Divide, false}, std::pair{RKA::Divide, true}}) {
-        // The tree's value with the leaf's number standing for the grown subtree's value.
         const int32_t grown = numberFirst ? RKA::ApplyOperator(kind, n, x) : RKA::ApplyOperator(kind, x, n);
-        values.push_back(ValueWithLeafAs(chromosome, position, grown));
+        values.push_back(ValueWithSubtreeAs(chromosome, position, grown));
       }
     }
   }
@@ -164,7 +161,7 @@ std::vector<int32_t> ChangedValues(const RkaChromosome& chromosome) {
 
 // Over many random trees of every shape: each neighbour is a valid, normalised tree of
 // the same search, the original does not change, and the neighbours' values are
-// exactly those of the single changes and the grown leaves.
+// exactly those of the single changes and the grown subtrees.
 TEST(NeighbourTest, EveryNeighbourIsAValidNormalisedTreeOfOneChange) {
   std::mt19937 engine(1311);
   RKA::RkaFitnessOperation fitness;
