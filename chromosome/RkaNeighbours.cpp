@@ -34,27 +34,40 @@ int32_t CountLeaves(const ExpressionNode* node) {
   return node->IsLeaf() ? 1 : CountLeaves(node->left) + CountLeaves(node->right);
 }
 
-// Changes, in pre-order, one node of tree, a copy of the neighbour's origin, by the
-// change at index among the single changes; false when index lies past them (index
-// then counts on from the first grown tree).
-bool ChangeOneNode(ExpressionNode* tree, const AvailableNumbers& available, int32_t nodes, int32_t& index) {
+// The sizes that number a tree's neighbours, from one count of its nodes and leaves.
+struct NeighbourSizes {
+  explicit NeighbourSizes(const ExpressionNode* root) : nodes(CountNodes(root)), leaves(CountLeaves(root)) {}
+
+  int32_t FreeNumbers() const { return kNumbers - leaves; }
+  // (6 - leaves) per leaf, 3 per operator.
+  int32_t Changes() const { return leaves * FreeNumbers() + (nodes - leaves) * (Divide - Add); }
+  // The changes, then (6 - leaves) * 6 grown trees per node.
+  int32_t Count() const { return Changes() + nodes * FreeNumbers() * kFormCount; }
+
+  int32_t nodes;
+  int32_t leaves;
+};
+
+// Makes the change at index (below Changes()) to tree, a copy of the neighbour's
+// origin, whose free numbers are available: nodes in pre-order, a leaf's free numbers
+// in ascending order, an operator's other kinds in the order of their values.
+void ChangeOneNode(ExpressionNode* tree, const AvailableNumbers& available, int32_t nodes, int32_t index) {
   for (int32_t position = 0; position < nodes; ++position) {
     ExpressionNode* node = NodeAtPreorderIndex(tree, position);
     if (node->IsLeaf()) {
       for (int32_t number = 0; number < kNumbers; ++number)
         if (available.IsFree(number) && index-- == 0) {
           node->numberIndex = number;
-          return true;
+          return;
         }
     } else {
       for (int32_t kind = Add; kind <= Divide; ++kind)
         if (kind != node->kind && index-- == 0) {
           node->kind = kind;
-          return true;
+          return;
         }
     }
   }
-  return false;
 }
 
 // The free number at ordinal among the free ones, in ascending order of index.
@@ -82,28 +95,26 @@ ExpressionNode* GrowAt(ExpressionNode* tree, ExpressionNode* node, int32_t numbe
 
 }  // namespace
 
-int32_t RkaChromosome::GetNeighbourCount() const {
-  if (!root) return 0;
-  const int32_t nodes = CountNodes(root);
-  const int32_t leaves = CountLeaves(root);
-  const int32_t changes = leaves * (kNumbers - leaves) + (nodes - leaves) * (Divide - Add);
-  return changes + nodes * (kNumbers - leaves) * kFormCount;
-}
+int32_t RkaChromosome::GetNeighbourCount() const { return root ? NeighbourSizes(root).Count() : 0; }
 
 GaChromosomePtr RkaChromosome::MakeNeighbour(int32_t index) const {
-  if (!root || index < 0 || index >= GetNeighbourCount()) return GaChromosomePtr();
+  if (!root || index < 0) return GaChromosomePtr();
+  const NeighbourSizes sizes(root);
+  if (index >= sizes.Count()) return GaChromosomePtr();
   AvailableNumbers available;
   MarkUsedNumbers(available, root, nullptr);
-  const int32_t nodes = CountNodes(root);
 
   GaSmartPtr<RkaChromosome> neighbour = GaMakeSmart<RkaChromosome>(static_cast<RkaChromosomeConfig*>(config));
   neighbour->fitness = fitness;
   neighbour->root = CopySubtree(root);
-  if (!ChangeOneNode(neighbour->root, available, nodes, index)) {
-    const int32_t freeCount = kNumbers - CountLeaves(root);
-    const GrowForm& form = kGrowForms[std::size_t(index % kFormCount)];
-    const int32_t number = FreeNumberAt(available, index / kFormCount % freeCount);
-    ExpressionNode* node = NodeAtPreorderIndex(neighbour->root, index / kFormCount / freeCount);
+  if (index < sizes.Changes()) {
+    ChangeOneNode(neighbour->root, available, sizes.nodes, index);
+  } else {
+    // Grown trees: node by node in pre-order, each with its free numbers, each in the six forms.
+    const int32_t grown = index - sizes.Changes();
+    const GrowForm& form = kGrowForms[std::size_t(grown % kFormCount)];
+    const int32_t number = FreeNumberAt(available, grown / kFormCount % sizes.FreeNumbers());
+    ExpressionNode* node = NodeAtPreorderIndex(neighbour->root, grown / kFormCount / sizes.FreeNumbers());
     neighbour->root = GrowAt(neighbour->root, node, number, form);
   }
   NormaliseTree(*neighbour);
